@@ -1,0 +1,41 @@
+#include "platform/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using platform::Random;
+
+TEST(Random, SameSeedSameDrawsAndRangesStayInBounds) {
+    auto draw = [] {
+        std::vector<float> out;
+        for (int i = 0; i < 200; ++i) {
+            out.push_back(Random::Value());
+            out.push_back(static_cast<float>(Random::Range(3, 9)));
+        }
+        return out;
+    };
+    Random::InitState(42);
+    auto first = draw();
+    Random::InitState(42);
+    EXPECT_EQ(first, draw());
+    for (size_t i = 0; i < first.size(); i += 2) {
+        EXPECT_GE(first[i], 0.0f);
+        EXPECT_LE(first[i], 1.0f);
+        EXPECT_GE(first[i + 1], 3.0f);
+        EXPECT_LT(first[i + 1], 9.0f);
+    }
+    Random::InitState(43);
+    EXPECT_NE(first, draw());
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(Random, ScriptedDrawsComeFirstInOrder) {
+    Random::ClearScript();
+    Random::ScriptValues({0.25f, 1.0f});
+    Random::ScriptRanges({7});
+    EXPECT_EQ(Random::Value(), 0.25f);
+    EXPECT_EQ(Random::Range(0, 100), 7);
+    EXPECT_EQ(Random::Value(), 1.0f);
+    EXPECT_EQ(Random::ScriptedValuesLeft(), 0u);
+}

@@ -1,0 +1,29 @@
+#include "platform/core/ValueText.h"
+
+#include <gtest/gtest.h>
+
+using platform::FormatNumber;
+using platform::ToText;
+
+TEST(ValueText, BooleansAndShortestFloats) {
+    EXPECT_EQ(ToText(true), "True");
+    EXPECT_EQ(ToText(false), "False");
+    EXPECT_EQ(ToText(0.1f), "0.1");
+    EXPECT_EQ(ToText(1.0f / 3.0f), "0.33333334");
+    EXPECT_EQ(ToText(5.0f), "5");
+    EXPECT_EQ(ToText(-2.5), "-2.5");
+}
+
+TEST(ValueText, NumberPatterns) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100.125, "0.00", "100.13"}, {0.5, "0", "1"},     {1.5, "0", "2"},        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},           {0.004, "0.00", "0.00"}, {-0.004, "0.00", "0.00"}, {12.0, "0.00", "12.00"},
+        {9.995, "0.00", "10.00"},   {99999.5, "0", "100000"}, {3.14159, "0.0", "3.1"},  {0, "0", "0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
