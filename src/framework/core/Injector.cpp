@@ -1,0 +1,47 @@
+#include "framework/core/Injector.h"
+
+namespace game {
+
+std::unordered_map<std::type_index, std::vector<InjectField>>& Reflector::Registry() {
+    static std::unordered_map<std::type_index, std::vector<InjectField>> registry;
+    return registry;
+}
+
+const std::vector<InjectField>& Reflector::Reflect(std::type_index type) {
+    static const std::vector<InjectField> none;
+    auto it = Registry().find(type);
+    return it == Registry().end() ? none : it->second;
+}
+
+Injector::Injector(bool autoBind, std::shared_ptr<Injector> parent)
+    : _autoBind(autoBind), _parentInjector(std::move(parent)) {}
+
+std::shared_ptr<void> Injector::SelfOrBinding() {
+    auto it = _objects.find(typeid(Injector));
+    if (it != _objects.end()) return it->second.object;
+    return shared_from_this();
+}
+
+std::shared_ptr<void> Injector::Get(std::type_index type, std::string_view typeName,
+                                    const std::function<std::shared_ptr<void>()>& create) {
+    if (auto it = _objects.find(type); it != _objects.end()) return it->second.object;
+    if (_parentInjector) return _parentInjector->Get(type, typeName, create);
+    if (!_autoBind) throw InjectorException("Could not get " + std::string(typeName) + " from injector");
+    auto object = create();
+    if (!object) throw InjectorException("Could not get " + std::string(typeName) + " from injector");
+    _objects[type] = Binding{object, {}};
+    return object;
+}
+
+void Injector::InjectInto(std::type_index type, void* object) {
+    for (const auto& field : Reflector::Reflect(type)) field.set(object, Get(field.type, field.typeName, field.create));
+}
+
+void Injector::PostBindings() {
+    std::vector<std::function<void(Injector&)>> injections;
+    for (auto& [type, binding] : _objects)
+        if (binding.inject) injections.push_back(binding.inject);
+    for (auto& inject : injections) inject(*this);
+}
+
+}  // namespace game

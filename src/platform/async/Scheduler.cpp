@@ -1,0 +1,112 @@
+#include "platform/async/Scheduler.h"
+
+#include <deque>
+
+namespace platform {
+namespace detail {
+void RunContained(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        LogError(std::string("Exception in continuation: ") + e.what());
+    } catch (...) {
+        LogError("Exception in continuation");
+    }
+}
+}  // namespace detail
+
+namespace {
+struct Waiting {
+    float remaining;
+    bool unscaled;
+    std::function<void()> resume;
+};
+struct SchedulerState {
+    std::vector<std::function<void()>> nextFrame;
+    std::vector<Waiting> delays;
+};
+SchedulerState& State() {
+    static SchedulerState state;
+    return state;
+}
+
+std::mutex g_postMutex;
+std::deque<std::function<void()>> g_posted;
+
+struct FrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { Scheduler::AtNextFrame([h] { h.resume(); }); }
+    void await_resume() const noexcept {}
+};
+
+struct DelayAwaiter {
+    float seconds;
+    bool unscaled;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const { Scheduler::After(seconds, unscaled, [h] { h.resume(); }); }
+    void await_resume() const noexcept {}
+};
+}  // namespace
+
+void Scheduler::AtNextFrame(std::function<void()> resume) { State().nextFrame.push_back(std::move(resume)); }
+
+void Scheduler::After(float seconds, bool unscaled, std::function<void()> resume) {
+    State().delays.push_back({seconds, unscaled, std::move(resume)});
+}
+
+void Scheduler::RunDue(float scaledDelta, float unscaledDelta) {
+    auto& state = State();
+    // Take this frame's lists first: what they resume and schedule again waits for a later frame.
+    auto frame = std::move(state.nextFrame);
+    state.nextFrame.clear();
+    std::vector<std::function<void()>> due;
+    std::vector<Waiting> waiting;
+    for (auto& w : state.delays) {
+        w.remaining -= w.unscaled ? unscaledDelta : scaledDelta;
+        if (w.remaining <= 0)
+            due.push_back(std::move(w.resume));
+        else
+            waiting.push_back(std::move(w));
+    }
+    state.delays = std::move(waiting);
+    for (auto& resume : frame) detail::RunContained(resume);
+    for (auto& resume : due) detail::RunContained(resume);
+}
+
+size_t Scheduler::Pending() { return State().nextFrame.size() + State().delays.size(); }
+
+void Scheduler::Clear() { State() = SchedulerState{}; }
+
+void MainThread::Post(std::function<void()> call) {
+    std::lock_guard lock(g_postMutex);
+    g_posted.push_back(std::move(call));
+}
+
+void MainThread::RunPosted() {
+    std::deque<std::function<void()>> calls;
+    {
+        std::lock_guard lock(g_postMutex);
+        calls.swap(g_posted);
+    }
+    for (auto& call : calls) detail::RunContained(call);
+}
+
+Task<void> NextFrame() { co_await FrameAwaiter{}; }
+
+Task<void> Delay(int milliseconds, bool unscaled) {
+    co_await DelayAwaiter{static_cast<float>(milliseconds) / 1000.0f, unscaled};
+}
+
+Task<void> WhenAll(std::vector<Task<void>> tasks) {
+    std::exception_ptr firstError;
+    for (auto& task : tasks) {
+        try {
+            co_await task;
+        } catch (...) {
+            if (!firstError) firstError = std::current_exception();
+        }
+    }
+    if (firstError) std::rethrow_exception(firstError);
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+
+namespace platform {
+
+class SceneObject;
+class Component;
+namespace detail {
+void DestroyComponentNow(Component& component);
+void ApplyPendingDestroys();
+}  // namespace detail
+
+// Behaviour attached to a scene object. The main loop calls the hooks: Awake when added,
+// OnEnable/OnDisable as the object becomes active or inactive in the hierarchy, Start before the
+// first Update, Update and LateUpdate once per frame while active, the application hooks, and
+// OnDestroy when the object or the component goes.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    SceneObject* gameObject() const { return owner_; }
+    bool IsDestroyed() const { return destroyed_; }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Settings from a template description; the default ignores them.
+    virtual void Configure(const nlohmann::json& settings);
+    // Lower runs earlier in each frame phase.
+    virtual int ExecutionOrder() const { return 0; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class MainLoop;
+    friend void detail::DestroyComponentNow(Component& component);
+    SceneObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+// A handle that reads as empty once its object is destroyed.
+template <typename T>
+class Weak {
+public:
+    Weak() = default;
+    Weak(std::nullptr_t) {}
+    Weak(const std::shared_ptr<T>& object) : object_(object) {}
+    explicit Weak(T* object) {
+        if (object) object_ = std::static_pointer_cast<T>(object->shared_from_this());
+    }
+
+    T* Get() const {
+        auto locked = object_.lock();
+        return locked && !locked->IsDestroyed() ? locked.get() : nullptr;
+    }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    std::shared_ptr<T> Lock() const { return Get() ? object_.lock() : nullptr; }
+
+private:
+    std::weak_ptr<T> object_;
+};
+
+}  // namespace platform

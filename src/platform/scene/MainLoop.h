@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/async/Task.h"
+
+namespace platform {
+
+// The one main loop. A frame runs, in this order:
+//   1. frame time advances (scaled by the global time scale);
+//   2. the main-thread call queue is emptied in arrival order;
+//   3. Start of components that have not started;
+//   4. Update of every active component (lower execution order first: the application object);
+//   5. continuations that are due (next-frame waits and delays);
+//   6. LateUpdate of every active component;
+//   7. deferred destroys, then a pending scene load completes.
+// An exception escaping one component's step or one continuation is logged and the frame goes on.
+class MainLoop {
+public:
+    static void Step(float unscaledDelta);
+    static void Pause(bool paused);
+    static void Quit();
+    static bool QuitRequested();
+    static void RequestQuit();
+
+    // Steps frames of `delta` seconds until the task is done or `maxFrames` have run.
+    static bool RunUntilDone(const Task<void>& task, int maxFrames = 10000, float delta = 1.0f / 60);
+    template <typename T>
+    static bool RunUntilDone(const Task<T>& task, int maxFrames = 10000, float delta = 1.0f / 60) {
+        for (int i = 0; i < maxFrames && !task.IsDone(); ++i) Step(delta);
+        return task.IsDone();
+    }
+
+    // Destroys every scene object and forgets pending work (test isolation).
+    static void ResetWorld();
+};
+
+}  // namespace platform

@@ -1,0 +1,216 @@
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/SceneState.h"
+
+namespace platform {
+
+namespace detail {
+SceneState& Scene() {
+    static SceneState state;
+    return state;
+}
+
+void DestroyComponentNow(Component& component) {
+    if (component.IsDestroyed()) return;
+    bool wasActive = component.IsActiveAndEnabled();
+    if (wasActive) component.OnDisable();
+    component.OnDestroy();
+    component.destroyed_ = true;
+}
+
+void ApplyPendingDestroys() {
+    auto& scene = Scene();
+    auto components = std::move(scene.pendingComponentDestroys);
+    scene.pendingComponentDestroys.clear();
+    for (auto& weak : components)
+        if (auto c = weak.lock()) {
+            DestroyComponentNow(*c);
+            if (auto* owner = c->gameObject())
+                owner->components_.erase(std::remove(owner->components_.begin(), owner->components_.end(), c),
+                                         owner->components_.end());
+        }
+    auto objects = std::move(scene.pendingObjectDestroys);
+    scene.pendingObjectDestroys.clear();
+    for (auto& weak : objects)
+        if (auto o = weak.lock(); o && !o->IsDestroyed()) SceneObject::DestroyImmediate(o.get());
+}
+}  // namespace detail
+
+namespace {
+std::map<std::string, int, std::less<>>& LayerTable() {
+    static std::map<std::string, int, std::less<>> table{{"Default", 0}, {"UI", 5}, {"Hidden", 31}};
+    return table;
+}
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+    auto it = LayerTable().find(name);
+    return it == LayerTable().end() ? -1 : it->second;
+}
+void Layers::Register(std::string_view name, int layer) { LayerTable()[std::string(name)] = layer; }
+
+void Component::Configure(const nlohmann::json&) {}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    bool objectActive = owner_ && owner_->ActiveInHierarchy();
+    enabled_ = enabled;
+    if (!objectActive || destroyed_) return;
+    if (enabled)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy(); }
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)), instanceId_(detail::Scene().nextInstanceId++) {}
+
+SceneObject::~SceneObject() = default;
+
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+    std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
+    if (parent) {
+        object->parent_ = parent;
+        object->layer_ = parent->layer_;
+        parent->children_.push_back(object);
+    } else {
+        detail::Scene().roots.push_back(object);
+    }
+    return object.get();
+}
+
+std::vector<SceneObject*> SceneObject::Roots() {
+    std::vector<SceneObject*> out;
+    for (auto& r : detail::Scene().roots) out.push_back(r.get());
+    return out;
+}
+
+SceneObject* SceneObject::FindByName(std::string_view name) {
+    for (auto& root : std::vector(detail::Scene().roots)) {
+        SceneObject* found = nullptr;
+        root->Walk(false, [&](const SceneObject& o) {
+            if (!found && o.name_ == name) found = const_cast<SceneObject*>(&o);
+        });
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return !destroyed_;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    bool parentActive = !parent_ || parent_->ActiveInHierarchy();
+    activeSelf_ = active;
+    if (parentActive) NotifyActive(active);
+}
+
+void SceneObject::NotifyActive(bool active) {
+    for (auto& c : std::vector(components_))
+        if (c->enabled_ && !c->destroyed_) active ? c->OnEnable() : c->OnDisable();
+    for (auto& child : std::vector(children_))
+        if (child->activeSelf_) child->NotifyActive(active);
+}
+
+void SceneObject::SetParent(SceneObject* parent) {
+    auto self = shared_from_this();
+    Detach();
+    parent_ = parent;
+    if (parent)
+        parent->children_.push_back(self);
+    else
+        detail::Scene().roots.push_back(self);
+}
+
+void SceneObject::Detach() {
+    auto& siblings = parent_ ? parent_->children_ : detail::Scene().roots;
+    auto self = shared_from_this();
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+    parent_ = nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+    const SceneObject* current = this;
+    while (current && !path.empty()) {
+        auto slash = path.find('/');
+        auto name = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (auto& child : current->children_)
+            if (child->name_ == name) {
+                next = child.get();
+                break;
+            }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+Vector3 SceneObject::Position() const {
+    Vector3 p = localPosition;
+    for (const SceneObject* o = parent_; o; o = o->parent_) {
+        p = {p.x * o->localScale.x + o->localPosition.x, p.y * o->localScale.y + o->localPosition.y,
+             p.z * o->localScale.z + o->localPosition.z};
+    }
+    return p;
+}
+
+void SceneObject::DontDestroyOnLoad() {
+    SceneObject* root = this;
+    while (root->parent_) root = root->parent_;
+    root->keep_ = true;
+}
+
+Component* SceneObject::AddComponent(std::shared_ptr<Component> component) {
+    Component* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+}
+
+void SceneObject::Attach(std::shared_ptr<Component> component) {
+    component->owner_ = this;
+    components_.push_back(component);
+    detail::Scene().components.push_back(component);
+    component->Awake();
+    if (component->IsActiveAndEnabled()) component->OnEnable();
+}
+
+void SceneObject::Walk(bool includeInactive, const std::function<void(const SceneObject&)>& visit) const {
+    if (!includeInactive && !activeSelf_) return;
+    visit(*this);
+    for (auto& child : std::vector(children_)) child->Walk(includeInactive, visit);
+}
+
+void SceneObject::Destroy(SceneObject* object) {
+    if (object) detail::Scene().pendingObjectDestroys.push_back(object->weak_from_this());
+}
+
+void SceneObject::Destroy(Component* component) {
+    if (component) detail::Scene().pendingComponentDestroys.push_back(component->weak_from_this());
+}
+
+void SceneObject::DestroyTree() {
+    for (size_t i = children_.size(); i-- > 0;) {
+        if (i < children_.size()) children_[i]->DestroyTree();
+    }
+    for (auto& c : std::vector(components_)) detail::DestroyComponentNow(*c);
+    destroyed_ = true;
+}
+
+void SceneObject::DestroyImmediate(SceneObject* object) {
+    if (!object || object->destroyed_) return;
+    auto keepAlive = object->shared_from_this();
+    object->DestroyTree();
+    object->Detach();
+}
+
+}  // namespace platform

@@ -1,0 +1,135 @@
+#include "framework/core/TimerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Time.h"
+
+using game::TimerManager;
+using platform::Time;
+
+namespace {
+class TimerManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TimerManager::ResetInstance();
+        Time::Reset();
+    }
+    void TearDown() override { Time::Reset(); }
+    TimerManager& timers() { return TimerManager::Instance(); }
+    void Frame(float dt) {
+        Time::BeginFrame(dt);
+        timers().Update();
+    }
+};
+}  // namespace
+
+TEST_F(TimerManagerTest, IdsCountFromOneAcrossAllForms) {
+    EXPECT_EQ(timers().AddTimer([] {}), 1);
+    EXPECT_EQ(timers().AddTimer(1.0f, [] {}), 2);
+    EXPECT_EQ(timers().AddTimer(1.0f, 2, [] {}, nullptr), 3);
+    EXPECT_EQ(timers().Once(0.5f, [] {}), 4);
+    timers().RemoveTimer(4);
+    Frame(0.1f);
+    EXPECT_EQ(timers().Once(0.5f, [] {}), 5);  // never reused
+}
+
+TEST_F(TimerManagerTest, OnceFiresWhenAccumulatedTimeReachesIntervalThenLeaves) {
+    int fired = 0;
+    int id = timers().Once(0.5f, [&] { ++fired; });
+    Frame(0.2f);
+    Frame(0.2f);
+    EXPECT_EQ(fired, 0);
+    Frame(0.2f);  // 0.6 s accumulated
+    EXPECT_EQ(fired, 1);
+    ASSERT_NE(timers().GetTimer(id), nullptr);
+    EXPECT_FALSE(timers().GetTimer(id)->isActive);
+    Frame(0.2f);
+    EXPECT_EQ(timers().GetTimer(id), nullptr);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TimerManagerTest, LongFrameFiresOnceAndDropsTheExcess) {
+    int fired = 0;
+    timers().AddTimer(1.0f, [&] { ++fired; });
+    Frame(5.0f);
+    EXPECT_EQ(fired, 1);
+    Frame(0.9f);
+    EXPECT_EQ(fired, 1);
+    Frame(0.1f);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(TimerManagerTest, CountedTimerRunsCallbackThenCompletionInTheSameFrame) {
+    std::vector<std::string> events;
+    timers().AddTimer(1.0f, 3, [&] { events.push_back("f"); }, [&] { events.push_back("g"); });
+    for (int i = 0; i < 3; ++i) Frame(1.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"f", "f", "f", "g"}));
+    Frame(1.0f);
+    EXPECT_EQ(events.size(), 4u);
+    EXPECT_EQ(timers().Count(), 0u);
+}
+
+TEST_F(TimerManagerTest, ZeroOrNegativeTicksNeverComplete) {
+    int completed = 0, fired = 0;
+    timers().AddTimer(0.5f, 0, [&] { ++fired; }, [&] { ++completed; });
+    timers().AddTimer(0.5f, -2, [&] { ++fired; }, [&] { ++completed; });
+    for (int i = 0; i < 10; ++i) Frame(0.5f);
+    EXPECT_EQ(fired, 20);
+    EXPECT_EQ(completed, 0);
+}
+
+TEST_F(TimerManagerTest, TimerAddedByACallbackWithZeroIntervalFiresInTheSameFrame) {
+    int inner = 0;
+    timers().Once(0.0f, [&] { timers().AddTimer(0.0f, [&] { ++inner; }); });
+    Frame(0.016f);
+    EXPECT_EQ(inner, 1);
+}
+
+TEST_F(TimerManagerTest, RemovalDuringTheWalkTakesEffectFromTheNextFrame) {
+    int later = 0;
+    int laterId = 0;
+    timers().AddTimer(0.0f, [&] { timers().RemoveTimer(laterId); });
+    laterId = timers().AddTimer(0.0f, [&] { ++later; });
+    Frame(0.1f);
+    EXPECT_EQ(later, 1);
+    Frame(0.1f);
+    EXPECT_EQ(later, 1);
+    // Removing 0, unknown or already removed ids is harmless.
+    timers().RemoveTimer(0);
+    timers().RemoveTimer(laterId);
+    timers().RemoveTimer(999);
+    Frame(0.1f);
+    EXPECT_EQ(timers().Count(), 1u);
+}
+
+TEST_F(TimerManagerTest, TimeScaleZeroStopsIntervalsButNotFrameOrZeroIntervalTimers) {
+    int interval = 0, frame = 0, zero = 0;
+    timers().AddTimer(0.1f, [&] { ++interval; });
+    timers().AddTimer([&] { ++frame; });
+    timers().AddTimer(0.0f, [&] { ++zero; });
+    Time::SetTimeScale(0);
+    for (int i = 0; i < 5; ++i) Frame(1.0f);
+    EXPECT_EQ(interval, 0);
+    EXPECT_EQ(frame, 5);
+    EXPECT_EQ(zero, 5);
+}
+
+TEST_F(TimerManagerTest, AFailingCallbackEndsThisFramesWalkAndTheRestRunNextFrame) {
+    int after = 0;
+    bool fail = true;
+    timers().AddTimer(0.0f, [&] {
+        if (fail) {
+            fail = false;
+            throw std::runtime_error("boom");
+        }
+    });
+    timers().AddTimer(0.0f, [&] { ++after; });
+    Time::BeginFrame(0.1f);
+    EXPECT_THROW(timers().Update(), std::runtime_error);
+    EXPECT_EQ(after, 0);
+    Frame(0.1f);
+    EXPECT_EQ(after, 1);
+}
