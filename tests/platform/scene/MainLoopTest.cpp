@@ -1,0 +1,113 @@
+#include "platform/scene/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+
+using namespace platform;
+
+namespace {
+std::vector<std::string> g_events;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void Awake() override { g_events.push_back(tag + ":Awake"); }
+    void OnEnable() override { g_events.push_back(tag + ":OnEnable"); }
+    void Start() override { g_events.push_back(tag + ":Start"); }
+    void Update() override { g_events.push_back(tag + ":Update"); }
+    void LateUpdate() override { g_events.push_back(tag + ":LateUpdate"); }
+    void OnDisable() override { g_events.push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { g_events.push_back(tag + ":OnDestroy"); }
+};
+
+struct Thrower : Component {
+    void Update() override { throw std::runtime_error("broken step"); }
+};
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainLoop::ResetWorld();
+        Time::Reset();
+        g_events.clear();
+    }
+    void TearDown() override { MainLoop::ResetWorld(); }
+};
+}  // namespace
+
+TEST_F(MainLoopTest, HooksRunInLifecycleOrder) {
+    auto* object = SceneObject::Create("o");
+    object->AddComponent<Recorder>();
+    MainLoop::Step(0.016f);
+    object->SetActive(false);
+    MainLoop::Step(0.016f);
+    SceneObject::Destroy(object);
+    EXPECT_FALSE(object->IsDestroyed());  // deferred to the end of the frame
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
+                                                  "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(MainLoopTest, FrameGoesOnAfterAFailingComponent) {
+    LogCapture log;
+    SceneObject::Create("bad")->AddComponent<Thrower>();
+    SceneObject::Create("good")->AddComponent<Recorder>("g");
+    MainLoop::Step(0.016f);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken step"));
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "g:Update"), g_events.end());
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "g:LateUpdate"), g_events.end());
+}
+
+TEST_F(MainLoopTest, WeakHandlesReadEmptyOnceDestroyed) {
+    auto* object = SceneObject::Create("o");
+    auto* child = SceneObject::Create("c", object);
+    auto* recorder = child->AddComponent<Recorder>();
+    Weak<SceneObject> handle = object->Handle();
+    Weak<Recorder> component(recorder);
+    EXPECT_TRUE(handle);
+    SceneObject::DestroyImmediate(object);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(component);
+}
+
+TEST_F(MainLoopTest, FindsByChildPathAndByName) {
+    auto* root = SceneObject::Create("Canvas");
+    auto* panel = SceneObject::Create("Panel (1)", root);
+    auto* button = SceneObject::Create("Btn Close", panel);
+    EXPECT_EQ(root->Find("Panel (1)/Btn Close"), button);
+    EXPECT_EQ(root->Find("Panel (1)/Missing"), nullptr);
+    EXPECT_EQ(SceneObject::FindByName("Btn Close"), button);
+    panel->SetActive(false);
+    EXPECT_EQ(SceneObject::FindByName("Btn Close"), nullptr);
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    EXPECT_TRUE(button->ActiveSelf());
+    button->AddComponent<Recorder>("b");
+    EXPECT_TRUE(root->GetComponentsInChildren<Recorder>(false).empty());
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
+    EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+    EXPECT_NE(Layers::NameToLayer("Hidden"), Layers::NameToLayer("UI"));
+}
+
+TEST_F(MainLoopTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
+    SceneManager::Register("Next", [] { SceneObject::Create("built"); });
+    auto* kept = SceneObject::Create("kept");
+    kept->DontDestroyOnLoad();
+    auto keptHandle = kept->Handle();
+    auto gone = SceneObject::Create("gone")->Handle();
+    auto load = SceneManager::LoadSceneAsync("Next");
+    EXPECT_FALSE(load.IsDone());
+    MainLoop::Step(0.016f);
+    ASSERT_TRUE(load.IsDone());
+    EXPECT_TRUE(keptHandle);
+    EXPECT_FALSE(gone);
+    EXPECT_NE(SceneObject::FindByName("built"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
+    EXPECT_TRUE(SceneManager::LoadSceneAsync("Nowhere").IsFaulted());
+}
