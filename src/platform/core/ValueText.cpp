@@ -51,7 +51,8 @@ std::string FormatFixed(double value, int decimals) {
     std::string out = digits.substr(0, digits.size() - decimals);
     if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
     bool zero = out.find_first_not_of("0.") == std::string::npos;
-    return (value < 0 && !zero ? "-" : "") + out;
+    if (value < 0 && !zero) out.insert(out.begin(), '-');
+    return out;
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
