@@ -1,0 +1,10 @@
+#include "config/ConfigManager.h"
+
+namespace game {
+
+ConfigManager& ConfigManager::Instance() {
+    static ConfigManager instance;
+    return instance;
+}
+
+}  // namespace game
