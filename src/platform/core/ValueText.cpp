@@ -49,7 +49,10 @@ std::string FormatFixed(double value, int decimals) {
     std::string digits = whole + frac;
     if (roundUp && IncrementDigits(digits)) digits.insert(digits.begin(), '1');
     std::string out = digits.substr(0, digits.size() - decimals);
-    if (decimals > 0) out += "." + digits.substr(digits.size() - decimals);
+    if (decimals > 0) {
+        out += '.';
+        out.append(digits, digits.size() - decimals, std::string::npos);
+    }
     bool zero = out.find_first_not_of("0.") == std::string::npos;
     if (value < 0 && !zero) out.insert(out.begin(), '-');
     return out;
