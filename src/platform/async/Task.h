@@ -81,47 +81,18 @@ struct PromiseBase {
 
 }  // namespace detail
 
-// An awaitable task that starts at once and completes on the main loop. Awaiting a finished task
-// continues at once; a failure is rethrown to every awaiter. A task may be awaited many times.
+// The handle shared by every task type: its completion record and how to wait for it.
 template <typename T>
-class Task {
+class TaskHandle {
 public:
     using State = detail::TaskState<T>;
 
-    struct promise_type : detail::PromiseBase<T> {
-        Task get_return_object() { return Task(this->state); }
-        template <typename U>
-        void return_value(U&& value) {
-            this->state->value.emplace(std::forward<U>(value));
-        }
-    };
-
-    Task() = default;
-    explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
-
-    static Task FromResult(T value) {
-        auto state = std::make_shared<State>();
-        state->value.emplace(std::move(value));
-        state->done = true;
-        return Task(state);
-    }
-    static Task FromError(std::exception_ptr error) {
-        auto state = std::make_shared<State>();
-        state->error = error;
-        state->done = true;
-        return Task(state);
-    }
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     bool IsValid() const { return state_ != nullptr; }
     bool IsDone() const { return state_ && state_->done; }
     bool IsFaulted() const { return IsDone() && state_->error; }
-
-    // The result of a finished task; rethrows its failure.
-    T& Result() const {
-        state_->observed = true;
-        if (state_->error) std::rethrow_exception(state_->error);
-        return *state_->value;
-    }
 
     void OnDone(std::function<void()> then) const {
         if (state_->done)
@@ -140,66 +111,68 @@ public:
     void await_suspend(std::coroutine_handle<> awaiting) const {
         state_->continuations.push_back([awaiting] { awaiting.resume(); });
     }
-    T await_resume() const { return Result(); }
 
-private:
+protected:
+    static std::shared_ptr<State> FinishedState(std::exception_ptr error) {
+        auto state = std::make_shared<State>();
+        state->error = error;
+        state->done = true;
+        return state;
+    }
+    // Marks the outcome as seen and rethrows a failure.
+    void ThrowIfFailed() const {
+        state_->observed = true;
+        if (state_->error) std::rethrow_exception(state_->error);
+    }
+
     std::shared_ptr<State> state_;
 };
 
-template <>
-class Task<void> {
+// An awaitable task that starts at once and completes on the main loop. Awaiting a finished task
+// continues at once; a failure is rethrown to every awaiter. A task may be awaited many times.
+template <typename T>
+class Task : public TaskHandle<T> {
 public:
-    using State = detail::TaskState<void>;
+    struct promise_type : detail::PromiseBase<T> {
+        Task get_return_object() { return Task(this->state); }
+        template <typename U>
+        void return_value(U&& value) {
+            this->state->value.emplace(std::forward<U>(value));
+        }
+    };
 
+    using TaskHandle<T>::TaskHandle;
+
+    static Task FromResult(T value) {
+        auto state = TaskHandle<T>::FinishedState(nullptr);
+        state->value.emplace(std::move(value));
+        return Task(state);
+    }
+    static Task FromError(std::exception_ptr error) { return Task(TaskHandle<T>::FinishedState(error)); }
+
+    // The result of a finished task; rethrows its failure.
+    T& Result() const {
+        this->ThrowIfFailed();
+        return *this->state_->value;
+    }
+    T await_resume() const { return Result(); }
+};
+
+template <>
+class Task<void> : public TaskHandle<void> {
+public:
     struct promise_type : detail::PromiseBase<void> {
         Task get_return_object() { return Task(state); }
         void return_void() {}
     };
 
-    Task() = default;
-    explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    using TaskHandle<void>::TaskHandle;
 
-    static Task Completed() {
-        auto state = std::make_shared<State>();
-        state->done = true;
-        return Task(state);
-    }
-    static Task FromError(std::exception_ptr error) {
-        auto state = std::make_shared<State>();
-        state->error = error;
-        state->done = true;
-        return Task(state);
-    }
+    static Task Completed() { return Task(FinishedState(nullptr)); }
+    static Task FromError(std::exception_ptr error) { return Task(FinishedState(error)); }
 
-    bool IsValid() const { return state_ != nullptr; }
-    bool IsDone() const { return state_ && state_->done; }
-    bool IsFaulted() const { return IsDone() && state_->error; }
-
-    void Result() const {
-        state_->observed = true;
-        if (state_->error) std::rethrow_exception(state_->error);
-    }
-
-    void OnDone(std::function<void()> then) const {
-        if (state_->done)
-            then();
-        else
-            state_->continuations.push_back(std::move(then));
-    }
-
-    void Forget() const {
-        auto state = state_;
-        OnDone([state] { state->ReportUnobserved(); });
-    }
-
-    bool await_ready() const noexcept { return state_->done; }
-    void await_suspend(std::coroutine_handle<> awaiting) const {
-        state_->continuations.push_back([awaiting] { awaiting.resume(); });
-    }
+    void Result() const { ThrowIfFailed(); }
     void await_resume() const { Result(); }
-
-private:
-    std::shared_ptr<State> state_;
 };
 
 }  // namespace platform
