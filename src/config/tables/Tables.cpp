@@ -15,4 +15,11 @@ Tables::Tables(const JsonLoader& loader) : GAME_ROW_DROP_FIRST(GAME_TABLE_LIST(G
     GAME_TABLE_LIST(GAME_TABLE_RESOLVE_)
 }
 
+const std::vector<std::string_view>& Tables::FileNames() {
+#define GAME_TABLE_FILE_(prop, type) type::Info.file,
+    static const std::vector<std::string_view> files{GAME_TABLE_LIST(GAME_TABLE_FILE_)};
+#undef GAME_TABLE_FILE_
+    return files;
+}
+
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +48,9 @@ public:
     Tables() = default;
     // Loads and builds the 25 tables in load order, then resolves their links in the same order.
     explicit Tables(const JsonLoader& loader);
+
+    // The file names of the 25 tables, in load order.
+    static const std::vector<std::string_view>& FileNames();
 
 #define GAME_TABLE_ACCESS_(name, type)                   \
     const type& name() const { return name##_; }         \
