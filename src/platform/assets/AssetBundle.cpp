@@ -1,0 +1,149 @@
+#include "platform/assets/AssetBundle.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/assets/AssetBundleManifest.h"
+#include "platform/assets/AssetFileReader.h"
+#include "platform/assets/AssetPath.h"
+#include "platform/async/Scheduler.h"
+
+namespace platform {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr std::string_view kAssetRoot = "assets/gameresources/";
+
+// The part of the address below AssetBundles/<platform folder>/, or its last segment.
+std::string BundleNameOf(const std::string& address) {
+    std::vector<std::string> segments;
+    std::stringstream in(address);
+    for (std::string segment; std::getline(in, segment, '/');)
+        if (!segment.empty()) segments.push_back(segment);
+    size_t start = segments.empty() ? 0 : segments.size() - 1;
+    for (size_t i = 0; i + 2 < segments.size(); ++i)
+        if (segments[i] == "AssetBundles") start = i + 2;
+    std::string name;
+    for (size_t i = start; i < segments.size(); ++i) name += (name.empty() ? "" : "/") + segments[i];
+    return AssetPath::ToLower(name);
+}
+
+bool IsHidden(const fs::path& file) { return file.filename().string().starts_with("."); }
+
+// The child folder whose name is `lowerName` in any case, or an empty path.
+fs::path ChildFolder(const fs::path& folder, std::string_view lowerName) {
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.is_directory() && AssetPath::ToLower(entry.path().filename().string()) == lowerName)
+            return entry.path();
+    return {};
+}
+
+WebRequestError Unreadable(const std::string& address, const std::string& detail) {
+    return WebRequestError(WebRequestResult::DataProcessingError, "bundle unreadable", detail, address);
+}
+}  // namespace
+
+Task<std::shared_ptr<AssetBundle>> AssetBundle::Fetch(std::string address) {
+    co_await NextFrame();
+    co_return Open(address);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& address) {
+    std::error_code error;
+    auto status = fs::status(address, error);
+    if (!fs::exists(status))
+        throw WebRequestError(WebRequestResult::ConnectionError, "bundle not found", "no such file or folder", address);
+    if (fs::is_directory(status)) return OpenFolder(address);
+    if (fs::is_regular_file(status)) return OpenManifest(address);
+    throw Unreadable(address, "neither a folder nor a file");
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    try {
+        return Open(path);
+    } catch (const WebRequestError&) {
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address) {
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->name_ = BundleNameOf(address);
+    try {
+        std::string own = std::string(kAssetRoot) + bundle->name_ + "/";
+        for (auto& entry : fs::directory_iterator(address))
+            if (entry.is_regular_file() && !IsHidden(entry.path()))
+                bundle->entries_[own + AssetPath::ToLower(entry.path().filename().string())] = {entry.path().string(), {}};
+        fs::path assets = ChildFolder(address, "assets");
+        fs::path tree = assets.empty() ? fs::path() : ChildFolder(assets, "gameresources");
+        if (tree.empty()) return bundle;
+        for (auto& entry : fs::recursive_directory_iterator(tree))
+            if (entry.is_regular_file() && !IsHidden(entry.path())) {
+                auto relative = fs::relative(entry.path(), tree).generic_string();
+                bundle->entries_[std::string(kAssetRoot) + AssetPath::ToLower(relative)] = {entry.path().string(), {}};
+            }
+    } catch (const fs::filesystem_error& e) {
+        throw Unreadable(address, e.what());
+    }
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::OpenManifest(const std::string& address) {
+    std::ifstream in(address, std::ios::binary);
+    auto record = nlohmann::json::parse(in, nullptr, false);
+    if (!in.good() && !in.eof()) throw Unreadable(address, "cannot be read");
+    if (record.is_discarded()) throw Unreadable(address, "not valid JSON");
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->name_ = BundleNameOf(address);
+    try {
+        bundle->entries_["assetbundlemanifest"] = {address, AssetBundleManifest::FromJson(record)};
+    } catch (const std::invalid_argument& e) {
+        throw Unreadable(address, e.what());
+    }
+    return bundle;
+}
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+    std::vector<std::string> names;
+    if (unloaded_) return names;
+    for (auto& [name, entry] : entries_) names.push_back(name);
+    return names;
+}
+
+bool AssetBundle::Contains(std::string_view assetName) const {
+    return !unloaded_ && entries_.find(AssetPath::ToLower(assetName)) != entries_.end();
+}
+
+std::shared_ptr<AssetObject> AssetBundle::Natural(std::string_view assetName) {
+    if (unloaded_) return nullptr;
+    auto it = entries_.find(AssetPath::ToLower(assetName));
+    if (it == entries_.end()) return nullptr;
+    if (!it->second.loaded) it->second.loaded = AssetFileReader::Read(it->second.file);
+    return it->second.loaded;
+}
+
+std::shared_ptr<AssetObject> AssetBundle::LoadAsset(std::string_view assetName, const AssetKind& kind) {
+    return kind.Take(Natural(assetName));
+}
+
+Task<std::shared_ptr<AssetObject>> AssetBundle::LoadAssetAsync(std::string assetName, const AssetKind& kind) {
+    auto self = shared_from_this();
+    co_await NextFrame();
+    co_return LoadAsset(assetName, kind);
+}
+
+std::vector<std::shared_ptr<AssetObject>> AssetBundle::LoadAllAssets(const AssetKind& kind) {
+    std::vector<std::shared_ptr<AssetObject>> all;
+    for (auto& name : GetAllAssetNames())
+        if (auto object = LoadAsset(name, kind)) all.push_back(std::move(object));
+    return all;
+}
+
+void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
+    unloaded_ = true;
+    entries_.clear();
+}
+
+}  // namespace platform
