@@ -26,6 +26,19 @@ TEST(RowTest, ToStringListsFieldsInReadOrder) {
     EXPECT_EQ(SampleOf<item::TbItem>()->ToString(),
               "{ Id:1,Name:potion,Desc:heals,Price:10,UpgradeToItemId:0,ExpireTime:3,BatchUseable:True,Quality:BLUE,"
               "ExchangeStream:{ Id:1,Num:2,},ExchangeList:[{ Id:3,Num:4,}],ExchangeColumn:{ Id:5,Num:6,},}");
+    // The two level rows share most fields in one order; only the monster row has the shield switch,
+    // its attach unit, the skill interval and the dizzy duration.
+    EXPECT_EQ(SampleOf<TbMonsterLevel>()->ToString(),
+              "{ Id:1,Lv:1,LvFactor:1,Hp:101,ShieldValid:0,ShieldAttachUnit:1,Shield:300,ShieldFactor:0,"
+              "SkillUseInterval:0,Attack:25,CountPerAttack:1,AttackFrequency:1,AttackInterval:1,Defense:5,Dodge:0,"
+              "Counter:0,CriticalRate:0,CriticalDamageRate:0,Suck:0,PostwarHealing:0,MaxStar:3,Exp:0,"
+              "StarDebuffDizzyDuration:1,CombatDelay:0,PhysicalResistance:0.1,WaterResistance:0.1,"
+              "FireResistance:0.1,IceResistance:0.1,ThunderResistance:0.1,GrassResistance:0.1,}");
+    EXPECT_EQ(SampleOf<TbHeroLevel>()->ToString(),
+              "{ Id:1,Lv:1,LvFactor:1,Hp:100,Shield:0,ShieldFactor:0,Attack:10,CountPerAttack:1,AttackFrequency:1,"
+              "AttackInterval:1,Defense:5,Dodge:0.1,Counter:0.1,CriticalRate:0.1,CriticalDamageRate:0.5,Suck:0,"
+              "PostwarHealing:0,MaxStar:3,Exp:0,CombatDelay:0.5,PhysicalResistance:0.1,WaterResistance:0.1,"
+              "FireResistance:0.1,IceResistance:0.1,ThunderResistance:0.1,GrassResistance:0.1,}");
     // Absent optional and nested rows print nothing; a non-member enum value prints as its number.
     item::Item bare(2, "n", "d", 0, 0, std::nullopt, false, static_cast<item::EQuality>(7), nullptr, {}, nullptr);
     EXPECT_EQ(bare.ToString(),

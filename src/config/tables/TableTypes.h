@@ -14,24 +14,23 @@
 // The 25 design tables. Each is built from its file's JSON array, or from ready rows; the default
 // constructor gives an empty table.
 
-#define GAME_SINGLE_KEY_TABLE(Tb, Row, RegistryName, File, ...)                      \
-    class Tb final : public ::game::SingleKeyTable<Row> {                             \
-    public:                                                                           \
-        static constexpr ::game::TableInfo Info{RegistryName, File};                  \
-        Tb() : SingleKeyTable(Info) {}                                                \
-        explicit Tb(const nlohmann::json& data) : SingleKeyTable(Info, data) {}       \
-        explicit Tb(::game::RowList<Row> rows) : SingleKeyTable(Info, std::move(rows)) {} \
-        __VA_ARGS__                                                                   \
+#define GAME_TABLE_CLASS_(Tb, Base, Row, RegistryName, File, ...)              \
+    class Tb final : public Base {                                             \
+    public:                                                                    \
+        static constexpr ::game::TableInfo Info{RegistryName, File};           \
+        Tb() : Base(Info) {}                                                   \
+        explicit Tb(const nlohmann::json& data) : Base(Info, data) {}          \
+        explicit Tb(::game::RowList<Row> rows) : Base(Info, std::move(rows)) {} \
+        __VA_ARGS__                                                            \
     };
 
-#define GAME_TWO_KEY_TABLE(Tb, Row, First, Second, RegistryName, File)                \
-    class Tb final : public ::game::TwoKeyTable<Row, &Row::First, &Row::Second> {     \
-    public:                                                                           \
-        static constexpr ::game::TableInfo Info{RegistryName, File};                  \
-        Tb() : TwoKeyTable(Info) {}                                                   \
-        explicit Tb(const nlohmann::json& data) : TwoKeyTable(Info, data) {}          \
-        explicit Tb(::game::RowList<Row> rows) : TwoKeyTable(Info, std::move(rows)) {} \
-    };
+#define GAME_SINGLE_KEY_TABLE(Tb, Row, RegistryName, File, ...) \
+    GAME_TABLE_CLASS_(Tb, ::game::SingleKeyTable<Row>, Row, RegistryName, File, __VA_ARGS__)
+
+// The base is named first: its template arguments hold commas.
+#define GAME_TWO_KEY_TABLE(Tb, Row, First, Second, RegistryName, File)     \
+    using Tb##Base = ::game::TwoKeyTable<Row, &Row::First, &Row::Second>; \
+    GAME_TABLE_CLASS_(Tb, Tb##Base, Row, RegistryName, File)
 
 namespace game::item {
 

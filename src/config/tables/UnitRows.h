@@ -31,13 +31,8 @@ class Hero final : public RowBase {
     F(float, ThunderResistance, "thunder_resistance")     \
     F(float, GrassResistance, "grass_resistance")
 
-#define GAME_HERO_LEVEL_FIELDS(F)                         \
-    F(int, Id, "id")                                      \
-    F(int, Lv, "lv")                                      \
-    F(int, LvFactor, "lv_factor")                         \
-    F(int, Hp, "hp")                                      \
-    F(int, Shield, "shield")                              \
-    F(float, ShieldFactor, "shield_factor")               \
+// The run of combat statistics shared by both level rows, from attack to exp.
+#define GAME_LEVEL_COMBAT_FIELDS(F)                       \
     F(int, Attack, "attack")                              \
     F(int, CountPerAttack, "count_per_attack")            \
     F(float, AttackFrequency, "attack_frequency")         \
@@ -50,7 +45,16 @@ class Hero final : public RowBase {
     F(float, Suck, "suck")                                \
     F(int, PostwarHealing, "postwar_healing")             \
     F(int, MaxStar, "max_star")                           \
-    F(int, Exp, "exp")                                    \
+    F(int, Exp, "exp")
+
+#define GAME_HERO_LEVEL_FIELDS(F)                         \
+    F(int, Id, "id")                                      \
+    F(int, Lv, "lv")                                      \
+    F(int, LvFactor, "lv_factor")                         \
+    F(int, Hp, "hp")                                      \
+    F(int, Shield, "shield")                              \
+    F(float, ShieldFactor, "shield_factor")               \
+    GAME_LEVEL_COMBAT_FIELDS(F)                           \
     F(float, CombatDelay, "combat_delay")                 \
     GAME_RESISTANCE_FIELDS(F)
 
@@ -85,19 +89,7 @@ class Monster final : public RowBase {
     F(int, Shield, "shield")                                        \
     F(float, ShieldFactor, "shield_factor")                         \
     F(float, SkillUseInterval, "skill_use_interval")                \
-    F(int, Attack, "attack")                                        \
-    F(int, CountPerAttack, "count_per_attack")                      \
-    F(float, AttackFrequency, "attack_frequency")                   \
-    F(float, AttackInterval, "attack_interval")                     \
-    F(int, Defense, "defense")                                      \
-    F(float, Dodge, "dodge")                                        \
-    F(float, Counter, "counter")                                    \
-    F(float, CriticalRate, "critical_rate")                         \
-    F(float, CriticalDamageRate, "critical_damage_rate")            \
-    F(float, Suck, "suck")                                          \
-    F(int, PostwarHealing, "postwar_healing")                       \
-    F(int, MaxStar, "max_star")                                     \
-    F(int, Exp, "exp")                                              \
+    GAME_LEVEL_COMBAT_FIELDS(F)                                     \
     F(float, StarDebuffDizzyDuration, "star_debuff_dizzy_duration") \
     F(float, CombatDelay, "combat_delay")                           \
     GAME_RESISTANCE_FIELDS(F)
