@@ -1,0 +1,65 @@
+#include "framework/time/NetworkTime.h"
+
+#include <stdexcept>
+
+#include "framework/time/SntpMessage.h"
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/net/HostResolver.h"
+#include "platform/net/UdpSocket.h"
+
+namespace game {
+namespace {
+// 1900-01-01 to 1970-01-01: 70 years with 17 leap days.
+constexpr int64_t kNtpToUnixMs = 2'208'988'800'000;
+
+DateTime LocalNow() { return DateTime::FromMilliseconds(platform::DeviceClock::LocalNowMs()); }
+}  // namespace
+
+void NetworkTime::Init() {
+    using platform::Settings;
+    TIME_SERVER_URL = Settings::Get("TIME_SERVER_URL", "pool.ntp.org");
+    TIME_SERVER_URL2 = Settings::Get("TIME_SERVER_URL2", "time.nist.gov");
+    port_ = Settings::GetInt("TIME_SERVER_PORT", 123);
+    timeoutMs_ = Settings::GetInt("TIME_SERVER_TIMEOUT_MS", 5000);
+    if (timeoutMs_ <= 0) timeoutMs_ = 5000;  // a zero time-out would let the socket wait for ever
+}
+
+int64_t NetworkTime::QueryServerUtcMs() const {
+    SntpMessage::Buffer message = SntpMessage::Request();
+    const uint32_t address = platform::HostResolver::ResolveIpv4(TIME_SERVER_URL).front();
+    size_t length = 0;
+    {
+        platform::UdpSocket socket;
+        socket.SetReceiveTimeout(timeoutMs_);
+        socket.Connect({address, static_cast<uint16_t>(port_)});
+        socket.Send(message);
+        length = socket.Receive(message);
+    }
+    auto ntpMs = SntpMessage::DecodeReply(std::span(message).first(length));
+    if (!ntpMs) throw std::runtime_error("the reply is no valid server answer");
+    return static_cast<int64_t>(*ntpMs) - kNtpToUnixMs;
+}
+
+DateTime NetworkTime::GetNetworkTime() {
+    try {
+        const int64_t utcMs = QueryServerUtcMs();
+        initTime = DateTime::FromMilliseconds(utcMs + platform::DeviceClock::UtcOffsetMs(utcMs));
+        initLocalTime = LocalNow();
+        platform::Log("NetworkTime: " + initTime.ToString(kTimeFormat));
+    } catch (const std::exception& e) {
+        platform::LogWarning("NetworkTime: query of " + TIME_SERVER_URL + " failed (" + e.what() +
+                             "), using the device time");
+        initTime = initLocalTime = LocalNow();
+    }
+    return initTime;
+}
+
+DateTime NetworkTime::GetCurrentTime() const { return initTime.AddMilliseconds(LocalNow() - initLocalTime); }
+
+DateTime NetworkTime::GetDay(int day) const { return GetCurrentTime().AddDays(day).Date(); }
+
+std::string NetworkTime::FormatTime() const { return GetCurrentTime().ToString(kTimeFormat); }
+
+}  // namespace game

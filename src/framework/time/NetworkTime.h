@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+#include "framework/core/Singleton.h"
+#include "framework/time/DateTime.h"
+
+namespace game {
+
+// The game clock: anchored once at start-up by one SNTP query, then advanced by the device time
+// that passes. When the query fails the device clock stands in. Times are device-local.
+//
+// Settings: TIME_SERVER_URL (the server queried), TIME_SERVER_URL2 (a second server, configured
+// but never queried), TIME_SERVER_PORT (123) and TIME_SERVER_TIMEOUT_MS (5000, the receive time-out).
+class NetworkTime : public Singleton<NetworkTime> {
+public:
+    static constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
+
+    // Queries the server, anchors the clock and returns the anchor. Blocks for the name look-up
+    // and up to the receive time-out; never fails (falls back to the device's local time).
+    DateTime GetNetworkTime();
+    void InitTime() { GetNetworkTime(); }
+
+    DateTime GetCurrentTime() const;
+    DateTime GetDay(int day) const;  // midnight of the game date `day` days away
+    std::string FormatTime() const;
+
+    std::string TIME_SERVER_URL;
+    std::string TIME_SERVER_URL2;
+
+protected:
+    void Init() override;
+
+private:
+    friend class Singleton<NetworkTime>;
+    NetworkTime() = default;
+
+    // The server's transmit time in UTC milliseconds since 1970; throws on any failure.
+    int64_t QueryServerUtcMs() const;
+
+    int port_ = 123;
+    int timeoutMs_ = 5000;
+    DateTime initTime;
+    DateTime initLocalTime;
+};
+
+}  // namespace game

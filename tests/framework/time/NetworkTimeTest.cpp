@@ -1,0 +1,129 @@
+#include "framework/time/NetworkTime.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "framework/time/LoopbackSntpServer.h"
+#include "platform/core/DeviceClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+
+using game::DateTime;
+using game::NetworkTime;
+using game::testing::LoopbackSntpServer;
+using platform::DeviceClock;
+using platform::Settings;
+
+namespace {
+constexpr int64_t kHourMs = 3'600'000;
+constexpr uint32_t kNewYear2024 = 3'913'056'000u;  // 2024-01-01 00:00:00 UTC in NTP seconds
+
+class NetworkTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The device runs in UTC+8 and believes it is 2023-06-01 12:00:00 UTC.
+        DeviceClock::SetFake(DateTime::FromCivil(2023, 6, 1, 12).Milliseconds(), 8 * kHourMs);
+        Settings::Set("TIME_SERVER_URL", "127.0.0.1");
+        Settings::Set("TIME_SERVER_TIMEOUT_MS", "2000");
+    }
+    void TearDown() override {
+        DeviceClock::ClearFake();
+        NetworkTime::ResetInstance();
+    }
+
+    // A fresh clock that queries `server`.
+    NetworkTime& ClockFor(const LoopbackSntpServer& server) {
+        Settings::Set("TIME_SERVER_PORT", std::to_string(server.Port()));
+        NetworkTime::ResetInstance();
+        return NetworkTime::Instance();
+    }
+
+    static DateTime DeviceLocalNow() { return DateTime::FromMilliseconds(DeviceClock::LocalNowMs()); }
+};
+}  // namespace
+
+TEST_F(NetworkTimeTest, ServerAnswerAnchorsTheClockInTheDeviceZone) {
+    LoopbackSntpServer server(LoopbackSntpServer::Reply(kNewYear2024, 0x80000000u));
+    NetworkTime& clock = ClockFor(server);
+    platform::LogCapture log;
+
+    DateTime anchored = clock.GetNetworkTime();
+
+    EXPECT_EQ(anchored, DateTime::FromCivil(2024, 1, 1, 8, 0, 0, 500));
+    EXPECT_EQ(clock.GetCurrentTime(), anchored);
+    EXPECT_TRUE(log.Contains("2024-01-01 08:00:00"));
+    auto request = server.Request();
+    ASSERT_EQ(request.size(), 48u);
+    EXPECT_EQ(request[0], 0x1B);
+}
+
+TEST_F(NetworkTimeTest, AnchoredClockFollowsTheDeviceClockAndZoneWithoutAskingAgain) {
+    LoopbackSntpServer server(LoopbackSntpServer::Reply(kNewYear2024, 0));
+    NetworkTime& clock = ClockFor(server);
+    clock.GetNetworkTime();
+    server.Request();  // the one query has been served; nobody answers from here on
+
+    DeviceClock::Advance(90'500);
+    EXPECT_EQ(clock.GetCurrentTime(), DateTime::FromCivil(2024, 1, 1, 8, 1, 30, 500));
+    DeviceClock::SetFake(DeviceClock::UtcNowMs(), 9 * kHourMs);  // the device moves one zone east
+    EXPECT_EQ(clock.GetCurrentTime(), DateTime::FromCivil(2024, 1, 1, 9, 1, 30, 500));
+
+    EXPECT_EQ(clock.GetDay(0), DateTime::FromCivil(2024, 1, 1));
+    EXPECT_EQ(clock.GetDay(-1), DateTime::FromCivil(2023, 12, 31));
+    EXPECT_EQ(clock.GetDay(31), DateTime::FromCivil(2024, 2, 1));
+    EXPECT_EQ(clock.FormatTime(), "2024-01-01 09:01:30");
+}
+
+TEST_F(NetworkTimeTest, MalformedRepliesFallBackToTheDeviceTime) {
+    const std::vector<uint8_t> replies[] = {
+        LoopbackSntpServer::Reply(kNewYear2024, 0, 0, 4, 2, 20),  // short datagram
+        LoopbackSntpServer::Reply(kNewYear2024, 0, 0, 4, 0),      // kiss-o'-death
+        LoopbackSntpServer::Reply(0, 0),                          // zero stamp: would be 1900
+    };
+    for (const auto& reply : replies) {
+        LoopbackSntpServer server(reply);
+        NetworkTime& clock = ClockFor(server);
+        platform::LogCapture log;
+        EXPECT_EQ(clock.GetNetworkTime(), DeviceLocalNow());
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "using the device time"));
+        DeviceClock::Advance(1000);
+        EXPECT_EQ(clock.GetCurrentTime(), DeviceLocalNow());
+    }
+}
+
+TEST_F(NetworkTimeTest, SilentServerFallsBackAfterTheReceiveTimeout) {
+    Settings::Set("TIME_SERVER_TIMEOUT_MS", "200");
+    LoopbackSntpServer server(std::nullopt);
+    NetworkTime& clock = ClockFor(server);
+
+    auto start = std::chrono::steady_clock::now();
+    DateTime anchored = clock.GetNetworkTime();
+    auto waited = std::chrono::steady_clock::now() - start;
+
+    EXPECT_EQ(anchored, DeviceLocalNow());
+    EXPECT_GE(waited, std::chrono::milliseconds(190));
+    EXPECT_LT(waited, std::chrono::milliseconds(1500));
+    EXPECT_EQ(server.Request().size(), 48u);  // the request did go out
+}
+
+TEST_F(NetworkTimeTest, HostWithoutIpv4AddressFallsBack) {
+    Settings::Set("TIME_SERVER_URL", "::1");
+    NetworkTime::ResetInstance();
+    EXPECT_EQ(NetworkTime::Instance().GetNetworkTime(), DeviceLocalNow());
+}
+
+TEST_F(NetworkTimeTest, BeforeAnchoringTheGameClockIsTheDeviceClock) {
+    DeviceClock::SetFake(DateTime::FromCivil(2024, 3, 4, 23, 8, 9).Milliseconds(), 8 * kHourMs);
+    NetworkTime& clock = NetworkTime::Instance();
+    EXPECT_EQ(clock.GetCurrentTime(), DateTime::FromCivil(2024, 3, 5, 7, 8, 9));
+    EXPECT_EQ(clock.FormatTime(), "2024-03-05 07:08:09");
+}
+
+TEST_F(NetworkTimeTest, ServersComeFromTheSettings) {
+    Settings::Set("TIME_SERVER_URL2", "second.example");
+    NetworkTime::ResetInstance();
+    EXPECT_EQ(NetworkTime::Instance().TIME_SERVER_URL, "127.0.0.1");
+    EXPECT_EQ(NetworkTime::Instance().TIME_SERVER_URL2, "second.example");
+}
