@@ -7,12 +7,12 @@ commit its output:
 
     python3 tools/data/make_tables.py            # write data/
     python3 tools/data/make_tables.py --report   # also print a rough fight estimate per stage unit
+    python3 tools/data/make_tables.py --resources  # also list the sprites, templates and effects named
 
 Python 3 standard library only.
 """
 
 import json
-import math
 import sys
 from pathlib import Path
 
@@ -1038,6 +1038,27 @@ def report(lineup_doc):
         print(f"  floor {floor:2} lv{lv}: {cells}")
 
 
+def resource_needs(tables):
+    """What the data names outside the tables: sprites, model folders, scenes and effect ids,
+    for the asset bundles to ship."""
+    sprites = set()
+    for rows in tables.values():
+        for row in rows:
+            if isinstance(row.get("icon"), str) and row["icon"].startswith("Sprites/"):
+                sprites.add(row["icon"])
+    for row in tables["tbequip"]:
+        sprites.add(f"Sprites/Equip/Type{row['type']}/{row['color']}/{row['icon']}")
+    print("sprites:\n  " + "\n  ".join(sorted(sprites)))
+    print("monster templates: " + " ".join(f"Prefabs/Character/Monsters/{m}/{m}" for m in MONSTERS))
+    print("hero template: Prefabs/Character/Hero/1/1; scene: " + BATTLE_SCENE)
+    skill_fx = sorted({row[k] for row in tables["tbskill"] for k in
+                       ("spell_fx_id", "projectile_fx_id", "impact_fx_id") if row[k] > 0})
+    buff_fx = sorted({a["impact_fx_id"] for a in tables["tbbuffaffect"]})
+    shields = sorted({row["shield_id"] for t in ("tbmonster", "tbpassiveskill") for row in tables[t]
+                      if row["shield_id"] > 0})
+    print(f"skill effects: {skill_fx}\nbuff effects: {buff_fx}\nshield effects: {shields}")
+
+
 def main():
     tables, lineup_doc = build()
     for name, rows in tables.items():
@@ -1045,6 +1066,8 @@ def main():
     dump(LINEUP_FILE, lineup_doc)
     if "--report" in sys.argv:
         report(lineup_doc)
+    if "--resources" in sys.argv:
+        resource_needs(tables)
 
 
 if __name__ == "__main__":
