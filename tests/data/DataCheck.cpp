@@ -20,7 +20,7 @@ constexpr std::array<int, 5> kAttachTypes{0, 1, 2, 3, 8};
 constexpr std::array<int, 3> kAttachIntensities{1, 2, 4};
 constexpr std::array<int, 6> kBuffTargets{10, 11, 12, 20, 21, 22};
 constexpr std::array<std::string_view, 8> kPassiveClasses{
-    "PassiveBase",         "AttackDamageAmplify",  "AttackWhenDamagedAmplify", "DefeatAmplify",
+    "PassiveBase",          "AttackDamageAmplify", "AttackWhenDamagedAmplify", "DefeatAmplify",
     "HealthSatisfyAmplify", "ReactionAmplify",     "StampDamageAmplify",       "ShieldAmplify"};
 constexpr int kAttackDamage = 100;
 constexpr int kDamage = 101;
@@ -33,7 +33,9 @@ bool Contains(const Range& range, const Value& value) {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
 }
 
-bool IsElement(int element) { return element >= 0 && element <= 6; }
+bool IsElement(int element) {
+    return element >= 0 && element <= 6;
+}
 
 std::string KeyText(int first, int second) {
     return "(" + std::to_string(first) + ", " + std::to_string(second) + ")";
@@ -90,7 +92,8 @@ void DataCheck::ReadLineup() {
     for (size_t i = 0; i < teams.size(); ++i) {
         auto id = IntMember(teams[i], "teamId");
         if (!id || !teams[i].contains("monsters") || !teams[i]["monsters"].is_array()) {
-            Problem(std::string(kLineupFile) + " monsterSpawnTeams", i, "needs an integer teamId and a monsters array");
+            Problem(std::string(kLineupFile) + " monsterSpawnTeams", i,
+                    "needs an integer teamId and a monsters array");
             continue;
         }
         Team team{i, {}};
@@ -99,17 +102,19 @@ void DataCheck::ReadLineup() {
             auto lv = IntMember(monster, "lv");
             auto seat = IntMember(monster, "seat");
             if (!mid || !lv || !seat) {
-                Problem(std::string(kLineupFile) + " monsterSpawnTeams", i, "a monster needs integer id, lv and seat");
+                Problem(std::string(kLineupFile) + " monsterSpawnTeams", i,
+                        "a monster needs integer id, lv and seat");
                 continue;
             }
             if (*seat < 0 || *seat >= MonsterSeatCount)
                 Problem(std::string(kLineupFile) + " monsterSpawnTeams", i,
-                        "seat " + std::to_string(*seat) + " is outside the " + std::to_string(MonsterSeatCount) +
-                            " monster seats");
+                        "seat " + std::to_string(*seat) + " is outside the " +
+                            std::to_string(MonsterSeatCount) + " monster seats");
             team.monsters.emplace_back(*mid, *lv);
         }
         if (!teams_.emplace(*id, std::move(team)).second)
-            Problem(std::string(kLineupFile) + " monsterSpawnTeams", i, "teamId " + std::to_string(*id) + " repeats");
+            Problem(std::string(kLineupFile) + " monsterSpawnTeams", i,
+                    "teamId " + std::to_string(*id) + " repeats");
     }
     const auto& combats = lineup_.value("monsterCombatGroups", nlohmann::json::array());
     for (size_t i = 0; i < combats.size(); ++i) {
@@ -125,7 +130,8 @@ void DataCheck::ReadLineup() {
             if (teamId.is_number_integer()) teamIds.push_back(teamId.get<int>());
         }
         if (!combats_.emplace(*id, std::move(teamIds)).second)
-            Problem(std::string(kLineupFile) + " monsterCombatGroups", i, "combatId " + std::to_string(*id) + " repeats");
+            Problem(std::string(kLineupFile) + " monsterCombatGroups", i,
+                    "combatId " + std::to_string(*id) + " repeats");
     }
 }
 
@@ -140,8 +146,10 @@ void DataCheck::CheckPinnedRows() {
     }
     for (int sid : {1, 2}) {  // a new player's skills, at level 1
         auto skill = tables_.TbSkill().GetOrDefault(sid);
-        if (!skill || skill->Type != 1) Missing(TbSkill::Info.file, "no hero skill (type 1) " + std::to_string(sid));
-        if (!tables_.TbSkillLevel().Get(sid, 1)) Missing(TbSkillLevel::Info.file, "no row " + KeyText(sid, 1));
+        if (!skill || skill->Type != 1)
+            Missing(TbSkill::Info.file, "no hero skill (type 1) " + std::to_string(sid));
+        if (!tables_.TbSkillLevel().Get(sid, 1))
+            Missing(TbSkillLevel::Info.file, "no row " + KeyText(sid, 1));
     }
     for (int bid : {1, kSuperConductivityBuffId}) {
         if (!tables_.TbBuff().Get(bid, 1)) Missing(TbBuff::Info.file, "no row " + KeyText(bid, 1));
@@ -150,19 +158,22 @@ void DataCheck::CheckPinnedRows() {
         Missing(TbProp::Info.file, "no row " + std::to_string(Consts::AbyssTicketPropId) + " (abyss ticket)");
     if (!tables_.TbLoot().GetOrDefault(Consts::StatsAddLootId))
         Missing(TbLoot::Info.file, "no row " + std::to_string(Consts::StatsAddLootId) + " (wallet offer)");
-    for (int tid : {Consts::Task_1, Consts::Task_2, Consts::Task_3, Consts::Task_4, Consts::Task_5, Consts::Task_6,
-                    Consts::Task_7, Consts::Task_8, Consts::Task_9}) {
+    for (int tid : {Consts::Task_1, Consts::Task_2, Consts::Task_3, Consts::Task_4, Consts::Task_5,
+                    Consts::Task_6, Consts::Task_7, Consts::Task_8, Consts::Task_9}) {
         if (!tables_.TbTask().GetOrDefault(tid)) Missing(TbTask::Info.file, "no row " + std::to_string(tid));
     }
     for (int type = 0; type < Consts::MineFieldCount; ++type) {
         for (int lv = 1; lv <= Consts::MineFieldLvMax; ++lv) {
-            if (!tables_.TbMineField().Get(type, lv)) Missing(TbMineField::Info.file, "no row " + KeyText(type, lv));
+            if (!tables_.TbMineField().Get(type, lv))
+                Missing(TbMineField::Info.file, "no row " + KeyText(type, lv));
         }
     }
     const auto& bonuses = tables_.TbBonus().DataList();
-    auto daily = std::count_if(bonuses.begin(), bonuses.end(), [](auto& b) { return b->Type == 1 && b->Lv <= 1; });
+    auto daily =
+        std::count_if(bonuses.begin(), bonuses.end(), [](auto& b) { return b->Type == 1 && b->Lv <= 1; });
     if (daily < Consts::DaysOfWeek)
-        Missing(TbBonus::Info.file, "fewer than " + std::to_string(Consts::DaysOfWeek) + " daily rows (type 1) from level 1");
+        Missing(TbBonus::Info.file,
+                "fewer than " + std::to_string(Consts::DaysOfWeek) + " daily rows (type 1) from level 1");
     if (std::none_of(bonuses.begin(), bonuses.end(), [](auto& b) { return b->Type == 2 && b->Lv <= 1; }))
         Missing(TbBonus::Info.file, "no offline row (type 2) from level 1");
     for (int color = 0; color < Consts::ColorCount; ++color) {
@@ -173,9 +184,10 @@ void DataCheck::CheckPinnedRows() {
     if (std::count_if(skills.begin(), skills.end(), [](auto& s) { return s->Type == 2; }) < 2)
         Missing(TbSkill::Info.file, "fewer than 2 abyss skill runes (type 2)");
     const auto& passives = tables_.TbPassiveSkill().DataList();
-    if (std::count_if(passives.begin(), passives.end(), [](auto& p) { return p->Type == 2; }) < Consts::SelectRuneCount)
-        Missing(TbPassiveSkill::Info.file, "fewer than " + std::to_string(Consts::SelectRuneCount) +
-                                               " abyss passive runes (type 2)");
+    if (std::count_if(passives.begin(), passives.end(), [](auto& p) { return p->Type == 2; }) <
+        Consts::SelectRuneCount)
+        Missing(TbPassiveSkill::Info.file,
+                "fewer than " + std::to_string(Consts::SelectRuneCount) + " abyss passive runes (type 2)");
     if (std::none_of(passives.begin(), passives.end(), [](auto& p) { return p->GenerateFactor > 0; }))
         Missing(TbPassiveSkill::Info.file, "no row that equipment can roll (generate_factor above 0)");
     const auto& buffs = tables_.TbBuff().DataList();
@@ -192,20 +204,25 @@ void DataCheck::CheckHeroAndMonsters() {
         if (!IsElement(hero.ElementalType)) Problem(TbHero::Info.file, i, "elemental_type outside 0 to 6");
     });
     EachRow(tables_.TbHeroLevel(), [&](size_t i, const HeroLevel& row) {
-        if (!tables_.TbHero().GetOrDefault(row.Id)) Problem(TbHeroLevel::Info.file, i, "hero " + std::to_string(row.Id) + " has no row");
+        if (!tables_.TbHero().GetOrDefault(row.Id))
+            Problem(TbHeroLevel::Info.file, i, "hero " + std::to_string(row.Id) + " has no row");
         if (row.AttackFrequency <= 0) Problem(TbHeroLevel::Info.file, i, "attack_frequency must be above 0");
     });
     EachRow(tables_.TbMonster(), [&](size_t i, const Monster& monster) {
-        if (!IsElement(monster.ElementalType)) Problem(TbMonster::Info.file, i, "elemental_type outside 0 to 6");
+        if (!IsElement(monster.ElementalType))
+            Problem(TbMonster::Info.file, i, "elemental_type outside 0 to 6");
         for (const auto& skill : monster.SkillIds) {
             if (!tables_.TbSkill().GetOrDefault(skill->Type))
-                Problem(TbMonster::Info.file, i, "skill " + std::to_string(skill->Type) + " has no row in tbskill");
+                Problem(TbMonster::Info.file, i,
+                        "skill " + std::to_string(skill->Type) + " has no row in tbskill");
             else if (!tables_.TbSkillLevel().Get(skill->Type, skill->Value))
-                Problem(TbMonster::Info.file, i, "skill level " + KeyText(skill->Type, skill->Value) + " has no row in tbskilllevel");
+                Problem(TbMonster::Info.file, i,
+                        "skill level " + KeyText(skill->Type, skill->Value) + " has no row in tbskilllevel");
         }
     });
     EachRow(tables_.TbMonsterLevel(), [&](size_t i, const MonsterLevel& row) {
-        if (row.AttackFrequency <= 0) Problem(TbMonsterLevel::Info.file, i, "attack_frequency must be above 0");
+        if (row.AttackFrequency <= 0)
+            Problem(TbMonsterLevel::Info.file, i, "attack_frequency must be above 0");
     });
 }
 
@@ -213,7 +230,8 @@ void DataCheck::CheckSkills() {
     EachRow(tables_.TbSkill(), [&](size_t i, const Skill& skill) {
         std::string_view file = TbSkill::Info.file;
         if (!Contains(kAttachTypes, skill.AttachType)) Problem(file, i, "attach_type is not a gate channel");
-        if (!Contains(kAttachIntensities, skill.AttachIntensity)) Problem(file, i, "attach_intensity is not 1, 2 or 4");
+        if (!Contains(kAttachIntensities, skill.AttachIntensity))
+            Problem(file, i, "attach_intensity is not 1, 2 or 4");
         if (!IsElement(skill.ElementalType)) Problem(file, i, "elemental_type outside 0 to 6");
         for (int lv = 1; lv <= skill.LvMax; ++lv) {
             if (!tables_.TbSkillLevel().Get(skill.Id, lv))
@@ -222,17 +240,20 @@ void DataCheck::CheckSkills() {
     });
     EachRow(tables_.TbSkillLevel(), [&](size_t i, const SkillLevel& level) {
         std::string_view file = TbSkillLevel::Info.file;
-        if (!tables_.TbSkill().GetOrDefault(level.Id)) Problem(file, i, "skill " + std::to_string(level.Id) + " has no row");
+        if (!tables_.TbSkill().GetOrDefault(level.Id))
+            Problem(file, i, "skill " + std::to_string(level.Id) + " has no row");
         if (level.Cd <= 0) Problem(file, i, "cd must be above 0");
         if (level.ImpactCount < 1) Problem(file, i, "impact_count must be at least 1");
         for (int buff : level.BuffIds) {
-            if (!tables_.TbBuff().Get(buff, 1)) Problem(file, i, "buff " + KeyText(buff, 1) + " has no row in tbbuff");
+            if (!tables_.TbBuff().Get(buff, 1))
+                Problem(file, i, "buff " + KeyText(buff, 1) + " has no row in tbbuff");
         }
         for (int passive : level.PassiveIds) {
             if (!tables_.TbPassiveSkill().GetOrDefault(passive))
                 Problem(file, i, "passive " + std::to_string(passive) + " has no row in tbpassiveskill");
             else if (!tables_.TbPassiveSkillLevel().Get(passive, level.Lv))
-                Problem(file, i, "passive level " + KeyText(passive, level.Lv) + " has no row in tbpassiveskilllevel");
+                Problem(file, i,
+                        "passive level " + KeyText(passive, level.Lv) + " has no row in tbpassiveskilllevel");
         }
     });
 }
@@ -241,7 +262,8 @@ void DataCheck::CheckBuffAffect(std::string_view file, size_t row, const BuffAff
     std::string effect = "effect " + std::to_string(affect.Id) + ": ";
     if (affect.Type < 0 || affect.Type > 3) Problem(file, row, effect + "type outside 0 to 3");
     if (!Contains(kBuffTargets, affect.Target)) Problem(file, row, effect + "target is not a side code");
-    if (affect.BuffParams.size() < affect.BuffTypes.size()) Problem(file, row, effect + "fewer buff_params than buff_types");
+    if (affect.BuffParams.size() < affect.BuffTypes.size())
+        Problem(file, row, effect + "fewer buff_params than buff_types");
     if ((affect.Type == kHot || affect.Type == kDot) && affect.Interval <= 0)
         Problem(file, row, effect + "a repeating effect needs an interval above 0");
 }
@@ -252,36 +274,41 @@ void DataCheck::CheckBuffs() {
             CheckBuffAffect(TbBuff::Info.file, i, *affect);
             bool repeats = affect->Type == kHot || affect->Type == kDot;
             if (repeats && affect->Interval > 0 && buff.Duration < affect->Interval)
-                Problem(TbBuff::Info.file, i, "effect " + std::to_string(affect->Id) +
-                                                  " repeats without end: duration shorter than one interval");
+                Problem(TbBuff::Info.file, i,
+                        "effect " + std::to_string(affect->Id) +
+                            " repeats without end: duration shorter than one interval");
         }
     });
-    EachRow(tables_.TbBuffAffect(), [&](size_t i, const BuffAffect& affect) {
-        CheckBuffAffect(TbBuffAffect::Info.file, i, affect);
-    });
+    EachRow(tables_.TbBuffAffect(),
+            [&](size_t i, const BuffAffect& affect) { CheckBuffAffect(TbBuffAffect::Info.file, i, affect); });
 }
 
 void DataCheck::CheckPassives() {
     EachRow(tables_.TbPassiveSkill(), [&](size_t i, const PassiveSkill& passive) {
         std::string_view file = TbPassiveSkill::Info.file;
-        if (!Contains(kPassiveClasses, passive.ClassName)) Problem(file, i, "class_name \"" + passive.ClassName + "\" is no passive kind");
+        if (!Contains(kPassiveClasses, passive.ClassName))
+            Problem(file, i, "class_name \"" + passive.ClassName + "\" is no passive kind");
         if (passive.ClassName == "AttackDamageAmplify" && passive.AffectAttrType != kAttackDamage)
             Problem(file, i, "AttackDamageAmplify acts only with affect_attr_type 100");
         if (passive.ClassName == "StampDamageAmplify" &&
             (passive.AffectAttrType != kDamage || passive.ContextElementalTypes.empty()))
             Problem(file, i, "StampDamageAmplify needs affect_attr_type 101 and its elements");
-        if (passive.ClassName == "ShieldAmplify" && (passive.AffectAttrType != kShieldFactor || passive.ShieldId <= 0))
+        if (passive.ClassName == "ShieldAmplify" &&
+            (passive.AffectAttrType != kShieldFactor || passive.ShieldId <= 0))
             Problem(file, i, "ShieldAmplify needs affect_attr_type 28 and a shield id above 0");
         if (passive.ClassName == "ReactionAmplify" && passive.ContextReactionTypes.empty())
             Problem(file, i, "ReactionAmplify needs the reactions it answers");
         // Equipment rolls start at level 1 and refining raises the level to the highest phase.
-        int lvNeeded = passive.GenerateFactor > 0 ? std::max(passive.LvMax, Consts::EquipPhaseMax) : passive.LvMax;
+        int lvNeeded =
+            passive.GenerateFactor > 0 ? std::max(passive.LvMax, Consts::EquipPhaseMax) : passive.LvMax;
         for (int lv = 1; lv <= lvNeeded; ++lv) {
             auto level = tables_.TbPassiveSkillLevel().Get(passive.Id, lv);
             if (!level)
                 Problem(file, i, "level " + KeyText(passive.Id, lv) + " has no row in tbpassiveskilllevel");
-            else if (passive.ClassName == "HealthSatisfyAmplify" && (level->ParamValue <= 0 || level->ParamValue > 1))
-                Problem(file, i, "level " + KeyText(passive.Id, lv) + " needs a health ratio param_value in (0, 1]");
+            else if (passive.ClassName == "HealthSatisfyAmplify" &&
+                     (level->ParamValue <= 0 || level->ParamValue > 1))
+                Problem(file, i,
+                        "level " + KeyText(passive.Id, lv) + " needs a health ratio param_value in (0, 1]");
         }
     });
     EachRow(tables_.TbPassiveSkillLevel(), [&](size_t i, const PassiveSkillLevel& level) {
@@ -292,10 +319,13 @@ void DataCheck::CheckPassives() {
 
 void DataCheck::CheckCombat(std::string_view file, size_t row, std::string_view field, int combatId) {
     if (!combats_.count(combatId))
-        Problem(file, row, std::string(field) + " " + std::to_string(combatId) + " is not in " + std::string(kLineupFile));
+        Problem(
+            file, row,
+            std::string(field) + " " + std::to_string(combatId) + " is not in " + std::string(kLineupFile));
 }
 
-void DataCheck::CheckLoot(std::string_view file, size_t row, std::string_view field, int lootId, bool required) {
+void DataCheck::CheckLoot(std::string_view file, size_t row, std::string_view field, int lootId,
+                          bool required) {
     if (lootId <= 0 && !required) return;
     if (!tables_.TbLoot().GetOrDefault(lootId))
         Problem(file, row, std::string(field) + " " + std::to_string(lootId) + " has no row in tbloot");
@@ -306,12 +336,14 @@ void DataCheck::CheckStages() {
         if (stage.Scene.empty()) Problem(TbStage::Info.file, i, "scene is empty");
         for (int unit = 1; unit <= stage.UnitCount; ++unit) {
             if (!tables_.TbStageUnit().Get(unit, stage.Id))
-                Problem(TbStage::Info.file, i, "unit " + KeyText(unit, stage.Id) + " has no row in tbstageunit");
+                Problem(TbStage::Info.file, i,
+                        "unit " + KeyText(unit, stage.Id) + " has no row in tbstageunit");
         }
     });
     EachRow(tables_.TbStageUnit(), [&](size_t i, const StageUnit& unit) {
         std::string_view file = TbStageUnit::Info.file;
-        if (!tables_.TbStage().GetOrDefault(unit.StageId)) Problem(file, i, "stage " + std::to_string(unit.StageId) + " has no row");
+        if (!tables_.TbStage().GetOrDefault(unit.StageId))
+            Problem(file, i, "stage " + std::to_string(unit.StageId) + " has no row");
         CheckCombat(file, i, "combat_id", unit.CombatId);
         CheckCombat(file, i, "hard_combat_id", unit.HardCombatId);
         CheckLoot(file, i, "loot_id", unit.LootId, true);  // the win screen shows it
@@ -324,7 +356,8 @@ void DataCheck::CheckStages() {
 void DataCheck::CheckAbyss() {
     EachRow(tables_.TbAbyss(), [&](size_t i, const Abyss& floor) {
         std::string_view file = TbAbyss::Info.file;
-        if (floor.Id != static_cast<int>(i) + 1) Problem(file, i, "floors must run 1, 2, 3 ... in file order");
+        if (floor.Id != static_cast<int>(i) + 1)
+            Problem(file, i, "floors must run 1, 2, 3 ... in file order");
         if (floor.Scene.empty()) Problem(file, i, "scene is empty");
         if (floor.UnitCount < 1) Problem(file, i, "unit_count must be at least 1");
         for (int wave = 1; wave <= floor.UnitCount; ++wave) {
@@ -338,7 +371,8 @@ void DataCheck::CheckAbyss() {
         if (!floor)
             Problem(TbAbyssUnit::Info.file, i, "floor " + std::to_string(wave.Id) + " has no row");
         else if (wave.Count < 1 || wave.Count > floor->UnitCount)
-            Problem(TbAbyssUnit::Info.file, i, "wave " + std::to_string(wave.Count) + " is outside its floor's unit_count");
+            Problem(TbAbyssUnit::Info.file, i,
+                    "wave " + std::to_string(wave.Count) + " is outside its floor's unit_count");
         CheckCombat(TbAbyssUnit::Info.file, i, "combat_id", wave.CombatId);
     });
 }
@@ -349,12 +383,16 @@ void DataCheck::CheckLineup() {
         for (const auto& [monsterId, lv] : team.monsters) {
             auto monster = tables_.TbMonster().GetOrDefault(monsterId);
             if (!monster)
-                Problem(teamsFile, team.row, "monster " + std::to_string(monsterId) + " has no row in tbmonster");
+                Problem(teamsFile, team.row,
+                        "monster " + std::to_string(monsterId) + " has no row in tbmonster");
             else if (!tables_.TbMonsterLevel().Get(monster->LevelId, lv))
-                Problem(teamsFile, team.row, "monster " + std::to_string(monsterId) + " needs level " +
-                                                 KeyText(monster->LevelId, lv) + " in tbmonsterlevel");
-            else if (tables_.TbMonsterLevel().Get(monster->LevelId, lv)->ShieldValid > 0 && monster->ShieldId <= 0)
-                Problem(teamsFile, team.row, "monster " + std::to_string(monsterId) + " has a shield but shield_id 0");
+                Problem(teamsFile, team.row,
+                        "monster " + std::to_string(monsterId) + " needs level " +
+                            KeyText(monster->LevelId, lv) + " in tbmonsterlevel");
+            else if (tables_.TbMonsterLevel().Get(monster->LevelId, lv)->ShieldValid > 0 &&
+                     monster->ShieldId <= 0)
+                Problem(teamsFile, team.row,
+                        "monster " + std::to_string(monsterId) + " has a shield but shield_id 0");
         }
     }
     const auto& combats = lineup_.value("monsterCombatGroups", nlohmann::json::array());
@@ -365,21 +403,24 @@ void DataCheck::CheckLineup() {
         if (teamIds.empty()) Problem(std::string(kLineupFile) + " monsterCombatGroups", i, "no team");
         for (int teamId : teamIds) {
             if (!teams_.count(teamId))
-                Problem(std::string(kLineupFile) + " monsterCombatGroups", i, "team " + std::to_string(teamId) + " is missing");
+                Problem(std::string(kLineupFile) + " monsterCombatGroups", i,
+                        "team " + std::to_string(teamId) + " is missing");
         }
     }
 }
 
 bool DataCheck::HasRandomEquip(int color) const {
     const auto& rows = tables_.TbEquip().DataList();
-    return std::any_of(rows.begin(), rows.end(), [&](auto& e) { return e->Color == color && e->Category == 0; });
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](auto& e) { return e->Color == color && e->Category == 0; });
 }
 
 void DataCheck::CheckPairsAreProps(std::string_view file, size_t row, const RowList<game::Pair>& pairs) {
     for (const auto& pair : pairs) {
         if (!tables_.TbProp().GetOrDefault(pair->Type))
             Problem(file, row, "prop " + std::to_string(pair->Type) + " has no row in tbprop");
-        if (pair->Value <= 0) Problem(file, row, "prop " + std::to_string(pair->Type) + " needs a count above 0");
+        if (pair->Value <= 0)
+            Problem(file, row, "prop " + std::to_string(pair->Type) + " needs a count above 0");
     }
 }
 
@@ -387,9 +428,11 @@ void DataCheck::CheckLoots() {
     EachRow(tables_.TbLoot(), [&](size_t i, const Loot& loot) {
         std::string_view file = TbLoot::Info.file;
         if (loot.WalletValid > 0) {
-            if (loot.WalletValues.size() < loot.WalletTypes.size()) Problem(file, i, "fewer wallet_values than wallet_types");
+            if (loot.WalletValues.size() < loot.WalletTypes.size())
+                Problem(file, i, "fewer wallet_values than wallet_types");
             for (int type : loot.WalletTypes) {
-                if (type < 0 || type > 2) Problem(file, i, "wallet type " + std::to_string(type) + " pays nothing");
+                if (type < 0 || type > 2)
+                    Problem(file, i, "wallet type " + std::to_string(type) + " pays nothing");
             }
         }
         if (loot.EquipValid > 0) {
@@ -399,7 +442,8 @@ void DataCheck::CheckLoots() {
             }
             for (int color : loot.EquipRandomColors) {
                 if (!HasRandomEquip(color))
-                    Problem(file, i, "no equipment of colour " + std::to_string(color) + " to draw at random");
+                    Problem(file, i,
+                            "no equipment of colour " + std::to_string(color) + " to draw at random");
             }
         }
         if (loot.PropValid > 0) CheckPairsAreProps(file, i, loot.Props);
@@ -418,13 +462,17 @@ void DataCheck::CheckRewardUsers() {
     EachRow(tables_.TbCdkey(), [&](size_t i, const Cdkey& key) {
         std::string_view file = TbCdkey::Info.file;
         CheckLoot(file, i, "loot_id", key.LootId, true);
-        bool lower = std::none_of(key.Code.begin(), key.Code.end(), [](unsigned char c) { return std::isupper(c); });
-        if (key.Code.empty() || !lower) Problem(file, i, "code \"" + key.Code + "\" can never match: it must be lower case");
-        if (!codes.insert(key.Code).second) Problem(file, i, "code \"" + key.Code + "\" repeats an earlier row");
+        bool lower =
+            std::none_of(key.Code.begin(), key.Code.end(), [](unsigned char c) { return std::isupper(c); });
+        if (key.Code.empty() || !lower)
+            Problem(file, i, "code \"" + key.Code + "\" can never match: it must be lower case");
+        if (!codes.insert(key.Code).second)
+            Problem(file, i, "code \"" + key.Code + "\" repeats an earlier row");
     });
     EachRow(tables_.TbMineField(), [&](size_t i, const MineField& field) {
         if (!tables_.TbProp().GetOrDefault(field.YieldPropId))
-            Problem(TbMineField::Info.file, i, "yield prop " + std::to_string(field.YieldPropId) + " has no row in tbprop");
+            Problem(TbMineField::Info.file, i,
+                    "yield prop " + std::to_string(field.YieldPropId) + " has no row in tbprop");
     });
     EachRow(tables_.TbLegendShop(), [&](size_t i, const LegendShop& offer) {
         std::string_view file = TbLegendShop::Info.file;
@@ -441,10 +489,11 @@ void DataCheck::CheckEquipment() {
     for (int color = 0; color < Consts::ColorCount; ++color) {
         for (int type = 0; type < kEquipTypeCount; ++type) {
             const auto& rows = tables_.TbEquip().DataList();
-            if (std::none_of(rows.begin(), rows.end(),
-                             [&](auto& e) { return e->Color == color && e->Type == type && e->Category == 0; }))
-                Missing(TbEquip::Info.file, "no slot " + std::to_string(type) + " of colour " + std::to_string(color) +
-                                                " with category 0");
+            if (std::none_of(rows.begin(), rows.end(), [&](auto& e) {
+                    return e->Color == color && e->Type == type && e->Category == 0;
+                }))
+                Missing(TbEquip::Info.file, "no slot " + std::to_string(type) + " of colour " +
+                                                std::to_string(color) + " with category 0");
         }
     }
     EachRow(tables_.TbEquip(), [&](size_t i, const Equip& equip) {
@@ -461,11 +510,15 @@ void DataCheck::CheckEquipment() {
                 Problem(file, i, "refine step " + KeyText(equip.Color, phase) + " has no row in tbrefine");
         }
     });
-    EachRow(tables_.TbForge(), [&](size_t i, const Forge& step) { CheckPairsAreProps(TbForge::Info.file, i, step.PropPairs); });
-    EachRow(tables_.TbRefine(), [&](size_t i, const Refine& step) { CheckPairsAreProps(TbRefine::Info.file, i, step.PropPairs); });
+    EachRow(tables_.TbForge(),
+            [&](size_t i, const Forge& step) { CheckPairsAreProps(TbForge::Info.file, i, step.PropPairs); });
+    EachRow(tables_.TbRefine(), [&](size_t i, const Refine& step) {
+        CheckPairsAreProps(TbRefine::Info.file, i, step.PropPairs);
+    });
     EachRow(tables_.TbItem(), [&](size_t i, const item::Item& item) {
         if (item.UpgradeToItemId != 0 && !item.UpgradeToItemId_Ref())
-            Problem(item::TbItem::Info.file, i, "upgrade_to_item_id " + std::to_string(item.UpgradeToItemId) + " has no row");
+            Problem(item::TbItem::Info.file, i,
+                    "upgrade_to_item_id " + std::to_string(item.UpgradeToItemId) + " has no row");
     });
 }
 

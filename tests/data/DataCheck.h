@@ -1,11 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "config/tables/Tables.h"
 
@@ -54,8 +53,8 @@ private:
 
     const Tables& tables_;
     const nlohmann::json& lineup_;
-    std::map<int, Team> teams_;                 // first team of each id, as the battle takes it
-    std::map<int, std::vector<int>> combats_;   // first combat of each id: its team ids
+    std::map<int, Team> teams_;                // first team of each id, as the battle takes it
+    std::map<int, std::vector<int>> combats_;  // first combat of each id: its team ids
     std::vector<std::string> problems_;
 };
 

@@ -50,7 +50,9 @@ std::filesystem::path BundleFolder(const std::string& resourceFolder) {
     return DataFolder() / "AssetBundles" / "Android" / Lower(resourceFolder);
 }
 
-std::filesystem::path LineupFile() { return BundleFolder("Config/Combat") / "CombatMonsterConfig.json"; }
+std::filesystem::path LineupFile() {
+    return BundleFolder("Config/Combat") / "CombatMonsterConfig.json";
+}
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
     auto text = ReadTextFile(path);

@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "config/tables/Tables.h"

@@ -96,27 +96,26 @@ TEST_F(ShippedDataTest, CheckReportsEveryFaultWithFileAndRow) {
     lineup["monsterSpawnTeams"][0]["monsters"][0]["lv"] = 99;
     lineup["monsterSpawnTeams"][0]["monsters"][1]["seat"] = 3;
     int firstSkill = files["tbmonster"][0]["skill_ids"][0]["type"];
-    int curve = files["tbmonster"][0]["level_id"];
-    for (auto& m : files["tbmonster"]) {
-        if (m["id"] == monster) curve = m["level_id"];
-    }
+    size_t monsterRow = indexOf("tbmonster", [&](const json& r) { return r["id"] == monster; });
+    int curve = files["tbmonster"][monsterRow]["level_id"];
 
     Tables tables([&](const std::string& file) { return files.at(file); });
     auto problems = DataCheck(tables, lineup).Run();
 
     const std::string teams = "CombatMonsterConfig.json monsterSpawnTeams[0]: ";
-    EXPECT_THAT(problems, UnorderedElementsAreArray(std::vector<std::string>{
-                              "tbherolevel: no row (1, 17) (levels 1 to the level cap)",
-                              "tbloot: no row 888 (wallet offer)",
-                              "tbstageunit[0]: combat_id 99999 is not in CombatMonsterConfig.json",
-                              "tbcdkey[0]: code \"TianYuan\" can never match: it must be lower case",
-                              "tbskilllevel[" + std::to_string(levelRow) + "]: buff (777, 1) has no row in tbbuff",
-                              "tbmonster[0]: skill level (" + std::to_string(firstSkill) +
-                                  ", 9) has no row in tbskilllevel",
-                              teams + "seat 3 is outside the 3 monster seats",
-                              teams + "monster " + std::to_string(monster) + " needs level (" +
-                                  std::to_string(curve) + ", 99) in tbmonsterlevel",
-                          }))
+    EXPECT_THAT(
+        problems,
+        UnorderedElementsAreArray(std::vector<std::string>{
+            "tbherolevel: no row (1, 17) (levels 1 to the level cap)",
+            "tbloot: no row 888 (wallet offer)",
+            "tbstageunit[0]: combat_id 99999 is not in CombatMonsterConfig.json",
+            "tbcdkey[0]: code \"TianYuan\" can never match: it must be lower case",
+            "tbskilllevel[" + std::to_string(levelRow) + "]: buff (777, 1) has no row in tbbuff",
+            "tbmonster[0]: skill level (" + std::to_string(firstSkill) + ", 9) has no row in tbskilllevel",
+            teams + "seat 3 is outside the 3 monster seats",
+            teams + "monster " + std::to_string(monster) + " needs level (" + std::to_string(curve) +
+                ", 99) in tbmonsterlevel",
+        }))
         << Join(problems);
 }
 
