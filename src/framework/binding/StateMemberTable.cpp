@@ -1,0 +1,40 @@
+#include "framework/binding/StateMemberTable.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/binding/BaseState.h"
+
+namespace game {
+
+std::unordered_map<std::type_index, StateMemberTable::Entry>& StateMemberTable::Tables() {
+    static std::unordered_map<std::type_index, Entry> tables;
+    return tables;
+}
+
+const StateMemberTable::Entry& StateMemberTable::Find(std::type_index stateClass) {
+    auto it = Tables().find(stateClass);
+    if (it == Tables().end())
+        throw std::logic_error(std::string("state class without a member table: ") + stateClass.name());
+    return it->second;
+}
+
+std::shared_ptr<const MemberMap> StateMemberTable::Build(std::type_index stateClass) {
+    std::vector<const Entry*> chain;
+    for (std::optional<std::type_index> type = stateClass; type; type = chain.back()->base)
+        chain.push_back(&Find(*type));
+    auto map = std::make_shared<MemberMap>();
+    for (auto kind : {StateMember::Kind::Field, StateMember::Kind::Property})
+        for (const Entry* entry : chain)
+            for (const StateMember& member : entry->members)
+                if (member.kind == kind && !member.ignored) map->Put(member);
+    return map;
+}
+
+std::shared_ptr<BaseState> StateMemberTable::Clone(const BaseState& state) {
+    const Entry& entry = Find(typeid(state));
+    if (!entry.clone) throw std::logic_error("state class cannot be copied");
+    return entry.clone(state);
+}
+
+}  // namespace game
