@@ -2,9 +2,12 @@
 
 namespace game {
 
-Asset::Asset(std::string bundleName) : name(std::move(bundleName)) { Retain(); }
+Asset::Asset(std::string bundleName) : name(std::move(bundleName)) {
+    Retain();
+}
 
-Asset::Asset(std::string bundleName, std::shared_ptr<platform::AssetBundle> bundle) : Asset(std::move(bundleName)) {
+Asset::Asset(std::string bundleName, std::shared_ptr<platform::AssetBundle> bundle)
+    : Asset(std::move(bundleName)) {
     assetBundle = std::move(bundle);
 }
 

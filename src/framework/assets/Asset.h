@@ -33,7 +33,8 @@ public:
     template <typename T>
     platform::Task<std::shared_ptr<T>> GetAssetAsync(std::string assetName) {
         auto self = shared_from_this();  // the record may leave the service's map meanwhile
-        if (auto cached = assetDict.find(assetName); cached != assetDict.end()) co_return cached->second.As<T>();
+        if (auto cached = assetDict.find(assetName); cached != assetDict.end())
+            co_return cached->second.As<T>();
         if (!assetBundle) co_return nullptr;
         auto bundle = assetBundle;
         auto loaded = co_await bundle->LoadAssetAsync<T>(assetName);

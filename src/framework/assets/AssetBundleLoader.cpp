@@ -8,7 +8,8 @@
 
 namespace game {
 
-platform::Task<std::shared_ptr<platform::AssetBundle>> AssetBundleLoader::LoadAssetBundleAsync(std::string address) {
+platform::Task<std::shared_ptr<platform::AssetBundle>> AssetBundleLoader::LoadAssetBundleAsync(
+    std::string address) {
     std::shared_ptr<platform::AssetBundle> bundle;
     try {
         bundle = co_await platform::AssetBundle::Fetch(address);
@@ -19,8 +20,8 @@ platform::Task<std::shared_ptr<platform::AssetBundle>> AssetBundleLoader::LoadAs
     co_return bundle;
 }
 
-platform::Task<std::shared_ptr<platform::AssetObject>> AssetBundleLoader::GetAsset(const platform::AssetKind& kind,
-                                                                                   std::string address) {
+platform::Task<std::shared_ptr<platform::AssetObject>> AssetBundleLoader::GetAsset(
+    const platform::AssetKind& kind, std::string address) {
     auto slash = address.rfind('/');
     if (slash == std::string::npos) throw std::invalid_argument("asset address without \"/\": " + address);
     std::string bundleName = platform::AssetPath::ToLower(address.substr(0, slash));

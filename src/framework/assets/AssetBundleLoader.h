@@ -18,7 +18,7 @@ public:
     // fetches that bundle, loads the asset and closes the bundle again, keeping the object.
     // An address without "/" fails with std::invalid_argument.
     platform::Task<std::shared_ptr<platform::AssetObject>> GetAsset(const platform::AssetKind& kind,
-                                                                   std::string address) override;
+                                                                    std::string address) override;
 };
 
 }  // namespace game

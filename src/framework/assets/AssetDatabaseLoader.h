@@ -7,7 +7,7 @@ namespace game {
 class AssetDatabaseLoader : public AssetLoader {
 public:
     platform::Task<std::shared_ptr<platform::AssetObject>> GetAsset(const platform::AssetKind& kind,
-                                                                   std::string address) override;
+                                                                    std::string address) override;
 };
 
 }  // namespace game

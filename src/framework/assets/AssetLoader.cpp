@@ -4,7 +4,8 @@
 
 namespace game {
 
-platform::Task<std::shared_ptr<platform::AssetObject>> AssetLoader::GetAsset(const platform::AssetKind&, std::string) {
+platform::Task<std::shared_ptr<platform::AssetObject>> AssetLoader::GetAsset(const platform::AssetKind&,
+                                                                             std::string) {
     co_await platform::NextFrame();
     co_return nullptr;
 }

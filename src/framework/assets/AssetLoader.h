@@ -14,7 +14,7 @@ public:
     virtual ~AssetLoader() = default;
     // The object of `kind` at `address`; this base waits one frame and yields nothing.
     virtual platform::Task<std::shared_ptr<platform::AssetObject>> GetAsset(const platform::AssetKind& kind,
-                                                                           std::string address);
+                                                                            std::string address);
 };
 
 }  // namespace game

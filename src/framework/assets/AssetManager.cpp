@@ -46,15 +46,22 @@ void AssetManager::CheckResourcePath(const std::string& path, const std::string&
     if (!AssetPath::IsSafeRelative(path)) RefuseResourcePath(path, fullPath);
 }
 
-std::string AssetManager::BuildGameResourcesUrl(std::string_view path) { return Utility::Join(Utility::assetRootPath, path); }
-
-std::string AssetManager::BuildAssetBundleUrl(std::string_view name) {
-    if (!AssetPath::IsSafeRelative(name)) throw std::invalid_argument("invalid bundle name: " + std::string(name));
-    if (Utility::GetPlatform().empty()) throw std::invalid_argument("this platform has no asset-bundle folder");
-    return platform::Settings::DataFolder() + "/" + Utility::Join(Utility::PackagedDataAssetBundlePlatformPath(), name);
+std::string AssetManager::BuildGameResourcesUrl(std::string_view path) {
+    return Utility::Join(Utility::assetRootPath, path);
 }
 
-bool AssetManager::IsEditorMode() const { return std::dynamic_pointer_cast<AssetDatabaseLoader>(assetLoader) != nullptr; }
+std::string AssetManager::BuildAssetBundleUrl(std::string_view name) {
+    if (!AssetPath::IsSafeRelative(name))
+        throw std::invalid_argument("invalid bundle name: " + std::string(name));
+    if (Utility::GetPlatform().empty())
+        throw std::invalid_argument("this platform has no asset-bundle folder");
+    return platform::Settings::DataFolder() + "/" +
+           Utility::Join(Utility::PackagedDataAssetBundlePlatformPath(), name);
+}
+
+bool AssetManager::IsEditorMode() const {
+    return std::dynamic_pointer_cast<AssetDatabaseLoader>(assetLoader) != nullptr;
+}
 
 std::shared_ptr<AssetBundleLoader> AssetManager::BundleLoader() const {
     auto loader = std::dynamic_pointer_cast<AssetBundleLoader>(assetLoader);
@@ -70,7 +77,9 @@ void AssetManager::ConfigCommonAssetBundleNames(std::string shaders, std::string
     CommonSprites = std::move(sprites);
 }
 
-void AssetManager::SetProgress(std::function<void(float)> sink) { progress = std::move(sink); }
+void AssetManager::SetProgress(std::function<void(float)> sink) {
+    progress = std::move(sink);
+}
 
 void AssetManager::Report(float value) {
     if (progress) progress(value);
@@ -81,7 +90,8 @@ platform::Task<std::shared_ptr<Asset>> AssetManager::LocateRecord(std::string pa
     auto extension = ExtensionOf(fullPath);
     if (extension == ".mat") shared = {CommonMats};
     if (extension == ".shader") shared = {CommonShaders};
-    if (extension == ".png" || extension == ".jpg" || extension == ".tga") shared = {CommonSprites, CommonTextures};
+    if (extension == ".png" || extension == ".jpg" || extension == ".tga")
+        shared = {CommonSprites, CommonTextures};
     for (auto& sharedName : shared) {
         auto record = co_await CheckCommonAssetBundle(sharedName, fullPath);
         if (record) co_return record;
@@ -93,7 +103,7 @@ platform::Task<std::shared_ptr<Asset>> AssetManager::LocateRecord(std::string pa
 }
 
 platform::Task<std::shared_ptr<Asset>> AssetManager::CheckCommonAssetBundle(std::string sharedName,
-                                                                           std::string fullPath) {
+                                                                            std::string fullPath) {
     std::string wanted = AssetPath::ToLower(fullPath);
     auto record = co_await GetAssetBundle(std::move(sharedName));
     if (!record || !record->assetBundle) co_return nullptr;
@@ -179,7 +189,9 @@ void AssetManager::LoadAssetBundleManifest() {
     manifestLoad_.Forget();
 }
 
-bool AssetManager::ManifestLoading() const { return manifestLoad_.IsValid() && !manifestLoad_.IsDone(); }
+bool AssetManager::ManifestLoading() const {
+    return manifestLoad_.IsValid() && !manifestLoad_.IsDone();
+}
 
 platform::Task<void> AssetManager::RunManifestLoad() {
     std::string platformName = Utility::GetPlatform();

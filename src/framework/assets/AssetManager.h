@@ -65,13 +65,15 @@ public:
     template <typename T>
     platform::Task<Asset::Objects<T>> GetAllAssets(std::string name) {
         if (IsEditorMode())
-            throw NotSupportedError("GetAllAssets只支持assetbundle模式, 可以使用 AssetManager.useAssetBundle 判断");
+            throw NotSupportedError(
+                "GetAllAssets只支持assetbundle模式, 可以使用 AssetManager.useAssetBundle 判断");
         auto record = co_await GetAssetBundle(std::move(name));
         co_return record->template GetAllAssets<T>();
     }
 
     // The shared bundle's record when it holds the asset (compared as a lower-case full path).
-    platform::Task<std::shared_ptr<Asset>> CheckCommonAssetBundle(std::string sharedName, std::string fullPath);
+    platform::Task<std::shared_ptr<Asset>> CheckCommonAssetBundle(std::string sharedName,
+                                                                  std::string fullPath);
     // Starts loading the bundle manifest without waiting for it.
     void LoadAssetBundleManifest();
 
@@ -80,7 +82,8 @@ public:
     // could leave the bundle folder or on a platform without a bundle folder.
     static std::string BuildAssetBundleUrl(std::string_view name);
 
-    void ConfigCommonAssetBundleNames(std::string shaders, std::string mats, std::string textures, std::string sprites);
+    void ConfigCommonAssetBundleNames(std::string shaders, std::string mats, std::string textures,
+                                      std::string sprites);
     void SetProgress(std::function<void(float)> sink);
     void Report(float value);
     bool IsEditorMode() const;

@@ -7,7 +7,9 @@
 
 namespace game {
 
-bool ResManager::ExistsAssetBundle(const std::string& path) const { return caches.contains(path); }
+bool ResManager::ExistsAssetBundle(const std::string& path) const {
+    return caches.contains(path);
+}
 
 void ResManager::SetAssetBundleCache(const std::string& path, std::shared_ptr<platform::AssetBundle> bundle) {
     caches.try_emplace(path, std::move(bundle));
@@ -23,7 +25,9 @@ std::string ResManager::PlatformPath() {
     return platform::Settings::DataFolder() + "/";
 }
 
-std::string ResManager::WrapperDebugResPath(std::string_view path) { return RES_PREFIX_DEBUG + std::string(path); }
+std::string ResManager::WrapperDebugResPath(std::string_view path) {
+    return RES_PREFIX_DEBUG + std::string(path);
+}
 
 std::shared_ptr<platform::AssetBundle> ResManager::LoadAssetBundle(const std::string& path) {
     if (auto cached = caches.find(path); cached != caches.end()) return cached->second;
@@ -52,13 +56,14 @@ void ResManager::UnloadAssetBundle(const std::string& path, bool unloadAllLoaded
 void ResManager::LoadAssetBundleAsync(const std::string&, const platform::AssetKind&,
                                       const std::function<void(std::shared_ptr<platform::AssetBundle>)>&) {}
 
-platform::SceneObject* ResManager::GetTemplateInstance(const std::string&, const std::string&, platform::SceneObject*,
-                                                       bool, bool) {
+platform::SceneObject* ResManager::GetTemplateInstance(const std::string&, const std::string&,
+                                                       platform::SceneObject*, bool, bool) {
     return nullptr;
 }
 
-platform::SceneObject* ResManager::GetTemplateInstance(const std::string&, const std::string&, platform::Vector3,
-                                                       platform::Vector3, platform::SceneObject*, bool) {
+platform::SceneObject* ResManager::GetTemplateInstance(const std::string&, const std::string&,
+                                                       platform::Vector3, platform::Vector3,
+                                                       platform::SceneObject*, bool) {
     return nullptr;
 }
 
@@ -66,16 +71,21 @@ platform::SceneObject* ResManager::GetTemplateInstance(const std::string&, const
     return nullptr;
 }
 
-std::shared_ptr<platform::Template> ResManager::GetTemplate(const std::string&, const std::string&) { return nullptr; }
+std::shared_ptr<platform::Template> ResManager::GetTemplate(const std::string&, const std::string&) {
+    return nullptr;
+}
 
-std::shared_ptr<platform::AssetObject> ResManager::GetSpriteAtlas(const std::string&) { return nullptr; }
+std::shared_ptr<platform::AssetObject> ResManager::GetSpriteAtlas(const std::string&) {
+    return nullptr;
+}
 
 std::shared_ptr<platform::Sprite> ResManager::GetSprite(const std::string&, const std::string&,
                                                         std::shared_ptr<platform::Sprite>) {
     return nullptr;
 }
 
-std::shared_ptr<platform::Sprite> ResManager::GetSprite(const std::string&, std::shared_ptr<platform::Sprite>) {
+std::shared_ptr<platform::Sprite> ResManager::GetSprite(const std::string&,
+                                                        std::shared_ptr<platform::Sprite>) {
     return nullptr;
 }
 

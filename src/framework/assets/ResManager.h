@@ -43,7 +43,8 @@ public:
     void LoadAssetBundleAsync(const std::string& path, const platform::AssetKind& kind,
                               const std::function<void(std::shared_ptr<platform::AssetBundle>)>& done);
     platform::SceneObject* GetTemplateInstance(const std::string& path, const std::string& name,
-                                               platform::SceneObject* parent, bool worldPositionStays, bool active);
+                                               platform::SceneObject* parent, bool worldPositionStays,
+                                               bool active);
     platform::SceneObject* GetTemplateInstance(const std::string& path, const std::string& name,
                                                platform::Vector3 position, platform::Vector3 rotation,
                                                platform::SceneObject* parent, bool active);
@@ -53,8 +54,10 @@ public:
     std::shared_ptr<platform::AssetObject> GetSpriteAtlas(const std::string& path);
     std::shared_ptr<platform::Sprite> GetSprite(const std::string& path, const std::string& name,
                                                 std::shared_ptr<platform::Sprite> fallback);
-    std::shared_ptr<platform::Sprite> GetSprite(const std::string& address, std::shared_ptr<platform::Sprite> fallback);
-    std::shared_ptr<platform::AssetObject> LoadAsset(const platform::AssetKind& kind, const std::string& path);
+    std::shared_ptr<platform::Sprite> GetSprite(const std::string& address,
+                                                std::shared_ptr<platform::Sprite> fallback);
+    std::shared_ptr<platform::AssetObject> LoadAsset(const platform::AssetKind& kind,
+                                                     const std::string& path);
 
     std::map<std::string, std::shared_ptr<platform::AssetBundle>> caches;
 };

@@ -11,7 +11,8 @@ std::string WritableDataFolder() {
 }  // namespace
 
 std::string Utility::GetPlatform() {
-    return getPlatformDelegate ? getPlatformDelegate() : GetPlatformForAssetBundles(platform::Platform::Current());
+    return getPlatformDelegate ? getPlatformDelegate()
+                               : GetPlatformForAssetBundles(platform::Platform::Current());
 }
 
 std::string Utility::GetPlatformForAssetBundles(platform::RuntimePlatform platform) {
@@ -34,7 +35,9 @@ std::string Utility::GetPlatformForAssetBundles(platform::RuntimePlatform platfo
     }
 }
 
-std::string Utility::PackagedDataAssetBundlePlatformPath() { return Join(AssetBundles, GetPlatform()); }
+std::string Utility::PackagedDataAssetBundlePlatformPath() {
+    return Join(AssetBundles, GetPlatform());
+}
 
 std::string Utility::Join(std::string_view first, std::string_view second) {
     std::string joined(first);
@@ -46,7 +49,9 @@ std::string Utility::updatePath() {
     return Join(Join(WritableDataFolder(), AssetBundles), GetPlatform()) + "/";
 }
 
-std::string Utility::GetRelativePath4Update(std::string_view path) { return updatePath() + std::string(path); }
+std::string Utility::GetRelativePath4Update(std::string_view path) {
+    return updatePath() + std::string(path);
+}
 
 std::string Utility::GetDownloadURL(std::string_view filename) {
     return Join(Join(downloadURL, GetPlatform()), filename);
@@ -60,6 +65,8 @@ std::string Utility::GetWebUrlFromPackagedData(std::string_view filename) {
     return platform::Settings::DataFolder() + "/" + std::string(filename);
 }
 
-std::string Utility::GetSettingUrl(std::string_view filename) { return GetWebUrlFromPackagedData(filename); }
+std::string Utility::GetSettingUrl(std::string_view filename) {
+    return GetWebUrlFromPackagedData(filename);
+}
 
 }  // namespace game

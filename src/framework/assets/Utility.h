@@ -14,8 +14,8 @@ namespace game {
 class Utility {
 public:
     using GetPlatformDelegate = std::function<std::string()>;
-    using LoadDelegate =
-        std::function<std::shared_ptr<platform::AssetObject>(const std::string& path, const platform::AssetKind& kind)>;
+    using LoadDelegate = std::function<std::shared_ptr<platform::AssetObject>(
+        const std::string& path, const platform::AssetKind& kind)>;
 
     static inline const std::string assetRootPath = "Assets/GameResources/";
     static inline const std::string AssetBundles = "AssetBundles";

@@ -30,7 +30,9 @@ std::string BundleNameOf(const std::string& address) {
     return AssetPath::ToLower(name);
 }
 
-bool IsHidden(const fs::path& file) { return file.filename().string().starts_with("."); }
+bool IsHidden(const fs::path& file) {
+    return file.filename().string().starts_with(".");
+}
 
 // The child folder whose name is `lowerName` in any case, or an empty path.
 fs::path ChildFolder(const fs::path& folder, std::string_view lowerName) {
@@ -54,7 +56,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& address) {
     std::error_code error;
     auto status = fs::status(address, error);
     if (!fs::exists(status))
-        throw WebRequestError(WebRequestResult::ConnectionError, "bundle not found", "no such file or folder", address);
+        throw WebRequestError(WebRequestResult::ConnectionError, "bundle not found", "no such file or folder",
+                              address);
     if (fs::is_directory(status)) return OpenFolder(address);
     if (fs::is_regular_file(status)) return OpenManifest(address);
     throw Unreadable(address, "neither a folder nor a file");
@@ -75,14 +78,16 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address)
         std::string own = std::string(kAssetRoot) + bundle->name_ + "/";
         for (auto& entry : fs::directory_iterator(address))
             if (entry.is_regular_file() && !IsHidden(entry.path()))
-                bundle->entries_[own + AssetPath::ToLower(entry.path().filename().string())] = {entry.path().string(), {}};
+                bundle->entries_[own + AssetPath::ToLower(entry.path().filename().string())] = {
+                    entry.path().string(), {}};
         fs::path assets = ChildFolder(address, "assets");
         fs::path tree = assets.empty() ? fs::path() : ChildFolder(assets, "gameresources");
         if (tree.empty()) return bundle;
         for (auto& entry : fs::recursive_directory_iterator(tree))
             if (entry.is_regular_file() && !IsHidden(entry.path())) {
                 auto relative = fs::relative(entry.path(), tree).generic_string();
-                bundle->entries_[std::string(kAssetRoot) + AssetPath::ToLower(relative)] = {entry.path().string(), {}};
+                bundle->entries_[std::string(kAssetRoot) + AssetPath::ToLower(relative)] = {
+                    entry.path().string(), {}};
             }
     } catch (const fs::filesystem_error& e) {
         throw Unreadable(address, e.what());

@@ -73,7 +73,8 @@ public:
     template <typename T>
     std::vector<std::shared_ptr<T>> LoadAllAssets() {
         std::vector<std::shared_ptr<T>> typed;
-        for (auto& object : LoadAllAssets(AssetKind::Of<T>())) typed.push_back(std::dynamic_pointer_cast<T>(object));
+        for (auto& object : LoadAllAssets(AssetKind::Of<T>()))
+            typed.push_back(std::dynamic_pointer_cast<T>(object));
         return typed;
     }
 

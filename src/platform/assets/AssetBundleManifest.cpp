@@ -17,7 +17,8 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const nlohman
         if (!deps.is_array()) throw std::invalid_argument("manifest entry " + bundle + " is not a list");
         auto& list = manifest->dependencies_[AssetPath::ToLower(bundle)];
         for (auto& dep : deps) {
-            if (!dep.is_string()) throw std::invalid_argument("manifest entry " + bundle + " holds a non-text name");
+            if (!dep.is_string())
+                throw std::invalid_argument("manifest entry " + bundle + " holds a non-text name");
             list.push_back(AssetPath::ToLower(dep.get<std::string>()));
         }
     }

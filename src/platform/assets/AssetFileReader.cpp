@@ -99,7 +99,7 @@ std::shared_ptr<AssetObject> ReadText(const Source& source) {
 using Reader = std::function<std::shared_ptr<AssetObject>(const Source&)>;
 const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers{
-        {".prefab", ReadTemplate}, {".png", ReadImage},    {".jpg", ReadImage},      {".tga", ReadImage},
+        {".prefab", ReadTemplate}, {".png", ReadImage},     {".jpg", ReadImage},      {".tga", ReadImage},
         {".mat", ReadMaterial},    {".shader", ReadShader}, {".asset", ReadDataAsset}};
     return readers;
 }

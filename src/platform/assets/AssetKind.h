@@ -19,7 +19,9 @@ public:
         return kind;
     }
 
-    std::shared_ptr<AssetObject> Take(const std::shared_ptr<AssetObject>& object) const { return take_(object); }
+    std::shared_ptr<AssetObject> Take(const std::shared_ptr<AssetObject>& object) const {
+        return take_(object);
+    }
     const std::string& Name() const { return name_; }
 
 private:

@@ -10,12 +10,14 @@ std::string AssetPath::ToLower(std::string_view text) {
 }
 
 bool AssetPath::IsSafeRelative(std::string_view path) {
-    if (path.empty() || path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+    if (path.empty() || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
         return false;
     size_t start = 0;
     while (true) {
         size_t end = path.find('/', start);
-        auto segment = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        auto segment =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (segment.empty() || segment == "..") return false;
         if (end == std::string_view::npos) return true;
         start = end + 1;

@@ -11,7 +11,9 @@ std::map<std::string, ScriptableObject::Factory, std::less<>>& Factories() {
 }
 }  // namespace
 
-void ScriptableObject::Register(std::string kind, Factory factory) { Factories()[std::move(kind)] = std::move(factory); }
+void ScriptableObject::Register(std::string kind, Factory factory) {
+    Factories()[std::move(kind)] = std::move(factory);
+}
 
 std::shared_ptr<ScriptableObject> ScriptableObject::Create(std::string_view kind) {
     auto it = Factories().find(kind);

@@ -23,8 +23,10 @@ public:
         node.layer = LayerOf(data, label);
         ReadTransform(data, node, label);
         if (data.contains("rect")) node.components.push_back(Build("RectTransform", data["rect"], label));
-        for (auto& entry : List(data, "components", label)) node.components.push_back(ReadComponent(entry, label));
-        for (auto& child : List(data, "children", label)) node.children.push_back(Read(child, "GameObject", label));
+        for (auto& entry : List(data, "components", label))
+            node.components.push_back(ReadComponent(entry, label));
+        for (auto& child : List(data, "children", label))
+            node.children.push_back(Read(child, "GameObject", label));
         return node;
     }
 
@@ -37,7 +39,8 @@ private:
         throw AssetDataError(file_ + ": node " + label + ": " + problem);
     }
 
-    std::string Text(const json& data, const char* key, const std::string& fallback, const std::string& label) const {
+    std::string Text(const json& data, const char* key, const std::string& fallback,
+                     const std::string& label) const {
         if (!data.contains(key)) return fallback;
         if (!data[key].is_string()) Fail(label, std::string("\"") + key + "\" must be text");
         return data[key].get<std::string>();
@@ -89,7 +92,8 @@ private:
         return Build(entry["kind"].get<std::string>(), entry.value("settings", json::object()), label);
     }
 
-    Template::ComponentEntry Build(const std::string& kind, const json& settings, const std::string& label) const {
+    Template::ComponentEntry Build(const std::string& kind, const json& settings,
+                                   const std::string& label) const {
         if (!settings.is_object()) Fail(label, "settings of " + kind + " must be a JSON object");
         auto prototype = ComponentRegistry::Create(kind);
         if (!prototype) Fail(label, "unknown component kind " + kind);
@@ -118,7 +122,8 @@ SceneObject* CreateObjects(const Template::Node& node, SceneObject* parent,
 }
 }  // namespace
 
-std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& file, std::string objectName) {
+std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& file,
+                                          std::string objectName) {
     auto data = json::parse(text, nullptr, false);
     if (data.is_discarded()) throw AssetDataError(file + ": not valid JSON");
     auto result = std::make_shared<Template>(std::move(objectName));

@@ -40,7 +40,8 @@ public:
     };
 
     // Throws AssetDataError naming `file` and the node when the description is malformed.
-    static std::shared_ptr<Template> Parse(std::string_view text, const std::string& file, std::string objectName);
+    static std::shared_ptr<Template> Parse(std::string_view text, const std::string& file,
+                                           std::string objectName);
 
     const Node& Root() const { return root_; }
 

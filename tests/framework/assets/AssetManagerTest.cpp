@@ -1,7 +1,6 @@
-#include "framework/assets/AssetManager.h"
-
 #include <functional>
 
+#include "framework/assets/AssetManager.h"
 #include "framework/assets/AssetServiceFixture.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
@@ -32,43 +31,102 @@ TEST_F(AssetManagerTest, ResourcePathsMapToFullPathsSharedBundlesAndFolderBundle
         bool found;
     };
     const std::vector<Row> rows = {
-        {"template", Request<platform::Template>("Prefabs/UI/Login/LoginUI"),
-         "Assets/GameResources/Prefabs/UI/Login/LoginUI.prefab", "prefabs/ui/login",
-         {"prefabs/ui/login", "prefabs/common"}, true},
-        {"template with extension", Request<platform::Template>("Prefabs/UI/Components/CombatFloatTips.prefab"),
-         "Assets/GameResources/Prefabs/UI/Components/CombatFloatTips.prefab", "prefabs/ui/components",
-         {"prefabs/ui/components"}, true},
-        {"component", Request<Probe>("Prefabs/Common/UIConfig"), "Assets/GameResources/Prefabs/Common/UIConfig.prefab",
-         "prefabs/common", {"prefabs/common"}, true},
-        {"image", Request<platform::Sprite>("Sprites/Common/reward_icon_gold.png"),
-         "Assets/GameResources/Sprites/Common/reward_icon_gold.png", "sprites/common",
-         {"commonsprites", "commontextures", "sprites/common"}, true},
-        {"image without extension", Request<platform::Sprite>("Sprites/Common/reward_icon_gold"),
-         "Assets/GameResources/Sprites/Common/reward_icon_gold.png", "sprites/common",
-         {"commonsprites", "commontextures", "sprites/common"}, true},
-        {"shared image", Request<platform::Sprite>("Sprites/Common/shared_icon"),
-         "Assets/GameResources/Sprites/Common/shared_icon.png", "commonsprites", {"commonsprites"}, true},
-        {"material", Request<platform::Material>("Mats/UI/SpriteOutline.mat"),
-         "Assets/GameResources/Mats/UI/SpriteOutline.mat", "commonmats", {"commonmats"}, true},
-        {"shader", Request<platform::Shader>("Shaders/UI/Plain"), "Assets/GameResources/Shaders/UI/Plain.shader",
-         "shaders/ui", {"commonshaders", "shaders/ui"}, false},
-        {"font asset", Request<platform::FontAsset>("Fonts/Chinese7000SDF.asset"),
-         "Assets/GameResources/Fonts/Chinese7000SDF.asset", "fonts", {"fonts"}, true},
-        {"font asset without extension", Request<platform::FontAsset>("Fonts/Chinese7000SDF"),
-         "Assets/GameResources/Fonts/Chinese7000SDF.asset", "fonts", {"fonts"}, true},
-        {"text asset", Request<platform::TextAsset>("Config/Combat/CombatMonsterConfig.json"),
-         "Assets/GameResources/Config/Combat/CombatMonsterConfig.json", "config/combat", {"config/combat"}, true},
-        {"upper-case extension", Request<platform::Sprite>("Sprites/A.PNG"), "Assets/GameResources/Sprites/A.PNG",
-         "sprites", {"sprites"}, true},
-        {"image kind keeps another extension", Request<platform::Sprite>("Sprites/A.prefab"),
-         "Assets/GameResources/Sprites/A.prefab", "sprites", {"sprites"}, false},
-        {"texture", Request<platform::Texture>("Sprites/Common/reward_icon_gold"),
-         "Assets/GameResources/Sprites/Common/reward_icon_gold.png", "sprites/common",
-         {"commonsprites", "commontextures", "sprites/common"}, true},
-        {"texture subkind", Request<platform::Texture2D>("Textures/Hero/skin"),
-         "Assets/GameResources/Textures/Hero/skin.prefab", "textures/hero", {"textures/hero"}, false},
-        {"base data kind", Request<platform::ScriptableObject>("Data/Misc/table"),
-         "Assets/GameResources/Data/Misc/table.prefab", "data/misc", {"data/misc"}, false},
+        {"template",
+         Request<platform::Template>("Prefabs/UI/Login/LoginUI"),
+         "Assets/GameResources/Prefabs/UI/Login/LoginUI.prefab",
+         "prefabs/ui/login",
+         {"prefabs/ui/login", "prefabs/common"},
+         true},
+        {"template with extension",
+         Request<platform::Template>("Prefabs/UI/Components/CombatFloatTips.prefab"),
+         "Assets/GameResources/Prefabs/UI/Components/CombatFloatTips.prefab",
+         "prefabs/ui/components",
+         {"prefabs/ui/components"},
+         true},
+        {"component",
+         Request<Probe>("Prefabs/Common/UIConfig"),
+         "Assets/GameResources/Prefabs/Common/UIConfig.prefab",
+         "prefabs/common",
+         {"prefabs/common"},
+         true},
+        {"image",
+         Request<platform::Sprite>("Sprites/Common/reward_icon_gold.png"),
+         "Assets/GameResources/Sprites/Common/reward_icon_gold.png",
+         "sprites/common",
+         {"commonsprites", "commontextures", "sprites/common"},
+         true},
+        {"image without extension",
+         Request<platform::Sprite>("Sprites/Common/reward_icon_gold"),
+         "Assets/GameResources/Sprites/Common/reward_icon_gold.png",
+         "sprites/common",
+         {"commonsprites", "commontextures", "sprites/common"},
+         true},
+        {"shared image",
+         Request<platform::Sprite>("Sprites/Common/shared_icon"),
+         "Assets/GameResources/Sprites/Common/shared_icon.png",
+         "commonsprites",
+         {"commonsprites"},
+         true},
+        {"material",
+         Request<platform::Material>("Mats/UI/SpriteOutline.mat"),
+         "Assets/GameResources/Mats/UI/SpriteOutline.mat",
+         "commonmats",
+         {"commonmats"},
+         true},
+        {"shader",
+         Request<platform::Shader>("Shaders/UI/Plain"),
+         "Assets/GameResources/Shaders/UI/Plain.shader",
+         "shaders/ui",
+         {"commonshaders", "shaders/ui"},
+         false},
+        {"font asset",
+         Request<platform::FontAsset>("Fonts/Chinese7000SDF.asset"),
+         "Assets/GameResources/Fonts/Chinese7000SDF.asset",
+         "fonts",
+         {"fonts"},
+         true},
+        {"font asset without extension",
+         Request<platform::FontAsset>("Fonts/Chinese7000SDF"),
+         "Assets/GameResources/Fonts/Chinese7000SDF.asset",
+         "fonts",
+         {"fonts"},
+         true},
+        {"text asset",
+         Request<platform::TextAsset>("Config/Combat/CombatMonsterConfig.json"),
+         "Assets/GameResources/Config/Combat/CombatMonsterConfig.json",
+         "config/combat",
+         {"config/combat"},
+         true},
+        {"upper-case extension",
+         Request<platform::Sprite>("Sprites/A.PNG"),
+         "Assets/GameResources/Sprites/A.PNG",
+         "sprites",
+         {"sprites"},
+         true},
+        {"image kind keeps another extension",
+         Request<platform::Sprite>("Sprites/A.prefab"),
+         "Assets/GameResources/Sprites/A.prefab",
+         "sprites",
+         {"sprites"},
+         false},
+        {"texture",
+         Request<platform::Texture>("Sprites/Common/reward_icon_gold"),
+         "Assets/GameResources/Sprites/Common/reward_icon_gold.png",
+         "sprites/common",
+         {"commonsprites", "commontextures", "sprites/common"},
+         true},
+        {"texture subkind",
+         Request<platform::Texture2D>("Textures/Hero/skin"),
+         "Assets/GameResources/Textures/Hero/skin.prefab",
+         "textures/hero",
+         {"textures/hero"},
+         false},
+        {"base data kind",
+         Request<platform::ScriptableObject>("Data/Misc/table"),
+         "Assets/GameResources/Data/Misc/table.prefab",
+         "data/misc",
+         {"data/misc"},
+         false},
     };
     for (auto& row : rows) {
         Fresh();
@@ -82,7 +140,8 @@ TEST_F(AssetManagerTest, ResourcePathsMapToFullPathsSharedBundlesAndFolderBundle
 }
 
 TEST_F(AssetManagerTest, BundleNamesAreLowerCasedIntoAddressesInTheDataFolder) {
-    EXPECT_EQ(AssetManager::BuildGameResourcesUrl("Config/Tables/json"), "Assets/GameResources/Config/Tables/json");
+    EXPECT_EQ(AssetManager::BuildGameResourcesUrl("Config/Tables/json"),
+              "Assets/GameResources/Config/Tables/json");
     EXPECT_EQ(AssetManager::BuildAssetBundleUrl("config/tables/json"), BundleFolder() + "config/tables/json");
 
     auto tables = Await(Manager().GetAssetBundle("Config/Tables/json"));
@@ -123,7 +182,8 @@ TEST_F(AssetManagerTest, AssetRequestAddsTwoReferencesToItsRecord) {
     ASSERT_TRUE(config);
     EXPECT_EQ(config->label, "config");
     EXPECT_EQ(Count("prefabs/common"), 3);
-    Await(Manager().GetTemplate("Prefabs/Common/UIConfig.prefab"));  // same name, another kind: nothing, two more
+    Await(Manager().GetTemplate(
+        "Prefabs/Common/UIConfig.prefab"));  // same name, another kind: nothing, two more
     EXPECT_EQ(Count("prefabs/common"), 5);
 }
 
@@ -194,7 +254,7 @@ TEST_F(AssetManagerTest, UnloadRemovesOneReferenceAndReleasesTheRecordAtZero) {
     EXPECT_FALSE(Manager().assetBundleTaskDict.contains("prefabs/ui/login"));
     EXPECT_TRUE(login->assetDict.empty());
     EXPECT_TRUE(login->assetBundle->IsUnloaded());
-    EXPECT_EQ(shown->label, "login");  // held objects stay valid
+    EXPECT_EQ(shown->label, "login");       // held objects stay valid
     EXPECT_EQ(Count("prefabs/common"), 1);  // dependencies keep their references
 
     auto again = Await(Manager().GetAssetBundle("Prefabs/UI/Login"));
@@ -227,8 +287,9 @@ TEST_F(AssetManagerTest, MissingBundleGivesARecordWithoutBundleThatIsNotFetchedA
     ASSERT_TRUE(record);
     EXPECT_FALSE(record->assetBundle);
     std::string address = BundleFolder() + "nothing/here";
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "exception: bundle not found text: no such file or folder url: " +
-                                                  address + " uri: " + address));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "exception: bundle not found text: no such file or folder url: " + address + " uri: " + address));
     EXPECT_FALSE(Await(Manager().GetTemplate("Nothing/Here/Screen")));
     EXPECT_EQ(FetchCount("nothing/here"), 1);
     EXPECT_EQ(Count("nothing/here"), 3);
@@ -240,8 +301,9 @@ TEST_F(AssetManagerTest, MissingAssetIsLoggedOnceAndCachedAsNothing) {
     const std::string line =
         "GetAssetAsync assetName: Assets/GameResources/Prefabs/UI/Login/Missing.prefab 资源有问题, go为null";
     EXPECT_TRUE(log.Contains(LogLevel::Error, line));
-    auto cached = Manager().assetBundleDict.at("prefabs/ui/login")->assetDict.find(
-        "Assets/GameResources/Prefabs/UI/Login/Missing.prefab");
+    auto cached = Manager()
+                      .assetBundleDict.at("prefabs/ui/login")
+                      ->assetDict.find("Assets/GameResources/Prefabs/UI/Login/Missing.prefab");
     ASSERT_NE(cached, Manager().assetBundleDict.at("prefabs/ui/login")->assetDict.end());
     EXPECT_FALSE(cached->second.object);
 
@@ -253,8 +315,13 @@ TEST_F(AssetManagerTest, MissingAssetIsLoggedOnceAndCachedAsNothing) {
 }
 
 TEST_F(AssetManagerTest, PathsWithoutFolderOrLeavingTheDataFolderAreRefused) {
-    const std::string cases[] = {"Foo", "../Secret/x", "Prefabs/../../x", "/etc/passwd", "Prefabs\\UI\\x",
-                                 "Prefabs//x", std::string("Prefabs/x\0y", 11)};
+    const std::string cases[] = {"Foo",
+                                 "../Secret/x",
+                                 "Prefabs/../../x",
+                                 "/etc/passwd",
+                                 "Prefabs\\UI\\x",
+                                 "Prefabs//x",
+                                 std::string("Prefabs/x\0y", 11)};
     for (auto& path : cases) {
         LogCapture log;
         auto task = Manager().GetTemplate(path);
@@ -280,7 +347,8 @@ TEST_F(AssetManagerTest, FailedManifestLoadCompletesTheRequestAndALaterOneTriesA
     LogCapture log;
     auto login = Await(Manager().GetAssetBundle("Prefabs/UI/Login"));
     ASSERT_TRUE(login && login->assetBundle);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Unobserved task failure: AssetBundleManifest could not be fetched"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Unobserved task failure: AssetBundleManifest could not be fetched"));
     EXPECT_FALSE(Manager().assetBundleManifest);
     EXPECT_FALSE(Manager().dependenciesDict.contains("prefabs/ui/login"));
     EXPECT_FALSE(Manager().assetBundleDict.contains("prefabs/common"));
@@ -299,7 +367,8 @@ TEST_F(AssetManagerTest, ManifestIsLoggedAndLoadedOnceForManyRequests) {
     Await(Manager().LoadAssetBundles({"Fonts", "Config/Combat", "Prefabs/Common"}));
     Await(Manager().GetAssetBundle("Sprites"));
     EXPECT_EQ(FetchCount("Android"), 1);
-    EXPECT_TRUE(log.Contains("AssetBundleManifestPath: " + BundleFolder() + "Android Utility.GetPlatform(): Android"));
+    EXPECT_TRUE(log.Contains("AssetBundleManifestPath: " + BundleFolder() +
+                             "Android Utility.GetPlatform(): Android"));
     EXPECT_EQ(Manager().dependenciesDict.at("fonts"), std::vector<std::string>{});
 }
 

@@ -17,7 +17,8 @@ namespace testdata {
 // The bundle loader of the game, remembering every address it was asked to fetch.
 class CountingLoader : public game::AssetBundleLoader {
 public:
-    platform::Task<std::shared_ptr<platform::AssetBundle>> LoadAssetBundleAsync(std::string address) override {
+    platform::Task<std::shared_ptr<platform::AssetBundle>> LoadAssetBundleAsync(
+        std::string address) override {
         addresses.push_back(address);
         return AssetBundleLoader::LoadAssetBundleAsync(std::move(address));
     }
@@ -88,7 +89,8 @@ protected:
     }
 
     void WriteManifest() const {
-        data.Write("AssetBundles/Android/Android", R"({"prefabs/ui/login": ["prefabs/common", "prefabs/ui/login"]})");
+        data.Write("AssetBundles/Android/Android",
+                   R"({"prefabs/ui/login": ["prefabs/common", "prefabs/ui/login"]})");
     }
 
     void WriteData() const {
@@ -104,14 +106,16 @@ protected:
         bundle("sprites/common/reward_icon_gold.png", TempDataFolder::Png(96, 96));
         bundle("sprites/A.PNG", TempDataFolder::Png(2, 2));
         bundle("sprites/A.prefab", "{}");
-        bundle("commonsprites/Assets/GameResources/Sprites/Common/shared_icon.png", TempDataFolder::Png(16, 8));
+        bundle("commonsprites/Assets/GameResources/Sprites/Common/shared_icon.png",
+               TempDataFolder::Png(16, 8));
         bundle("commonmats/Assets/GameResources/Mats/UI/SpriteOutline.mat", R"({"shader": "UI/Outline"})");
         bundle("commontextures/.gitkeep", "");
         bundle("commonshaders/.gitkeep", "");
         bundle("fonts/Chinese7000SDF.asset", R"({"kind": "FontAsset", "familyName": "Hei"})");
         bundle("config/combat/CombatMonsterConfig.json", R"({"combats": []})");
         bundle("config/tables/json/item_tbitem.json", "[]");
-        for (auto* empty : {"shaders/ui", "textures/hero", "data/misc"}) bundle(std::string(empty) + "/.gitkeep", "");
+        for (auto* empty : {"shaders/ui", "textures/hero", "data/misc"})
+            bundle(std::string(empty) + "/.gitkeep", "");
     }
 
     TempDataFolder data;

@@ -1,7 +1,6 @@
-#include "framework/assets/Asset.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/assets/Asset.h"
 #include "platform/assets/ProbeComponents.h"
 #include "platform/assets/Sprite.h"
 #include "platform/assets/TempDataFolder.h"
@@ -19,7 +18,8 @@ protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
         testdata::RegisterProbes();
-        data.Write("ui/Panel.prefab", R"({"components": [{"kind": "AssetsTestProbe", "settings": {"label": "panel"}}]})");
+        data.Write("ui/Panel.prefab",
+                   R"({"components": [{"kind": "AssetsTestProbe", "settings": {"label": "panel"}}]})");
         data.Write("ui/Icon.png", testdata::TempDataFolder::Png(4, 4));
         record = std::make_shared<Asset>("ui", platform::AssetBundle::Open(data.Path("ui")));
     }

@@ -1,7 +1,6 @@
-#include "framework/assets/ResManager.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/assets/ResManager.h"
 #include "platform/assets/TempDataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

@@ -1,7 +1,6 @@
-#include "framework/assets/Utility.h"
-
 #include "framework/assets/AssetDatabaseLoader.h"
 #include "framework/assets/AssetServiceFixture.h"
+#include "framework/assets/Utility.h"
 #include "platform/core/Log.h"
 
 using game::AssetManager;
@@ -23,11 +22,12 @@ TEST(Utility, PlatformTableGivesTheBundleFolder) {
         RuntimePlatform platform;
         const char* folder;
     };
-    const Row rows[] = {{RuntimePlatform::OSXEditor, "OSX"},         {RuntimePlatform::OSXPlayer, "OSX"},
-                        {RuntimePlatform::WindowsPlayer, "Windows"}, {RuntimePlatform::WindowsEditor, "Windows"},
-                        {RuntimePlatform::IPhonePlayer, "iOS"},      {RuntimePlatform::Android, "Android"},
-                        {RuntimePlatform::WebGLPlayer, "WebGL"},     {RuntimePlatform::LinuxPlayer, ""},
-                        {RuntimePlatform::LinuxEditor, ""}};
+    const Row rows[] = {
+        {RuntimePlatform::OSXEditor, "OSX"},         {RuntimePlatform::OSXPlayer, "OSX"},
+        {RuntimePlatform::WindowsPlayer, "Windows"}, {RuntimePlatform::WindowsEditor, "Windows"},
+        {RuntimePlatform::IPhonePlayer, "iOS"},      {RuntimePlatform::Android, "Android"},
+        {RuntimePlatform::WebGLPlayer, "WebGL"},     {RuntimePlatform::LinuxPlayer, ""},
+        {RuntimePlatform::LinuxEditor, ""}};
     for (auto& row : rows) EXPECT_EQ(Utility::GetPlatformForAssetBundles(row.platform), row.folder);
 }
 
@@ -75,7 +75,8 @@ TEST_F(AssetModeTest, EditorModeLoadsNothingAndRefusesGetAllAssets) {
         all.Result();
         ADD_FAILURE() << "GetAllAssets ran in editor mode";
     } catch (const game::NotSupportedError& e) {
-        EXPECT_STREQ(e.what(), "GetAllAssets只支持assetbundle模式, 可以使用 AssetManager.useAssetBundle 判断");
+        EXPECT_STREQ(e.what(),
+                     "GetAllAssets只支持assetbundle模式, 可以使用 AssetManager.useAssetBundle 判断");
     }
     EXPECT_TRUE(Manager().assetBundleDict.empty());
 }

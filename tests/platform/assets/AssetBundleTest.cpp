@@ -1,7 +1,6 @@
-#include "platform/assets/AssetBundle.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetBundleManifest.h"
 #include "platform/assets/AssetDataError.h"
 #include "platform/assets/Material.h"
@@ -21,12 +20,15 @@ protected:
     void SetUp() override {
         MainLoop::ResetWorld();
         testdata::RegisterProbes();
-        data.Write("AssetBundles/Android/ui/login/LoginUI.prefab", R"({"components": [{"kind": "AssetsTestProbe"}]})");
+        data.Write("AssetBundles/Android/ui/login/LoginUI.prefab",
+                   R"({"components": [{"kind": "AssetsTestProbe"}]})");
         data.Write("AssetBundles/Android/ui/login/Logo.png", testdata::TempDataFolder::Png(64, 32));
         data.Write("AssetBundles/Android/ui/login/Notes.json", R"({"hello": 1})");
-        data.Write("AssetBundles/Android/ui/login/Outline.mat", R"({"shader": "UI/Outline", "properties": {"_Width": 2}})");
+        data.Write("AssetBundles/Android/ui/login/Outline.mat",
+                   R"({"shader": "UI/Outline", "properties": {"_Width": 2}})");
         data.Write("AssetBundles/Android/ui/login/Plain.shader", R"({"name": "UI/Plain"})");
-        data.Write("AssetBundles/Android/ui/login/Main.asset", R"({"kind": "FontAsset", "familyName": "Hei"})");
+        data.Write("AssetBundles/Android/ui/login/Main.asset",
+                   R"({"kind": "FontAsset", "familyName": "Hei"})");
         data.Write("AssetBundles/Android/ui/login/.gitkeep", "");
         data.Write("AssetBundles/Android/ui/login/deeper/Other.prefab", "{}");
         data.Write("AssetBundles/Android/ui/login/Assets/GameResources/Sprites/Common/Gold.png",
@@ -34,7 +36,9 @@ protected:
     }
     void TearDown() override { MainLoop::ResetWorld(); }
 
-    std::string Address(std::string_view bundle) const { return data.Path("AssetBundles/Android/") + std::string(bundle); }
+    std::string Address(std::string_view bundle) const {
+        return data.Path("AssetBundles/Android/") + std::string(bundle);
+    }
 
     std::shared_ptr<AssetBundle> Fetched(std::string_view bundle) {
         auto task = AssetBundle::Fetch(Address(bundle));
@@ -56,11 +60,13 @@ TEST_F(AssetBundleTest, FetchCompletesOnALaterFrameAndListsLowerCaseFullPaths) {
     auto bundle = task.Result();
     EXPECT_EQ(bundle->Name(), "ui/login");
     // Direct files and the Assets/GameResources tree; no hidden file, no sub-bundle.
-    std::vector<std::string> expected{
-        "assets/gameresources/sprites/common/gold.png", std::string(kLogin) + "loginui.prefab",
-        std::string(kLogin) + "logo.png",               std::string(kLogin) + "main.asset",
-        std::string(kLogin) + "notes.json",             std::string(kLogin) + "outline.mat",
-        std::string(kLogin) + "plain.shader"};
+    std::vector<std::string> expected{"assets/gameresources/sprites/common/gold.png",
+                                      std::string(kLogin) + "loginui.prefab",
+                                      std::string(kLogin) + "logo.png",
+                                      std::string(kLogin) + "main.asset",
+                                      std::string(kLogin) + "notes.json",
+                                      std::string(kLogin) + "outline.mat",
+                                      std::string(kLogin) + "plain.shader"};
     EXPECT_EQ(bundle->GetAllAssetNames(), expected);
 }
 
@@ -69,7 +75,8 @@ TEST_F(AssetBundleTest, LoadsByNameInAnyCaseAndByKind) {
     auto tmpl = bundle->LoadAsset<Template>("Assets/GameResources/UI/Login/LoginUI.prefab");
     ASSERT_TRUE(tmpl);
     EXPECT_EQ(tmpl->name, "LoginUI");
-    EXPECT_EQ(bundle->LoadAsset<Template>("ASSETS/gameresources/ui/login/loginui.PREFAB"), tmpl);  // one object
+    EXPECT_EQ(bundle->LoadAsset<Template>("ASSETS/gameresources/ui/login/loginui.PREFAB"),
+              tmpl);  // one object
 
     auto sprite = bundle->LoadAsset<Sprite>(std::string(kLogin) + "logo.png");
     ASSERT_TRUE(sprite);
@@ -100,7 +107,8 @@ TEST_F(AssetBundleTest, GivesNothingForAMissingAssetOrOneOfAnotherKind) {
     EXPECT_FALSE(bundle->LoadAsset<Sprite>(std::string(kLogin) + "loginui.prefab"));
     EXPECT_FALSE(bundle->LoadAsset<Template>(std::string(kLogin) + "logo.png"));
     EXPECT_FALSE(bundle->LoadAsset<TextAsset>(std::string(kLogin) + "outline.mat"));
-    EXPECT_FALSE(bundle->LoadAsset<testdata::Probe>(std::string(kLogin) + "loginui.prefab"));  // components are not assets
+    EXPECT_FALSE(bundle->LoadAsset<testdata::Probe>(std::string(kLogin) +
+                                                    "loginui.prefab"));  // components are not assets
     EXPECT_FALSE(bundle->LoadAsset<Template>(std::string(kLogin) + "deeper/other.prefab"));
 }
 
@@ -163,19 +171,20 @@ TEST_F(AssetBundleTest, MalformedRecordFailsWithTheFileName) {
             bundle->LoadAsset<AssetObject>(std::string("assets/gameresources/bad/") + file);
             ADD_FAILURE() << file << " loaded";
         } catch (const AssetDataError& e) {
-            EXPECT_NE(std::string(e.what()).find(data.Path("AssetBundles/Android/bad")), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(data.Path("AssetBundles/Android/bad")), std::string::npos)
+                << e.what();
         }
     }
 }
 
 TEST_F(AssetBundleTest, ManifestFileIsABundleWithOneManifestAsset) {
-    data.Write("AssetBundles/Android/Android",
-               R"({"a": ["b"], "b": ["c", "A"], "c": [], "Solo": []})");
+    data.Write("AssetBundles/Android/Android", R"({"a": ["b"], "b": ["c", "A"], "c": [], "Solo": []})");
     auto bundle = Fetched("Android");
     EXPECT_EQ(bundle->GetAllAssetNames(), std::vector<std::string>{"assetbundlemanifest"});
     auto manifest = bundle->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
     ASSERT_TRUE(manifest);
-    EXPECT_EQ(manifest->GetAllDependencies("a"), (std::vector<std::string>{"b", "c", "a"}));  // the cycle leads back
+    EXPECT_EQ(manifest->GetAllDependencies("a"),
+              (std::vector<std::string>{"b", "c", "a"}));  // the cycle leads back
     EXPECT_EQ(manifest->GetAllDependencies("c"), std::vector<std::string>{});
     EXPECT_EQ(manifest->GetAllDependencies("unknown"), std::vector<std::string>{});
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"a", "b", "c", "solo"}));

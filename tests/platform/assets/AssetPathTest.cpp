@@ -1,7 +1,6 @@
-#include "platform/assets/AssetPath.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/assets/AssetPath.h"
 #include "platform/assets/PngHeader.h"
 #include "platform/assets/TempDataFolder.h"
 

@@ -1,11 +1,12 @@
 #pragma once
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace testdata {
 
@@ -32,14 +33,17 @@ public:
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
     }
-    void MakeFolder(std::string_view relative) const { std::filesystem::create_directories(root_ / relative); }
+    void MakeFolder(std::string_view relative) const {
+        std::filesystem::create_directories(root_ / relative);
+    }
     void Remove(std::string_view relative) const { std::filesystem::remove_all(root_ / relative); }
 
     // The start of a PNG file: signature and the IHDR chunk with the size.
     static std::string Png(uint32_t width, uint32_t height) {
         std::string bytes("\x89PNG\r\n\x1a\n", 8);
         auto put = [&bytes](uint32_t v) {
-            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>(v >> shift & 0xff));
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<char>(v >> shift & 0xff));
         };
         put(13);
         bytes += "IHDR";

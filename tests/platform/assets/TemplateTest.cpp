@@ -1,9 +1,8 @@
-#include "platform/assets/Template.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/assets/AssetDataError.h"
 #include "platform/assets/ProbeComponents.h"
+#include "platform/assets/Template.h"
 #include "platform/scene/MainLoop.h"
 
 using namespace platform;
@@ -85,7 +84,8 @@ TEST_F(TemplateTest, MalformedDataFailsNamingTheFileAndTheNode) {
         const char* node;
     };
     const Case cases[] = {
-        {R"({"name": "A", "children": [{"name": "B", "components": [{"kind": "NoSuchKind"}]}]})", "node A/B:"},
+        {R"({"name": "A", "children": [{"name": "B", "components": [{"kind": "NoSuchKind"}]}]})",
+         "node A/B:"},
         {R"({"name": "A", "children": [{"name": "B", "layer": "NoSuchLayer"}]})", "node A/B:"},
         {R"({"name": "A", "children": [5]})", "node A/?:"},
         {R"({"name": "A", "children": {"name": "B"}})", "node A:"},
@@ -93,7 +93,8 @@ TEST_F(TemplateTest, MalformedDataFailsNamingTheFileAndTheNode) {
         {R"({"name": "A", "active": "yes"})", "node A:"},
         {R"({"name": "A", "transform": {"position": [1, "2"]}})", "node A:"},
         {R"({"name": "A", "components": [{"settings": {}}]})", "node A:"},
-        {R"({"name": "A", "components": [{"kind": "AssetsTestProbe", "settings": {"label": 1}}]})", "node A:"},
+        {R"({"name": "A", "components": [{"kind": "AssetsTestProbe", "settings": {"label": 1}}]})",
+         "node A:"},
         {R"({"name": "A", "components": [{"kind": "AssetsTestProbe", "settings": []}]})", "node A:"},
     };
     for (auto& c : cases) {
