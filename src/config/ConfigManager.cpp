@@ -1,17 +1,32 @@
 #include "config/ConfigManager.h"
 
+#include <optional>
+
 #include "config/ResConsts.h"
 #include "config/TableFile.h"
+#include "framework/assets/AssetManager.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 
 namespace game {
 
+namespace {
+
+std::optional<std::string> BundleText(const std::shared_ptr<platform::AssetBundle>& bundle, const std::string& path) {
+    auto asset = bundle ? bundle->LoadAsset<platform::TextAsset>(path) : nullptr;
+    if (!asset) return std::nullopt;
+    return asset->text;
+}
+
+}  // namespace
+
 platform::Task<void> ConfigManager::Prepare() {
-    if (assets_ && assets_->UseAssetBundle()) {
-        auto bundle = co_await assets_->GetAssetBundle(ResConsts::TableConfigJson);
-        if (!bundle) throw TableLoadError(std::string("table bundle not found: ") + ResConsts::TableConfigJson);
-        assetBundle = std::move(bundle);
+    if (AssetManager::useAssetBundle) {
+        auto record = co_await AssetManager::Instance().GetAssetBundle(ResConsts::TableConfigJson);
+        if (!record || !record->assetBundle)
+            throw TableLoadError(std::string("table bundle not found: ") + ResConsts::TableConfigJson);
+        assetBundle = record->assetBundle;
     }
     PrepareTables(&ConfigManager::LoadJson);
 }
@@ -26,9 +41,14 @@ void ConfigManager::PrepareTables(const Tables::JsonLoader& loader) {
 
 nlohmann::json ConfigManager::LoadJson(const std::string& file) {
     std::string path = TableAssetPath(file);
-    const auto& bundle = Instance().assetBundle;
-    auto text = bundle ? bundle->LoadText(path) : ReadTextFile(FileRoot() / path);
-    if (!text) throw TableFileNotFound(bundle ? path : (FileRoot() / path).string());
+    if (AssetManager::useAssetBundle) {
+        auto text = BundleText(Instance().assetBundle, path);
+        if (!text) throw TableFileNotFound(path);
+        return ParseTableText(file, *text);
+    }
+    auto filePath = FileRoot() / path;
+    auto text = ReadTextFile(filePath);
+    if (!text) throw TableFileNotFound(filePath.string());
     return ParseTableText(file, *text);
 }
 

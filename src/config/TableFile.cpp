@@ -5,11 +5,12 @@
 
 #include "config/ResConsts.h"
 #include "config/tables/TableErrors.h"
+#include "framework/assets/AssetManager.h"
 
 namespace game {
 
 std::string TableAssetPath(std::string_view file) {
-    return std::string("Assets/GameResources/") + ResConsts::TableConfigJson + "/" + std::string(file) + ".json";
+    return AssetManager::BuildGameResourcesUrl(ResConsts::TableConfigJson) + "/" + std::string(file) + ".json";
 }
 
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {

@@ -11,7 +11,8 @@
 #include "config/ConfigManager.h"
 #include "config/TableFile.h"
 #include "config/TableFixtures.h"
-#include "platform/async/Scheduler.h"
+#include "framework/assets/AssetManager.h"
+#include "platform/assets/TempDataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/MainLoop.h"
@@ -22,45 +23,41 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-// A bundle of text assets by full resource path.
-class FakeBundle : public ITableBundle {
-public:
-    std::map<std::string, std::string> texts;
-    std::optional<std::string> LoadText(const std::string& assetName) const override {
-        auto it = texts.find(assetName);
-        if (it == texts.end()) return std::nullopt;
-        return it->second;
-    }
-};
-
-// Bundle mode whose fetch completes on the next frame.
-class FakeAssets : public ITableAssets {
-public:
-    std::shared_ptr<const ITableBundle> bundle;
-    std::vector<std::string> requested;
-    bool UseAssetBundle() const override { return true; }
-    platform::Task<std::shared_ptr<const ITableBundle>> GetAssetBundle(const std::string& folder) override {
-        requested.push_back(folder);
-        co_await platform::NextFrame();
-        co_return bundle;
-    }
-};
-
 class ConfigManagerTest : public ::testing::Test {
 public:
     void SetUp() override {
         static std::atomic<int> counter{0};
         root_ = fs::temp_directory_path() / ("config_tests_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+        platform::Settings::Clear();
         platform::Settings::Set("TablesRoot", root_.string());
+        AssetManager::useAssetBundle = false;
+        AssetManager::ResetInstance();
         ConfigManager::ResetInstance();
         platform::MainLoop::ResetWorld();
         set_ = test::SampleTableSet();
     }
     void TearDown() override {
+        for (int i = 0; i < 5; ++i) platform::MainLoop::Step(0.016f);  // let leftover loads finish
         ConfigManager::ResetInstance();
+        AssetManager::ResetInstance();
+        AssetManager::useAssetBundle = false;
         platform::MainLoop::ResetWorld();
-        platform::Settings::Set("TablesRoot", "");
+        platform::Settings::Clear();
         fs::remove_all(root_);
+    }
+
+    // Bundle mode over the packaged data folder `dataFolder`.
+    static void UseBundles(const std::string& dataFolder) {
+        platform::Settings::Load(dataFolder);
+        AssetManager::useAssetBundle = true;
+        AssetManager::ResetInstance();
+    }
+
+    // A packaged data folder whose tables' bundle holds the current data set.
+    void WriteBundle(const testdata::TempDataFolder& data) const {
+        data.Write("AssetBundles/Android/Android", R"({"config/tables/json": []})");
+        for (const auto& [file, rows] : set_)
+            data.Write("AssetBundles/Android/config/tables/json/" + file + ".json", rows.dump());
     }
 
     fs::path FilePath(const std::string& file) const { return root_ / TableAssetPath(file); }
@@ -68,12 +65,6 @@ public:
     void WriteFiles() {
         fs::create_directories(FilePath("x").parent_path());
         for (const auto& [file, data] : set_) std::ofstream(FilePath(file)) << data.dump();
-    }
-
-    std::shared_ptr<FakeBundle> BundleOfSet() const {
-        auto bundle = std::make_shared<FakeBundle>();
-        for (const auto& [file, data] : set_) bundle->texts[TableAssetPath(file)] = data.dump();
-        return bundle;
     }
 
     // The error text of a finished, failed task; empty when it succeeded.
@@ -180,34 +171,44 @@ TEST_F(ConfigManagerTest, MissingBuffOneOneFailsButKeepsTheTables) {
 }
 
 TEST_F(ConfigManagerTest, BundleModeReadsTextAssetsOfTheTablesBundle) {
-    auto assets = std::make_shared<FakeAssets>();
-    auto bundle = BundleOfSet();
-    assets->bundle = bundle;
-    ConfigManager::Instance().SetAssets(assets);
+    testdata::TempDataFolder data;
+    WriteBundle(data);
+    UseBundles(data.Path());
     auto task = ConfigManager::Instance().Prepare();
     EXPECT_FALSE(task.IsDone());  // waits for the bundle
-    ASSERT_TRUE(platform::MainLoop::RunUntilDone(task, 5));
+    ASSERT_TRUE(platform::MainLoop::RunUntilDone(task, 20));
     EXPECT_EQ(ErrorOf(task), "");
-    EXPECT_EQ(assets->requested, std::vector<std::string>{"Config/Tables/json"});
-    EXPECT_EQ(ConfigManager::Instance().assetBundle, bundle);
+    ASSERT_NE(ConfigManager::Instance().assetBundle, nullptr);
+    EXPECT_EQ(ConfigManager::Instance().assetBundle->Name(), "config/tables/json");
     EXPECT_EQ(ConfigManager::Instance().tables->TbMonster().Get(1000)->Name, "slime");
     EXPECT_EQ(TableAssetPath("tbhero"), "Assets/GameResources/Config/Tables/json/tbhero.json");
 }
 
 TEST_F(ConfigManagerTest, BundleModeFailures) {
-    auto assets = std::make_shared<FakeAssets>();
-    ConfigManager::Instance().SetAssets(assets);
+    testdata::TempDataFolder data;
+    data.Write("AssetBundles/Android/Android", "{}");
+    UseBundles(data.Path());
     auto noBundle = ConfigManager::Instance().Prepare();
-    ASSERT_TRUE(platform::MainLoop::RunUntilDone(noBundle, 5));
+    ASSERT_TRUE(platform::MainLoop::RunUntilDone(noBundle, 20));
     EXPECT_EQ(ErrorOf(noBundle), "table bundle not found: Config/Tables/json");
 
-    auto bundle = BundleOfSet();
-    bundle->texts.erase(TableAssetPath("tbtask"));
-    assets->bundle = bundle;
+    WriteBundle(data);
+    data.Remove("AssetBundles/Android/config/tables/json/tbtask.json");
+    ConfigManager::ResetInstance();
+    UseBundles(data.Path());
     auto noFile = ConfigManager::Instance().Prepare();
-    ASSERT_TRUE(platform::MainLoop::RunUntilDone(noFile, 5));
+    ASSERT_TRUE(platform::MainLoop::RunUntilDone(noFile, 20));
     EXPECT_EQ(ErrorOf(noFile), "table file not found: Assets/GameResources/Config/Tables/json/tbtask.json");
     EXPECT_EQ(ConfigManager::Instance().tables, nullptr);
+}
+
+TEST_F(ConfigManagerTest, ShippedDataSetLoadsInBundleMode) {
+    UseBundles(GAME_DATA_DIR);
+    auto task = ConfigManager::Instance().Prepare();
+    ASSERT_TRUE(platform::MainLoop::RunUntilDone(task, 20));
+    EXPECT_EQ(ErrorOf(task), "");
+    ASSERT_NE(ConfigManager::Instance().tables, nullptr);
+    EXPECT_NE(ConfigManager::Instance().tables->TbBuff().Get(1, 1), nullptr);
 }
 
 TEST_F(ConfigManagerTest, SampleItemsResolveTheirUpgradeLinks) {
