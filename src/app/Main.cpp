@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/App.h"
+#include "framework/assets/AssetManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -12,6 +13,9 @@ void Main::Awake() {
     platform::Logger::SetEnabled(platform::Settings::GetBool("LogEnabled", false));
     platform::Application::neverSleep = true;
     platform::Application::targetFrameRate = 60;
+    AssetManager::useAssetBundle = true;
+    AssetManager::Instance().ConfigCommonAssetBundleNames("CommonShaders", "CommonMats", "CommonTextures",
+                                                           "CommonSprites");
     App::Instance().MarkAsPermanent();
 }
 

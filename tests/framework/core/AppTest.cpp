@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Main.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -78,6 +79,7 @@ TEST_F(AppTest, BootComponentSetsTheProcessSwitchesAndMakesTheApp) {
     EXPECT_FALSE(platform::Logger::IsEnabled());
     EXPECT_EQ(platform::Application::targetFrameRate, 60);
     EXPECT_TRUE(platform::Application::neverSleep);
+    EXPECT_TRUE(game::AssetManager::useAssetBundle);
     EXPECT_NE(SceneObject::FindByName("[App]"), nullptr);
     EXPECT_EQ(App::Injector->GetInstance<game::Injector>(), App::Injector);
 }
