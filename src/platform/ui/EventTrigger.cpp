@@ -1,0 +1,16 @@
+#include "platform/ui/EventTrigger.h"
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace platform {
+namespace {
+const bool registered = ComponentRegistry::Register<EventTrigger>("EventTrigger");
+}  // namespace
+
+void EventTrigger::OnPointerEvent(EventTriggerType type, const PointerEventData& data) {
+    const auto entries = triggers;  // a callback may change the entries
+    for (auto& entry : entries)
+        if (entry.eventID == type) entry.callback.Invoke(data);
+}
+
+}  // namespace platform

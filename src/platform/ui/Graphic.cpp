@@ -1,0 +1,13 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSettings.h"
+
+namespace platform {
+
+RectTransform& Graphic::rectTransform() { return *gameObject()->GetOrAddComponent<RectTransform>(); }
+
+void Graphic::Configure(const nlohmann::json& settings) { color = UiSettings::ReadColor(settings, "color", color); }
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
+
+namespace platform {
+
+class RectTransform;
+
+// Base of the drawn UI elements (images, texts): colour, and a material that can be marked for
+// rebuild (counted, since nothing is drawn here).
+class Graphic : public Component {
+public:
+    Color color;
+
+    void SetMaterialDirty() { ++materialRebuilds_; }
+    int MaterialRebuilds() const { return materialRebuilds_; }
+
+    // The element's rectangle, added when the object has none yet.
+    RectTransform& rectTransform();
+
+    // Settings: "color" as [r, g, b] or [r, g, b, a].
+    void Configure(const nlohmann::json& settings) override;
+
+private:
+    int materialRebuilds_ = 0;
+};
+
+}  // namespace platform

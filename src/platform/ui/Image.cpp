@@ -1,0 +1,22 @@
+#include "platform/ui/Image.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+const bool registered = ComponentRegistry::Register<Image>("Image");
+}  // namespace
+
+void Image::SetNativeSize() {
+    if (sprite) rectTransform().sizeDelta = sprite->NativeSize();
+}
+
+void Image::Configure(const nlohmann::json& settings) {
+    Graphic::Configure(settings);
+    alphaHitTestMinimumThreshold = settings.value("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
+}
+
+}  // namespace platform

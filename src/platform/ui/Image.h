@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "platform/assets/Sprite.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+// A UI picture: its sprite (none shows nothing) and the alpha below which taps pass through.
+class Image : public Graphic {
+public:
+    std::shared_ptr<Sprite> sprite;
+    float alphaHitTestMinimumThreshold = 0;
+
+    // Sizes the rectangle to the sprite's native size; nothing without a sprite.
+    void SetNativeSize();
+
+    // Settings: those of Graphic and "alphaHitTestMinimumThreshold".
+    void Configure(const nlohmann::json& settings) override;
+};
+
+}  // namespace platform

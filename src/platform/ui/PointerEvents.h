@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/ui/PointerEventData.h"
+
+namespace platform {
+
+class SceneObject;
+
+// Delivers pointer events, as the input of the UI would, to the pointer handlers of one object.
+class PointerEvents {
+public:
+    // Every active and enabled component of `target` that handles pointer events receives the
+    // event, in component order. An inactive or missing object receives nothing.
+    static void Send(SceneObject* target, EventTriggerType type, const PointerEventData& data = {});
+    static void Click(SceneObject* target) { Send(target, EventTriggerType::PointerClick); }
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#include "platform/ui/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/ComponentRegistry.h"
+
+namespace platform {
+namespace {
+const bool registered = ComponentRegistry::Register<Text>("Text");
+}  // namespace
+
+void Text::Configure(const nlohmann::json& settings) {
+    Graphic::Configure(settings);
+    text = settings.value("text", text);
+    fontSize = settings.value("fontSize", fontSize);
+}
+
+}  // namespace platform
