@@ -1,0 +1,61 @@
+#include "combat/element/AttachMonitorData.h"
+
+#include <algorithm>
+
+#include "framework/core/TimerManager.h"
+
+namespace game {
+
+AttachMonitorData::~AttachMonitorData() {
+    if (timer > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
+}
+
+std::shared_ptr<AttachMonitorData> AttachMonitorData::Clone() const {
+    auto copy = std::make_shared<AttachMonitorData>();
+    copy->attachType = attachType;
+    copy->timerInterval = timerInterval;
+    copy->hitAttachList = hitAttachList;
+    return copy;
+}
+
+void AttachMonitorData::ProcessTimer() {
+    if (timer != 0) return;
+    std::weak_ptr<AttachMonitorData> self = weak_from_this();
+    timer = TimerManager::Instance().Once(timerInterval, [self] {
+        auto data = self.lock();
+        if (!data) return;
+        data->timer = 0;
+        data->currentHitCount = 0;
+        data->willAttach = true;
+    });
+}
+
+bool AttachMonitorData::CheckHitCount(int count) const {
+    return std::find(hitAttachList->begin(), hitAttachList->end(), count) != hitAttachList->end();
+}
+
+bool AttachMonitorData::TryAttach() {
+    if (attachType == AttachType::NoCd) return true;
+    ++currentHitCount;
+    ProcessTimer();
+    bool passes = CheckHitCount(currentHitCount) || willAttach;
+    willAttach = false;
+    return passes;
+}
+
+bool AttachMonitorData::CheckWillAttach() const {
+    return willAttach || CheckHitCount(currentHitCount + 1);
+}
+
+void AttachMonitorData::ProcessCounter() {
+    if (CheckHitCount(currentHitCount)) willAttach = true;
+}
+
+void AttachMonitorData::Cleanup() {
+    willAttach = false;
+    currentHitCount = 0;
+    if (timer != 0) TimerManager::Instance().RemoveTimer(timer);
+    timer = 0;
+}
+
+}  // namespace game

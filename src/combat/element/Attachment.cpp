@@ -1,0 +1,123 @@
+#include "combat/element/Attachment.h"
+
+#include <algorithm>
+
+#include "combat/element/ElementalConfig.h"
+#include "combat/services/AnimationActionController.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+
+void Attachment::Awake() {
+    Initial();
+    SelfCtrl =
+        platform::Weak<AnimationActionController>(gameObject()->GetComponent<AnimationActionController>());
+}
+
+void Attachment::OnDestroy() {
+    Cleanup(false);
+}
+
+void Attachment::Initial() {
+    for (auto& data : attachments) data->Reset();
+}
+
+void Attachment::Receive(const AttachmentDataPtr& attachmentData, bool willAttachLoss) {
+    OnAddAttachmentData.Invoke(attachmentData);
+    if (willAttachLoss) attachmentData->currentAttachUnit *= 1 - attachmentData->attachLossRate;
+}
+
+void Attachment::Attach(const AttachmentDataPtr& attachmentData, bool willAttachLoss) {
+    Receive(attachmentData, willAttachLoss);
+    CoverOrAppend(attachmentData);
+    StartAttenuation();
+}
+
+void Attachment::PureAttach(const AttachmentDataPtr& attachmentData, bool willAttachLoss) {
+    Receive(attachmentData, willAttachLoss);
+    CoverOrAppend(attachmentData);
+}
+
+void Attachment::CoverOrAppend(const AttachmentDataPtr& attachmentData) {
+    auto same = std::find_if(attachments.rbegin(), attachments.rend(), [&](const AttachmentDataPtr& held) {
+        return held->elementalType == attachmentData->elementalType;
+    });
+    if (same == attachments.rend()) {
+        attachments.push_back(attachmentData);
+    } else if (attachmentData->currentAttachUnit > (*same)->currentAttachUnit) {
+        *same = attachmentData;
+    }
+}
+
+AttachmentDataPtr Attachment::GetAttachmentData(ElementalType elementalType) const {
+    for (const auto& data : attachments)
+        if (data->elementalType == elementalType) return data;
+    return nullptr;
+}
+
+void Attachment::RemoveAttachmentData(const AttachmentDataPtr& attachmentData) {
+    if (!attachmentData) return;
+    for (auto& data : attachments) {
+        if (data->id == attachmentData->id) {
+            data->currentAttachUnit = 0;
+            return;
+        }
+    }
+}
+
+void Attachment::SetElementalConfig(ElementalConfig* config) {
+    elementalConfig = platform::Weak<ElementalConfig>(config);
+}
+
+void Attachment::StartAttenuation() {
+    if (attenuationTimer != 0) return;
+    platform::Weak<Attachment> self(this);
+    attenuationTimer = TimerManager::Instance().AddTimer(1.0f, [self] {
+        if (auto* aura = self.Get()) aura->Attenuation();
+    });
+}
+
+void Attachment::RemoveAt(size_t index) {
+    AttachmentDataPtr data = attachments[index];
+    attachments.erase(attachments.begin() + static_cast<std::ptrdiff_t>(index));
+    OnRemoveAttachmentData.Invoke(data);
+}
+
+void Attachment::Attenuation() {
+    bool grassLeft = false;
+    for (size_t i = attachments.size(); i-- > 0;) {
+        if (i >= attachments.size()) continue;  // a removal handler shortened the list
+        AttachmentDataPtr data = attachments[i];
+        data->currentAttachUnit -= data->attenuationUnit;
+        if (data->currentAttachUnit > 0) continue;
+        data->currentAttachUnit = 0;
+        RemoveAt(i);
+        if (data->elementalType == ElementalType::Grass) grassLeft = true;
+        if (data->elementalType == ElementalType::Freeze)
+            if (auto* self = SelfCtrl.Get()) self->Unfreeze();
+    }
+    if (!grassLeft) return;
+    for (size_t i = 0; i < attachments.size(); ++i) {
+        if (attachments[i]->elementalType == ElementalType::Burn) {
+            RemoveAt(i);
+            return;
+        }
+    }
+}
+
+void Attachment::StopTimer(int& timer) {
+    if (timer != 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
+    timer = 0;
+}
+
+void Attachment::Cleanup(bool isClearAttachments) {
+    platform::Log("Attachment cleanup electrificationTimer: " + std::to_string(electrificationTimer));
+    if (isClearAttachments) attachments.clear();
+    StopTimer(attenuationTimer);
+    StopTimer(electrificationTimer);
+    StopTimer(burningTimer);
+}
+
+}  // namespace game

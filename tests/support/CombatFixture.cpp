@@ -1,0 +1,47 @@
+#include "support/CombatFixture.h"
+
+#include "combat/element/ElementalConfig.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game::test {
+
+void CombatFixture::SetUp() {
+    platform::Logger::SetEnabled(false);
+    platform::MainLoop::ResetWorld();
+    TimerManager::ResetInstance();
+    platform::Time::Reset();
+    platform::Random::ClearScript();
+}
+
+void CombatFixture::TearDown() {
+    platform::MainLoop::ResetWorld();
+    TimerManager::ResetInstance();
+    platform::Time::Reset();
+    platform::Random::ClearScript();
+}
+
+void CombatFixture::Frame(float dt) {
+    platform::Time::BeginFrame(dt);
+    TimerManager::Instance().Update();
+}
+
+void CombatFixture::Frames(int count, float dt) {
+    for (int i = 0; i < count; ++i) Frame(dt);
+}
+
+platform::SceneObject* CombatFixture::NewObject(const std::string& name) {
+    return platform::SceneObject::Create(name);
+}
+
+ElementalConfig* CombatFixture::SceneElementalConfig() {
+    auto* config = NewObject("ElementalConfig")->AddComponent<ElementalConfig>();
+    EXPECT_TRUE(config->LoadSceneData());
+    return config;
+}
+
+}  // namespace game::test
