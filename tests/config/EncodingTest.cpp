@@ -206,7 +206,8 @@ TEST(EncodingTest, SampleItemTableExercisesOptionalBooleanEnumAndNestedRows) {
 }
 
 TEST(EncodingTest, FileLevelShapeIsChecked) {
-    EXPECT_THROW(TbHero(json::object()), TableLoadError);
+    const json notAnArray = json::object();
+    EXPECT_THROW(TbHero{notAnArray}, TableLoadError);
     try {
         TbHero table(json::array({5}));
         FAIL();
