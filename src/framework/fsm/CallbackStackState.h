@@ -11,20 +11,21 @@ namespace game {
 template <typename Base>
 class CallbackStackState : public Base {
 public:
-    using ActionHandler = StackStateEvent::Handler;
-    using UpdateHandler = Multicast<float>::Handler;
+    using ActionHandler = StackStateEvent::Listener;
+    using UpdateHandler = platform::UiEvent<float>::Listener;
+    using Token = StackStateEvent::Token;
 
-    int AddOnEnter(ActionHandler handler) { return Made(m_OnEnter).Add(std::move(handler)); }
-    void RemoveOnEnter(int token) { RemoveFrom(m_OnEnter, token); }
-    int AddOnExit(ActionHandler handler) { return Made(m_OnExit).Add(std::move(handler)); }
-    void RemoveOnExit(int token) { RemoveFrom(m_OnExit, token); }
-    int AddOnUpdate(UpdateHandler handler) { return onUpdate.Add(std::move(handler)); }
-    void RemoveOnUpdate(int token) { onUpdate.Remove(token); }
+    Token AddOnEnter(ActionHandler handler) { return Made(m_OnEnter).AddListener(std::move(handler)); }
+    void RemoveOnEnter(Token token) { RemoveFrom(m_OnEnter, token); }
+    Token AddOnExit(ActionHandler handler) { return Made(m_OnExit).AddListener(std::move(handler)); }
+    void RemoveOnExit(Token token) { RemoveFrom(m_OnExit, token); }
+    Token AddOnUpdate(UpdateHandler handler) { return onUpdate.AddListener(std::move(handler)); }
+    void RemoveOnUpdate(Token token) { onUpdate.RemoveListener(token); }
 
     void OnEnter(StackAction type) override { Raise(m_OnEnter, type); }
     void OnExit(StackAction type) override { Raise(m_OnExit, type); }
     void OnUpdate(float deltaTime) override {
-        if (onUpdate.HasSubscribers()) onUpdate.Invoke(deltaTime);
+        if (onUpdate.ListenerCount() > 0) onUpdate.Invoke(deltaTime);
     }
 
 private:
@@ -32,8 +33,8 @@ private:
         if (!event) event.emplace();
         return *event;
     }
-    static void RemoveFrom(std::optional<StackStateEvent>& event, int token) {
-        if (event) event->Remove(token);
+    static void RemoveFrom(std::optional<StackStateEvent>& event, Token token) {
+        if (event) event->RemoveListener(token);
     }
     static void Raise(const std::optional<StackStateEvent>& event, StackAction type) {
         if (event) event->Invoke(type);
@@ -41,7 +42,7 @@ private:
 
     std::optional<StackStateEvent> m_OnEnter;
     std::optional<StackStateEvent> m_OnExit;
-    Multicast<float> onUpdate;
+    platform::UiEvent<float> onUpdate;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "framework/fsm/FsmSnapshot.h"
 #include "framework/fsm/FsmStateBehaviour.h"
 #include "framework/fsm/FsmStateData.h"
-#include "framework/fsm/Multicast.h"
+#include "platform/ui/UiEvent.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ public:
     FSM(const FSM&) = delete;
     FSM& operator=(const FSM&) = delete;
 
-    Multicast<TState, TState> OnStateChanged;  // (previous state, new state)
+    platform::UiEvent<TState, TState> OnStateChanged;  // (previous state, new state)
     TState PreviousState{};
 
     TState CurrentState() const { return m_currentState; }
@@ -40,7 +40,7 @@ public:
         m_currentStateBehaviour = it->second.get();
         m_currentState = state;
         m_currentStateBehaviour->CallEnter();
-        if (OnStateChanged.HasSubscribers()) OnStateChanged.Invoke(PreviousState, state);
+        if (OnStateChanged.ListenerCount() > 0) OnStateChanged.Invoke(PreviousState, state);
     }
 
     Behaviour& Add(TState state) {

@@ -132,7 +132,7 @@ TEST_F(FSMTest, SnapshotTakenBeforeTheFirstUpdateRestartsTimingAtTheNextUpdate) 
 TEST_F(FSMTest, WritingTheCurrentStateAgainExitsReentersAndRaisesTheChange) {
     Add(S::A);
     std::vector<std::pair<S, S>> changes;
-    fsm.OnStateChanged.Add([&](S from, S to) { changes.emplace_back(from, to); });
+    fsm.OnStateChanged.AddListener([&](S from, S to) { changes.emplace_back(from, to); });
     fsm.SetCurrentState(S::A);
     fsm.SetCurrentState(S::A);
     EXPECT_EQ(journal, (std::vector<std::string>{"enter A", "exit A", "enter A"}));
@@ -143,10 +143,10 @@ TEST_F(FSMTest, ChangeEventReportsPreviousAndNewAndHandlersLeaveByToken) {
     Add(S::A);
     Add(S::B);
     std::vector<std::string> seen;
-    int token = fsm.OnStateChanged.Add([&](S from, S to) { seen.push_back(std::string(NameOf(from)) + NameOf(to)); });
+    auto token = fsm.OnStateChanged.AddListener([&](S from, S to) { seen.push_back(std::string(NameOf(from)) + NameOf(to)); });
     fsm.SetCurrentState(S::A);
     fsm.SetCurrentState(S::B);
-    fsm.OnStateChanged.Remove(token);
+    fsm.OnStateChanged.RemoveListener(token);
     fsm.SetCurrentState(S::A);
     EXPECT_EQ(seen, (std::vector<std::string>{"AA", "AB"}));
 }

@@ -135,10 +135,10 @@ TEST(StackState, HandlersLeaveByTokenAndRemovingFromAnAbsentEventIsHarmless) {
     state.RemoveOnEnter(1);
     state.RemoveOnExit(1);
     state.OnEnter(StackAction::Push);  // nothing subscribed
-    int token = state.AddOnEnter([&](StackAction) { journal.push_back("first"); });
+    auto token = state.AddOnEnter([&](StackAction) { journal.push_back("first"); });
     state.AddOnEnter([&](StackAction) { journal.push_back("second"); });
     state.RemoveOnEnter(token);
-    int update = state.AddOnUpdate([&](float) { journal.push_back("update"); });
+    auto update = state.AddOnUpdate([&](float) { journal.push_back("update"); });
     state.RemoveOnUpdate(update);
     state.OnEnter(StackAction::Pop);
     state.OnUpdate(1);

@@ -1,0 +1,17 @@
+#include "framework/binding/UITag.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void UITag::Configure(const nlohmann::json& settings) {
+    uiType = static_cast<UIType>(settings.value("uiType", static_cast<int>(uiType)));
+    module = settings.value("module", module);
+    isHotfix = settings.value("isHotfix", isHotfix);
+    isCacheUI = settings.value("isCacheUI", isCacheUI);
+    isBindValue = settings.value("isBindValue", isBindValue);
+    bindValueName = settings.value("bindValueName", bindValueName);
+    isList = settings.value("isList", isList);
+}
+
+}  // namespace game
