@@ -23,12 +23,14 @@ uint64_t& Messenger::nextId() {
 
 Messenger::Entry& Messenger::OnListenerAdding(std::string_view eventType, const SignatureInfo& signature) {
     auto found = eventTable().find(eventType);
-    if (found == eventTable().end()) found = eventTable().emplace(std::string(eventType), Entry{&signature, {}}).first;
+    if (found == eventTable().end())
+        found = eventTable().emplace(std::string(eventType), Entry{&signature, {}}).first;
     Entry& entry = found->second;
     if (entry.signature != &signature)
         throw ListenerException("Attempting to add listener with inconsistent signature for event type " +
-                                std::string(eventType) + ". Current listeners have type " + entry.signature->name +
-                                " and listener being added has type " + signature.name);
+                                std::string(eventType) + ". Current listeners have type " +
+                                entry.signature->name + " and listener being added has type " +
+                                signature.name);
     return entry;
 }
 
@@ -40,8 +42,8 @@ Messenger::Entry& Messenger::OnListenerRemoving(std::string_view eventType, cons
     Entry& entry = found->second;
     if (entry.signature != listener.signature_)
         throw ListenerException("Attempting to remove listener with inconsistent signature for event type " +
-                                std::string(eventType) + ". Current listeners have type " + entry.signature->name +
-                                " and listener being removed has type " +
+                                std::string(eventType) + ". Current listeners have type " +
+                                entry.signature->name + " and listener being removed has type " +
                                 (listener.signature_ ? listener.signature_->name : "null"));
     return entry;
 }
@@ -64,7 +66,9 @@ void Messenger::RemoveListener(std::string_view eventType, const Listener& liste
     OnListenerRemoved(eventType);
 }
 
-void Messenger::MarkAsPermanent(std::string_view eventType) { permanentMessages().emplace_back(eventType); }
+void Messenger::MarkAsPermanent(std::string_view eventType) {
+    permanentMessages().emplace_back(eventType);
+}
 
 void Messenger::Cleanup() {
     const auto& permanent = permanentMessages();
@@ -75,7 +79,8 @@ void Messenger::Cleanup() {
 
 void Messenger::PrintEventTable() {
     platform::Log("\t\t\t=== MESSENGER PrintEventTable ===");
-    for (const auto& [name, entry] : eventTable()) platform::Log("\t\t\t" + name + "\t\t" + entry.signature->name);
+    for (const auto& [name, entry] : eventTable())
+        platform::Log("\t\t\t" + name + "\t\t" + entry.signature->name);
     platform::Log("\n");
 }
 

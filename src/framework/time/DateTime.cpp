@@ -5,7 +5,9 @@
 namespace game {
 namespace {
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar, and back
 // (the era-of-400-years method, exact for every date).
@@ -38,7 +40,8 @@ void AppendPadded(std::string& out, int value, size_t width) {
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     return DateTime(DaysFromCivil(year, month, day) * kMsPerDay +
                     ((hour * 60 + minute) * 60 + second) * kMsPerSecond + millisecond);
 }
@@ -57,7 +60,9 @@ CivilTime DateTime::Civil() const {
     return civil;
 }
 
-DateTime DateTime::Date() const { return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay); }
+DateTime DateTime::Date() const {
+    return DateTime(FloorDiv(ms_, kMsPerDay) * kMsPerDay);
+}
 
 std::string DateTime::ToString(std::string_view format) const {
     const CivilTime civil = Civil();

@@ -14,7 +14,9 @@ namespace {
 // 1900-01-01 to 1970-01-01: 70 years with 17 leap days.
 constexpr int64_t kNtpToUnixMs = 2'208'988'800'000;
 
-DateTime LocalNow() { return DateTime::FromMilliseconds(platform::DeviceClock::LocalNowMs()); }
+DateTime LocalNow() {
+    return DateTime::FromMilliseconds(platform::DeviceClock::LocalNowMs());
+}
 }  // namespace
 
 void NetworkTime::Init() {
@@ -56,10 +58,16 @@ DateTime NetworkTime::GetNetworkTime() {
     return initTime;
 }
 
-DateTime NetworkTime::GetCurrentTime() const { return initTime.AddMilliseconds(LocalNow() - initLocalTime); }
+DateTime NetworkTime::GetCurrentTime() const {
+    return initTime.AddMilliseconds(LocalNow() - initLocalTime);
+}
 
-DateTime NetworkTime::GetDay(int day) const { return GetCurrentTime().AddDays(day).Date(); }
+DateTime NetworkTime::GetDay(int day) const {
+    return GetCurrentTime().AddDays(day).Date();
+}
 
-std::string NetworkTime::FormatTime() const { return GetCurrentTime().ToString(kTimeFormat); }
+std::string NetworkTime::FormatTime() const {
+    return GetCurrentTime().ToString(kTimeFormat);
+}
 
 }  // namespace game

@@ -10,7 +10,8 @@ constexpr size_t kTransmitFraction = 44;
 constexpr uint64_t kEraSeconds = uint64_t{1} << 32;
 
 uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
-    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
 }
 }  // namespace
 
@@ -25,7 +26,8 @@ std::optional<uint64_t> SntpMessage::DecodeReply(std::span<const uint8_t> reply)
     const uint8_t leap = reply[0] >> 6;
     const uint8_t mode = reply[0] & 0x07;
     const uint8_t stratum = reply[1];
-    if (leap == kLeapUnsynchronised || mode != kModeServer || stratum < 1 || stratum > 15) return std::nullopt;
+    if (leap == kLeapUnsynchronised || mode != kModeServer || stratum < 1 || stratum > 15)
+        return std::nullopt;
     const uint32_t seconds = ReadBigEndian(reply, kTransmitSeconds);
     const uint32_t fraction = ReadBigEndian(reply, kTransmitFraction);
     if (seconds == 0 && fraction == 0) return std::nullopt;

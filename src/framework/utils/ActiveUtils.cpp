@@ -21,7 +21,9 @@ void ActiveUtils::SetActive(SceneObject* object, bool value) {
     if (object && !object->IsDestroyed() && object->ActiveSelf() != value) object->SetActive(value);
 }
 
-void ActiveUtils::SetActive(const platform::Weak<SceneObject>& object, bool value) { SetActive(object.Get(), value); }
+void ActiveUtils::SetActive(const platform::Weak<SceneObject>& object, bool value) {
+    SetActive(object.Get(), value);
+}
 
 void ActiveUtils::SetUIActiveFast(SceneObject* object, bool value) {
     if (!object) return;
@@ -34,7 +36,8 @@ void ActiveUtils::SetUIActiveFast(SceneObject* object, bool value) {
             canvas->gameObject()->SetLayer(value ? UILayer() : HiddenLayer());
         return;
     }
-    for (auto* renderer : object->GetComponentsInChildren<platform::CanvasRenderer>()) renderer->cull = !value;
+    for (auto* renderer : object->GetComponentsInChildren<platform::CanvasRenderer>())
+        renderer->cull = !value;
     for (auto* graphic : object->GetComponentsInChildren<platform::Graphic>())
         if (graphic->IsActiveAndEnabled()) graphic->SetMaterialDirty();
 }

@@ -5,42 +5,22 @@
 namespace game {
 namespace {
 const bool registered = platform::ComponentRegistry::Register<PointerEventListener>("PointerEventListener");
-
-void Run(const PointerEventListener::VoidDelegate& callback) {
-    if (callback) callback();
-}
 }  // namespace
 
 PointerEventListener* PointerEventListener::Add(platform::SceneObject* object) {
     return object->GetOrAddComponent<PointerEventListener>();
 }
 
-void PointerEventListener::OnPointerEvent(platform::EventTriggerType type, const platform::PointerEventData& data) {
-    using platform::EventTriggerType;
-    switch (type) {
-        case EventTriggerType::PointerClick:
-            Run(onClick);
-            if (onEventClick) onEventClick(data);
-            break;
-        case EventTriggerType::PointerDown:
-            Run(onDown);
-            break;
-        case EventTriggerType::PointerEnter:
-            Run(onEnter);
-            break;
-        case EventTriggerType::PointerExit:
-            Run(onExit);
-            break;
-        case EventTriggerType::PointerUp:
-            Run(onUp);
-            break;
-        case EventTriggerType::Select:
-            Run(onSelect);
-            break;
-        case EventTriggerType::UpdateSelected:
-            Run(onUpdateSelect);
-            break;
-    }
+void PointerEventListener::OnPointerEvent(platform::EventTriggerType type,
+                                          const platform::PointerEventData& data) {
+    // The callback of each event type, in EventTriggerType order.
+    static constexpr VoidDelegate PointerEventListener::*kRelays[] = {
+        &PointerEventListener::onEnter,       &PointerEventListener::onExit,  &PointerEventListener::onDown,
+        &PointerEventListener::onUp,          &PointerEventListener::onClick, &PointerEventListener::onSelect,
+        &PointerEventListener::onUpdateSelect};
+    const VoidDelegate& relay = this->*kRelays[static_cast<int>(type)];
+    if (relay) relay();
+    if (type == platform::EventTriggerType::PointerClick && onEventClick) onEventClick(data);
 }
 
 }  // namespace game

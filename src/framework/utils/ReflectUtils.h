@@ -22,7 +22,8 @@ public:
         if (instance) instance->SetDerivedAttr(propertyName, value);
     }
     template <NamedFloatProperties T>
-    static void SetPropertyValue(const std::shared_ptr<T>& instance, std::string_view propertyName, float value) {
+    static void SetPropertyValue(const std::shared_ptr<T>& instance, std::string_view propertyName,
+                                 float value) {
         SetPropertyValue(instance.get(), propertyName, value);
     }
 };

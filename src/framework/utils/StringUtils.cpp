@@ -4,7 +4,9 @@
 
 namespace game {
 
-std::string StringUtils::NumUnit(double num) { return NumUnit(num, units); }
+std::string StringUtils::NumUnit(double num) {
+    return NumUnit(num, units);
+}
 
 std::string StringUtils::NumUnit(double num, const std::vector<std::string>& units) {
     if (num < 1'000'000 || units.empty()) return platform::FormatNumber(num, "0");

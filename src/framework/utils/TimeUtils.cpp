@@ -11,7 +11,9 @@ constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr int kDay = 86400;
 
-std::string Pad2(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string Pad2(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 void AppendClock(std::string& out, int seconds) {
     seconds = std::max(seconds, 0);
@@ -22,7 +24,9 @@ void AppendClock(std::string& out, int seconds) {
     out += Pad2(seconds % kMinute);
 }
 
-int64_t LocalMsSinceDt1(DateTime dt1) { return platform::DeviceClock::LocalNowMs() - dt1.Milliseconds(); }
+int64_t LocalMsSinceDt1(DateTime dt1) {
+    return platform::DeviceClock::LocalNowMs() - dt1.Milliseconds();
+}
 }  // namespace
 
 DateTime TimeUtils::LocalTimeOf(int64_t ticket) {
@@ -30,7 +34,9 @@ DateTime TimeUtils::LocalTimeOf(int64_t ticket) {
     return DateTime::FromMilliseconds(utcMs + platform::DeviceClock::UtcOffsetMs(utcMs));
 }
 
-std::string TimeUtils::ToTimeString(int ticket) { return LocalTimeOf(ticket).ToString("HH:mm:ss"); }
+std::string TimeUtils::ToTimeString(int ticket) {
+    return LocalTimeOf(ticket).ToString("HH:mm:ss");
+}
 
 int TimeUtils::GetDeltaSeconds(int ticket) {
     return static_cast<int>(ticket - platform::DeviceClock::UtcNowMs() / 1000);
@@ -53,7 +59,8 @@ void TimeUtils::AdjustTimeValue(int64_t serverMilliseconds) {
 }
 
 int64_t TimeUtils::GetNowTicket() {
-    return static_cast<int64_t>(std::trunc((static_cast<double>(LocalMsSinceDt1(dt1)) + timeAdjustValue) / 1000));
+    return static_cast<int64_t>(
+        std::trunc((static_cast<double>(LocalMsSinceDt1(dt1)) + timeAdjustValue) / 1000));
 }
 
 int64_t TimeUtils::GetNowTicketMs() {
@@ -62,9 +69,13 @@ int64_t TimeUtils::GetNowTicketMs() {
     return seconds * 1000 + (local % 1000 + 1000) % 1000;
 }
 
-std::string TimeUtils::ToString(int ticket) { return LocalTimeOf(ticket).ToString("yyyy-MM-dd HH:mm:ss"); }
+std::string TimeUtils::ToString(int ticket) {
+    return LocalTimeOf(ticket).ToString("yyyy-MM-dd HH:mm:ss");
+}
 
-std::string TimeUtils::ToDateString(int ticket) { return LocalTimeOf(ticket).ToString("MM/dd"); }
+std::string TimeUtils::ToDateString(int ticket) {
+    return LocalTimeOf(ticket).ToString("MM/dd");
+}
 
 std::string TimeUtils::GetDateFormat(int ticket) {
     const CivilTime civil = LocalTimeOf(ticket).Civil();
@@ -91,7 +102,8 @@ std::string TimeUtils::SecondsToString4(int seconds) {
     seconds = std::max(seconds, 0);
     std::string text = seconds >= kDay ? std::to_string(seconds / kDay) + "天" : "";
     const int rest = seconds % kDay;
-    return text + Pad2(rest / kHour) + "时" + Pad2(rest % kHour / kMinute) + "分" + Pad2(rest % kMinute) + "秒";
+    return text + Pad2(rest / kHour) + "时" + Pad2(rest % kHour / kMinute) + "分" + Pad2(rest % kMinute) +
+           "秒";
 }
 
 std::string TimeUtils::SecondsToString3(int seconds) {
@@ -109,8 +121,8 @@ std::string TimeUtils::SecondsToTips(int seconds) {
         int64_t seconds;
         const char* suffix;
     };
-    static const Unit units[] = {{31'536'000, "年前"}, {2'592'000, "个月前"}, {kDay, "天前"}, {kHour, "小时前"},
-                                 {kMinute, "分钟前"}};
+    static const Unit units[] = {
+        {31'536'000, "年前"}, {2'592'000, "个月前"}, {kDay, "天前"}, {kHour, "小时前"}, {kMinute, "分钟前"}};
     for (const Unit& unit : units)
         if (d > unit.seconds) return std::to_string(d / unit.seconds) + unit.suffix;
     return "刚刚";

@@ -14,7 +14,8 @@ platform::Task<void> FillSprite(platform::Weak<platform::Image> image, std::stri
     if (!image) co_return;
     std::shared_ptr<platform::Sprite> sprite = co_await AssetManager::Instance().GetSprite(url);
     platform::Image* target = image.Get();
-    if (!target) throw std::runtime_error("FillSpriteAsync: the image was destroyed while " + url + " loaded");
+    if (!target)
+        throw std::runtime_error("FillSpriteAsync: the image was destroyed while " + url + " loaded");
     target->sprite = std::move(sprite);
     if (setNativeSize) target->SetNativeSize();
 }
@@ -42,6 +43,8 @@ std::string UIUtils::PercentStr(float percent, std::string_view format, bool per
     return platform::FormatNumber(value, format) + (percentSymbol ? "%" : "");
 }
 
-void UIUtils::SetAnchoredPositionY(platform::RectTransform* rect, float y) { rect->anchoredPosition.y = y; }
+void UIUtils::SetAnchoredPositionY(platform::RectTransform* rect, float y) {
+    rect->anchoredPosition.y = y;
+}
 
 }  // namespace game

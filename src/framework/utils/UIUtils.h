@@ -19,7 +19,8 @@ public:
     // Fire and forget: loads the sprite at resource path `url` and puts it into the image (an
     // absent sprite empties it), sized to the sprite when `setNativeSize`. An image already gone
     // loads nothing; a failure is logged as an unobserved task failure.
-    static void FillSpriteAsync(platform::Weak<platform::Image> image, std::string url, bool setNativeSize = false);
+    static void FillSpriteAsync(platform::Weak<platform::Image> image, std::string url,
+                                bool setNativeSize = false);
     static void FillSpriteAsync(platform::Image* image, std::string url, bool setNativeSize = false);
 
     // percent * 100 in the number format `format` ("0", "0.00"), then "%" when asked.

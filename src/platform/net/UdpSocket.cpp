@@ -13,7 +13,9 @@
 
 namespace platform {
 namespace {
-[[noreturn]] void Fail(const std::string& what) { throw NetError(what + ": " + std::strerror(errno)); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw NetError(what + ": " + std::strerror(errno));
+}
 
 sockaddr_in ToAddress(const Ipv4Endpoint& endpoint) {
     sockaddr_in address{};
@@ -42,7 +44,9 @@ UdpSocket::UdpSocket() : socket_(::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP)) {
     if (socket_ < 0) Fail("cannot open a UDP socket");
 }
 
-UdpSocket::~UdpSocket() { ::close(socket_); }
+UdpSocket::~UdpSocket() {
+    ::close(socket_);
+}
 
 void UdpSocket::SetReceiveTimeout(int milliseconds) {
     timeval timeout{};
@@ -67,7 +71,8 @@ void UdpSocket::Bind(const Ipv4Endpoint& local) {
 Ipv4Endpoint UdpSocket::LocalEndpoint() const {
     sockaddr_in address{};
     socklen_t size = sizeof address;
-    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) Fail("cannot read the local address");
+    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        Fail("cannot read the local address");
     return ToEndpoint(address);
 }
 
@@ -81,16 +86,16 @@ size_t UdpSocket::Receive(std::span<uint8_t> buffer) {
 
 void UdpSocket::SendTo(const Ipv4Endpoint& peer, std::span<const uint8_t> datagram) {
     sockaddr_in address = ToAddress(peer);
-    CheckSent(::sendto(socket_, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&address),
-                       sizeof address),
+    CheckSent(::sendto(socket_, datagram.data(), datagram.size(), 0,
+                       reinterpret_cast<const sockaddr*>(&address), sizeof address),
               datagram.size());
 }
 
 UdpSocket::Received UdpSocket::ReceiveFrom(std::span<uint8_t> buffer) {
     sockaddr_in address{};
     socklen_t size = sizeof address;
-    size_t length =
-        CheckReceived(::recvfrom(socket_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&address), &size));
+    size_t length = CheckReceived(
+        ::recvfrom(socket_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&address), &size));
     return {length, ToEndpoint(address)};
 }
 

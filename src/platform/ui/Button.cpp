@@ -13,6 +13,8 @@ void Button::OnPointerEvent(EventTriggerType type, const PointerEventData&) {
     if (type == EventTriggerType::PointerClick && IsActiveAndEnabled() && interactable) onClick.Invoke();
 }
 
-void Button::Configure(const nlohmann::json& settings) { interactable = settings.value("interactable", interactable); }
+void Button::Configure(const nlohmann::json& settings) {
+    interactable = settings.value("interactable", interactable);
+}
 
 }  // namespace platform

@@ -13,7 +13,9 @@ const bool registered = ComponentRegistry::Register<Canvas>("Canvas") &&
 
 void Canvas::Configure(const nlohmann::json&) {}
 
-void CanvasRenderer::Configure(const nlohmann::json& settings) { cull = settings.value("cull", cull); }
+void CanvasRenderer::Configure(const nlohmann::json& settings) {
+    cull = settings.value("cull", cull);
+}
 
 void CanvasGroup::Configure(const nlohmann::json& settings) {
     alpha = settings.value("alpha", alpha);

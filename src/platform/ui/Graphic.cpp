@@ -6,8 +6,12 @@
 
 namespace platform {
 
-RectTransform& Graphic::rectTransform() { return *gameObject()->GetOrAddComponent<RectTransform>(); }
+RectTransform& Graphic::rectTransform() {
+    return *gameObject()->GetOrAddComponent<RectTransform>();
+}
 
-void Graphic::Configure(const nlohmann::json& settings) { color = UiSettings::ReadColor(settings, "color", color); }
+void Graphic::Configure(const nlohmann::json& settings) {
+    color = UiSettings::ReadColor(settings, "color", color);
+}
 
 }  // namespace platform

@@ -16,7 +16,8 @@ void Image::SetNativeSize() {
 
 void Image::Configure(const nlohmann::json& settings) {
     Graphic::Configure(settings);
-    alphaHitTestMinimumThreshold = settings.value("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
+    alphaHitTestMinimumThreshold =
+        settings.value("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
 }
 
 }  // namespace platform

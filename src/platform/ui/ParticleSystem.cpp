@@ -19,7 +19,8 @@ MinMaxCurve ReadCurve(const nlohmann::json& settings, const char* key, MinMaxCur
     const std::string mode = found->is_object() ? found->value("mode", "") : "";
     if (mode == "Curve") return {MinMaxCurve::Mode::Curve};
     if (mode == "TwoCurves") return {MinMaxCurve::Mode::TwoCurves};
-    throw std::invalid_argument(std::string("\"") + key + "\" needs a number, {\"min\", \"max\"} or a curve mode");
+    throw std::invalid_argument(std::string("\"") + key +
+                                "\" needs a number, {\"min\", \"max\"} or a curve mode");
 }
 }  // namespace
 

@@ -4,7 +4,15 @@
 namespace platform {
 
 // The pointer events a UI object can receive.
-enum class EventTriggerType : int { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Select, UpdateSelected };
+enum class EventTriggerType : int {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Select,
+    UpdateSelected
+};
 
 // What a pointer event carries: where the pointer is and which button (0 the primary one).
 struct PointerEventData {

@@ -12,7 +12,8 @@ void PointerEvents::Send(SceneObject* target, EventTriggerType type, const Point
     if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) return;
     auto components = target->Components();  // a handler may add or remove components
     for (auto& component : components)
-        if (auto* handler = dynamic_cast<PointerHandler*>(component.get()); handler && component->IsActiveAndEnabled())
+        if (auto* handler = dynamic_cast<PointerHandler*>(component.get());
+            handler && component->IsActiveAndEnabled())
             handler->OnPointerEvent(type, data);
 }
 

@@ -8,8 +8,12 @@ namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<RectTransform>("RectTransform");
 
-float Lower(float position, float size, float pivot) { return position - size * pivot; }
-float Upper(float position, float size, float pivot) { return position + size * (1 - pivot); }
+float Lower(float position, float size, float pivot) {
+    return position - size * pivot;
+}
+float Upper(float position, float size, float pivot) {
+    return position + size * (1 - pivot);
+}
 }  // namespace
 
 Vector2 RectTransform::offsetMin() const {

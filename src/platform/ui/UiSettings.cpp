@@ -11,8 +11,10 @@ const nlohmann::json* Numbers(const nlohmann::json& settings, std::string_view k
     if (found == settings.end()) return nullptr;
     bool ok = found->is_array() && found->size() >= minSize && found->size() <= maxSize;
     for (size_t i = 0; ok && i < found->size(); ++i) ok = (*found)[i].is_number();
-    if (!ok) throw std::invalid_argument("\"" + std::string(key) + "\" needs " + std::to_string(minSize) +
-                                         (minSize == maxSize ? "" : " to " + std::to_string(maxSize)) + " numbers");
+    if (!ok)
+        throw std::invalid_argument("\"" + std::string(key) + "\" needs " + std::to_string(minSize) +
+                                    (minSize == maxSize ? "" : " to " + std::to_string(maxSize)) +
+                                    " numbers");
     return &*found;
 }
 }  // namespace
@@ -25,7 +27,8 @@ Vector2 UiSettings::ReadVector2(const nlohmann::json& settings, std::string_view
 Color UiSettings::ReadColor(const nlohmann::json& settings, std::string_view key, Color fallback) {
     const nlohmann::json* c = Numbers(settings, key, 3, 4);
     if (!c) return fallback;
-    return {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), c->size() == 4 ? (*c)[3].get<float>() : 1};
+    return {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(),
+            c->size() == 4 ? (*c)[3].get<float>() : 1};
 }
 
 }  // namespace platform

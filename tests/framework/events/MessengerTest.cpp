@@ -1,11 +1,10 @@
-#include "framework/events/Messenger.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
 #include <string>
 #include <vector>
 
+#include "framework/events/Messenger.h"
 #include "platform/core/Log.h"
 
 using game::Messenger;
@@ -52,9 +51,10 @@ TEST(MessengerTest, BroadcastWithoutListenersDoesNothing) {
 TEST(MessengerTest, ListenerOfAnotherSignatureIsRefusedAndTheFirstStays) {
     int received = 0;
     Messenger::AddListener("Sig.Add", [&](int value) { received = value; });
-    EXPECT_EQ(MessageOf<Messenger::ListenerException>([] { Messenger::AddListener("Sig.Add", [] {}); }),
-              "Attempting to add listener with inconsistent signature for event type Sig.Add. Current listeners "
-              "have type Callback<int> and listener being added has type Callback");
+    EXPECT_EQ(
+        MessageOf<Messenger::ListenerException>([] { Messenger::AddListener("Sig.Add", [] {}); }),
+        "Attempting to add listener with inconsistent signature for event type Sig.Add. Current listeners "
+        "have type Callback<int> and listener being added has type Callback");
     Messenger::Broadcast("Sig.Add", 5);
     EXPECT_EQ(received, 5);
 }
@@ -62,8 +62,10 @@ TEST(MessengerTest, ListenerOfAnotherSignatureIsRefusedAndTheFirstStays) {
 TEST(MessengerTest, BroadcastOfAnotherSignatureIsRefused) {
     Messenger::AddListener("Sig.Broadcast", [] {});
     const char* expected =
-        "Broadcasting message \"Sig.Broadcast\" but listeners have a different signature than the broadcaster.";
-    EXPECT_EQ(MessageOf<Messenger::BroadcastException>([] { Messenger::Broadcast("Sig.Broadcast", 1); }), expected);
+        "Broadcasting message \"Sig.Broadcast\" but listeners have a different signature than the "
+        "broadcaster.";
+    EXPECT_EQ(MessageOf<Messenger::BroadcastException>([] { Messenger::Broadcast("Sig.Broadcast", 1); }),
+              expected);
     EXPECT_EQ(MessageOf<Messenger::BroadcastException>([] { Messenger::Broadcast("Sig.Broadcast", 1.0); }),
               expected);
 }
@@ -79,7 +81,8 @@ TEST(MessengerTest, ReferenceAndConstDoNotChangeTheSignature) {
 
 TEST(MessengerTest, AnyObjectFormCarriesEveryKind) {
     std::vector<std::string> kinds;
-    Messenger::AddListener("Sig.Object", [&](const std::any& value) { kinds.push_back(value.type().name()); });
+    Messenger::AddListener("Sig.Object",
+                           [&](const std::any& value) { kinds.push_back(value.type().name()); });
     Messenger::Broadcast("Sig.Object", std::any(3));
     Messenger::Broadcast("Sig.Object", std::any(std::string("s")));
     EXPECT_EQ(kinds.size(), 2u);
@@ -105,15 +108,17 @@ TEST(MessengerTest, RemovingTakesOffThatRegistrationAndTheLastOneTakesTheName) {
 
 TEST(MessengerTest, RefusedRemovalsSayWhy) {
     auto intListener = Messenger::AddListener("Remove.Int", [](int) {});
-    EXPECT_EQ(MessageOf<Messenger::ListenerException>(
-                  [&] { Messenger::RemoveListener("Remove.Never", intListener); }),
-              "Attempting to remove listener for type \"Remove.Never\" but Messenger doesn't know about this event "
-              "type.");
+    EXPECT_EQ(
+        MessageOf<Messenger::ListenerException>(
+            [&] { Messenger::RemoveListener("Remove.Never", intListener); }),
+        "Attempting to remove listener for type \"Remove.Never\" but Messenger doesn't know about this event "
+        "type.");
 
     auto plain = Messenger::AddListener("Remove.Plain", [] {});
-    EXPECT_EQ(MessageOf<Messenger::ListenerException>([&] { Messenger::RemoveListener("Remove.Int", plain); }),
-              "Attempting to remove listener with inconsistent signature for event type Remove.Int. Current "
-              "listeners have type Callback<int> and listener being removed has type Callback");
+    EXPECT_EQ(
+        MessageOf<Messenger::ListenerException>([&] { Messenger::RemoveListener("Remove.Int", plain); }),
+        "Attempting to remove listener with inconsistent signature for event type Remove.Int. Current "
+        "listeners have type Callback<int> and listener being removed has type Callback");
     EXPECT_TRUE(InTable("Remove.Int"));
 }
 

@@ -1,6 +1,6 @@
-#include "framework/time/DateTime.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/time/DateTime.h"
 
 using game::DateTime;
 
@@ -19,7 +19,8 @@ TEST(DateTimeTest, CivilFieldsRoundTrip) {
         {2036, 2, 7, 6, 28, 16, 0, 2'085'978'496'000, 4},
     };
     for (const Case& c : cases) {
-        DateTime time = DateTime::FromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond);
+        DateTime time =
+            DateTime::FromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second, c.millisecond);
         EXPECT_EQ(time.Milliseconds(), c.milliseconds) << c.year;
         auto civil = DateTime::FromMilliseconds(c.milliseconds).Civil();
         EXPECT_EQ(civil.year, c.year);
@@ -44,5 +45,6 @@ TEST(DateTimeTest, FormatsPaddedFieldsAndCopiesTheRest) {
     EXPECT_EQ(time.ToString("yyyy-MM-dd HH:mm:ss"), "2024-03-05 07:08:09");
     EXPECT_EQ(time.ToString("HH:mm:ss"), "07:08:09");
     EXPECT_EQ(time.ToString("MM/dd"), "03/05");
-    EXPECT_EQ(DateTime::FromCivil(987, 12, 31, 23, 59, 59).ToString("yyyy.MM.dd HH-mm-ss"), "0987.12.31 23-59-59");
+    EXPECT_EQ(DateTime::FromCivil(987, 12, 31, 23, 59, 59).ToString("yyyy.MM.dd HH-mm-ss"),
+              "0987.12.31 23-59-59");
 }

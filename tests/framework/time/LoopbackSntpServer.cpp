@@ -41,8 +41,8 @@ void LoopbackSntpServer::Serve(std::optional<std::vector<uint8_t>> reply) {
     }
 }
 
-std::vector<uint8_t> LoopbackSntpServer::Reply(uint32_t seconds, uint32_t fraction, uint8_t leap, uint8_t mode,
-                                               uint8_t stratum, size_t length) {
+std::vector<uint8_t> LoopbackSntpServer::Reply(uint32_t seconds, uint32_t fraction, uint8_t leap,
+                                               uint8_t mode, uint8_t stratum, size_t length) {
     std::vector<uint8_t> bytes(std::max<size_t>(length, 48), 0);
     bytes[0] = static_cast<uint8_t>(leap << 6 | 4 << 3 | mode);  // version 4
     bytes[1] = stratum;

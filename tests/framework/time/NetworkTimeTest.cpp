@@ -1,11 +1,10 @@
-#include "framework/time/NetworkTime.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
 #include "framework/time/LoopbackSntpServer.h"
+#include "framework/time/NetworkTime.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"

@@ -1,8 +1,7 @@
-#include "framework/time/SntpMessage.h"
-
 #include <gtest/gtest.h>
 
 #include "framework/time/LoopbackSntpServer.h"
+#include "framework/time/SntpMessage.h"
 
 using game::SntpMessage;
 using game::testing::LoopbackSntpServer;
@@ -60,5 +59,6 @@ TEST(SntpMessageTest, OnlyUsableServerAnswersDecode) {
             EXPECT_EQ(*decoded, 3'913'056'000'000ull) << c.what;
         }
     }
-    EXPECT_EQ(SntpMessage::DecodeReply(LoopbackSntpServer::Reply(0, 1)), 4'294'967'296'000ull);  // zero seconds, era 1
+    EXPECT_EQ(SntpMessage::DecodeReply(LoopbackSntpServer::Reply(0, 1)),
+              4'294'967'296'000ull);  // zero seconds, era 1
 }

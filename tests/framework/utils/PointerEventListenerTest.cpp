@@ -1,10 +1,9 @@
-#include "framework/utils/PointerEventListener.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/utils/PointerEventListener.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -43,10 +42,12 @@ TEST_F(PointerEventListenerTest, RelaysEachEventToItsCallbackAndSkipsEmptyOnes) 
     listener->onUpdateSelect = [&] { seen.push_back("update select"); };
     // onExit stays empty; the trigger's own entries are not run
     listener->triggers.push_back({EventTriggerType::PointerClick, {}});
-    listener->triggers.back().callback.AddListener([&](const platform::PointerEventData&) { seen.push_back("entry"); });
+    listener->triggers.back().callback.AddListener(
+        [&](const platform::PointerEventData&) { seen.push_back("entry"); });
 
-    for (auto type : {EventTriggerType::PointerEnter, EventTriggerType::PointerDown, EventTriggerType::PointerUp,
-                      EventTriggerType::PointerExit, EventTriggerType::Select, EventTriggerType::UpdateSelected})
+    for (auto type :
+         {EventTriggerType::PointerEnter, EventTriggerType::PointerDown, EventTriggerType::PointerUp,
+          EventTriggerType::PointerExit, EventTriggerType::Select, EventTriggerType::UpdateSelected})
         PointerEvents::Send(object, type);
     PointerEvents::Send(object, EventTriggerType::PointerClick, {{40, 2}, 0});
 

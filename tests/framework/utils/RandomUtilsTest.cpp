@@ -1,11 +1,11 @@
-#include "framework/utils/RandomUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <set>
 #include <vector>
+
+#include "framework/utils/RandomUtils.h"
 
 using game::RandomUtils;
 using platform::Random;

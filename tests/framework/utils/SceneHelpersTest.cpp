@@ -31,7 +31,8 @@ struct DestroyRecorder : platform::Component {
     void OnDestroy() override { log->push_back(gameObject()->Name()); }
 };
 
-ParticleSystem* AddEffect(SceneObject* object, float delay, float duration, MinMaxCurve lifetime, float rate) {
+ParticleSystem* AddEffect(SceneObject* object, float delay, float duration, MinMaxCurve lifetime,
+                          float rate) {
     auto* effect = object->AddComponent<ParticleSystem>();
     effect->main.loop = false;
     effect->main.startDelay = MinMaxCurve::Constant(delay);

@@ -1,6 +1,6 @@
-#include "framework/utils/StringUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "framework/utils/StringUtils.h"
 
 using game::StringUtils;
 

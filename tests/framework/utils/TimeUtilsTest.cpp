@@ -1,7 +1,6 @@
-#include "framework/utils/TimeUtils.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/utils/TimeUtils.h"
 #include "platform/core/DeviceClock.h"
 
 using game::DateTime;
@@ -66,7 +65,8 @@ TEST_F(TimeUtilsTest, StampsShowInTheDeviceZone) {
 
     int yr, mm, dd, hh, ms, ss, dayofweek;
     TimeUtils::Split(kStamp, yr, mm, dd, hh, ms, ss, dayofweek);
-    EXPECT_EQ((std::vector<int>{yr, mm, dd, hh, ms, ss, dayofweek}), (std::vector<int>{2024, 3, 4, 23, 8, 9, 1}));
+    EXPECT_EQ((std::vector<int>{yr, mm, dd, hh, ms, ss, dayofweek}),
+              (std::vector<int>{2024, 3, 4, 23, 8, 9, 1}));
     TimeUtils::Split(kStamp - 86400, yr, mm, dd, hh, ms, ss, dayofweek);
     EXPECT_EQ(dayofweek, 7);  // Sunday
 }
@@ -99,8 +99,8 @@ TEST_F(TimeUtilsTest, TipsSayHowLongAgo) {
         const char* text;
     };
     const Case cases[] = {
-        {30, "刚刚"},          {60, "刚刚"},         {61, "1分钟前"},         {3600, "60分钟前"},
-        {3601, "1小时前"},     {86401, "1天前"},     {2'592'001, "1个月前"}, {31'536'000, "12个月前"},
+        {30, "刚刚"},          {60, "刚刚"},     {61, "1分钟前"},        {3600, "60分钟前"},
+        {3601, "1小时前"},     {86401, "1天前"}, {2'592'001, "1个月前"}, {31'536'000, "12个月前"},
         {31'536'001, "1年前"}, {-100, "刚刚"},  // a stamp ahead of now
     };
     for (const Case& c : cases) EXPECT_EQ(TimeUtils::SecondsToTips(kStamp - c.ago), c.text) << c.ago;

@@ -1,9 +1,8 @@
-#include "framework/utils/UIUtils.h"
-
 #include <gtest/gtest.h>
 
-#include "framework/core/TimerManager.h"
 #include "framework/assets/AssetServiceFixture.h"
+#include "framework/core/TimerManager.h"
+#include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
@@ -59,9 +58,9 @@ TEST_F(TapGuardTest, TapsInsideTheDelayAreIgnored) {
         int actions;
     };
     const Case cases[] = {
-        {0.2f, 1, 0.1f, 1},   // a double tap runs once
-        {0.2f, 1, 0.25f, 2},  // a later tap runs again
-        {0.3f, 1, 0.25f, 1},  // the longer guard of one screen
+        {0.2f, 1, 0.1f, 1},      // a double tap runs once
+        {0.2f, 1, 0.25f, 2},     // a later tap runs again
+        {0.3f, 1, 0.25f, 1},     // the longer guard of one screen
         {0.2f, 0.5f, 0.25f, 1},  // the delay runs on scaled time
         {0.2f, 0.5f, 0.45f, 2},
     };
@@ -96,11 +95,12 @@ TEST(UIUtilsTest, PercentTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {0.5f, "0", true, "50%"},        {0.5f, "0", false, "50"},       {0.125f, "0", true, "13%"},
+        {0.5f, "0", true, "50%"},           {0.5f, "0", false, "50"},     {0.125f, "0", true, "13%"},
         {0.12345f, "0.00", true, "12.35%"}, {0.07f, "0.0", true, "7.0%"}, {0, "0", true, "0%"},
-        {1.5f, "0", true, "150%"},       {-0.255f, "0", true, "-26%"},
+        {1.5f, "0", true, "150%"},          {-0.255f, "0", true, "-26%"},
     };
-    for (const Case& c : cases) EXPECT_EQ(UIUtils::PercentStr(c.percent, c.format, c.symbol), c.text) << c.percent;
+    for (const Case& c : cases)
+        EXPECT_EQ(UIUtils::PercentStr(c.percent, c.format, c.symbol), c.text) << c.percent;
     EXPECT_EQ(UIUtils::PercentStr(0.3f), "30%");
 }
 
@@ -155,5 +155,6 @@ TEST_F(FillSpriteTest, ImageGoneDuringTheLoadIsReportedAsUnobservedFailure) {
     UIUtils::FillSpriteAsync(image, "Sprites/Common/reward_icon_gold");
     SceneObject::DestroyImmediate(image->gameObject());
     for (int i = 0; i < 20; ++i) platform::MainLoop::Step(0.016f);
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "the image was destroyed while Sprites/Common/reward_icon_gold"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error,
+                             "the image was destroyed while Sprites/Common/reward_icon_gold"));
 }

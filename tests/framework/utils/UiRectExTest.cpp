@@ -1,7 +1,6 @@
-#include "framework/utils/UiRectEx.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/utils/UiRectEx.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
 
@@ -73,7 +72,8 @@ TEST_F(UiRectExTest, StretchAllFillsTheParentExactly) {
 }
 
 TEST_F(UiRectExTest, PivotPresets) {
-    const Vector2 pivots[] = {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}};
+    const Vector2 pivots[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
+                              {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0}};
     for (int preset = 0; preset <= static_cast<int>(PivotPresets::BottomRight); ++preset) {
         UiRectEx::SetPivot(rect, static_cast<PivotPresets>(preset));
         EXPECT_EQ(rect->pivot, pivots[preset]) << preset;

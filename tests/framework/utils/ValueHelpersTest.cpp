@@ -50,7 +50,8 @@ void from_json(const nlohmann::json& json, Reward& reward) {
 TEST(JsonHelperTest, ReadsABareArray) {
     EXPECT_EQ(game::JsonHelper::GetJsonArray<int>("[3, 1, 2]"), (std::vector<int>{3, 1, 2}));
     EXPECT_TRUE(game::JsonHelper::GetJsonArray<int>("[]").empty());
-    auto rewards = game::JsonHelper::GetJsonArray<Reward>(R"([{"id": 7, "name": "gold"}, {"id": 8, "name": "gem"}])");
+    auto rewards =
+        game::JsonHelper::GetJsonArray<Reward>(R"([{"id": 7, "name": "gold"}, {"id": 8, "name": "gem"}])");
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[1].name, "gem");
     EXPECT_THROW(game::JsonHelper::GetJsonArray<int>("[1, 2"), nlohmann::json::exception);

@@ -1,5 +1,3 @@
-#include "platform/net/UdpSocket.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 
 #include "platform/net/HostResolver.h"
 #include "platform/net/NetError.h"
+#include "platform/net/UdpSocket.h"
 
 using platform::HostResolver;
 using platform::Ipv4Endpoint;
