@@ -6,6 +6,8 @@
 
 #include "config/ConfigManager.h"
 #include "config/TableFile.h"
+#include "framework/assets/AssetManager.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/MainLoop.h"
 
 namespace game::test {
@@ -15,29 +17,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
-
-// A bundle folder: its assets are the files in it, found by the file name of the asset path.
-class FolderBundle : public ITableBundle {
-public:
-    explicit FolderBundle(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::optional<std::string> LoadText(const std::string& assetName) const override {
-        return ReadTextFile(folder_ / Lower(std::filesystem::path(assetName).filename().string()));
-    }
-
-private:
-    std::filesystem::path folder_;
-};
-
-// Bundle mode over the shipped bundle folders; a folder that does not exist yields no bundle.
-class FolderAssets : public ITableAssets {
-public:
-    bool UseAssetBundle() const override { return true; }
-    platform::Task<std::shared_ptr<const ITableBundle>> GetAssetBundle(const std::string& folder) override {
-        auto path = BundleFolder(folder);
-        if (!std::filesystem::is_directory(path)) co_return nullptr;
-        co_return std::make_shared<FolderBundle>(path);
-    }
-};
 
 }  // namespace
 
@@ -61,8 +40,12 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
 }
 
 std::shared_ptr<const Tables> PrepareShippedTables() {
+    // Bundle mode through the asset service over the shipped data folder, as the game loads it.
+    platform::Settings::Load(DataFolder().string());
+    AssetManager::useAssetBundle = true;
+    AssetManager::ResetInstance();
+    ConfigManager::ResetInstance();
     auto& config = ConfigManager::Instance();
-    config.SetAssets(std::make_shared<FolderAssets>());
     auto task = config.Prepare();
     platform::MainLoop::RunUntilDone(task, 100);
     if (!task.IsDone()) throw std::runtime_error("Prepare did not finish");
