@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/ComponentRegistry.h"
+
 namespace game {
+namespace {
+const bool registered = platform::ComponentRegistry::Register<UITag>("UITag");
+}
 
 void UITag::Configure(const nlohmann::json& settings) {
     uiType = static_cast<UIType>(settings.value("uiType", static_cast<int>(uiType)));

@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/ValueText.h"
 #include "platform/input/Input.h"
+#include "platform/scene/ComponentRegistry.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ using platform::Input;
 using platform::KeyCode;
 
 namespace {
+const bool registered = platform::ComponentRegistry::Register<TestFSM>("_TestFSM");
+
 float Now() { return static_cast<float>(platform::Time::TimeSinceStart()); }
 
 // An update callback that moves the machine to `state` when `key` went down this frame.

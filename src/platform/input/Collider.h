@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/input/Bounds.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+// A box collider of a 3D object: a box around the object's position, scaled with the object.
+class Collider : public Component {
+public:
+    Vector3 center;
+    Vector3 size{1, 1, 1};
+
+    Bounds bounds() const;
+    // Settings: "center" and "size" as [x, y, z].
+    void Configure(const nlohmann::json& settings) override;
+};
+
+}  // namespace platform
