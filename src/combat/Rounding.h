@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -9,6 +11,17 @@ inline float RoundHalfEven(float value) {
 }
 inline int RoundHalfEvenToInt(float value) {
     return static_cast<int>(std::nearbyint(value));
+}
+
+}  // namespace game
+
+namespace game {
+
+// Float equality within a few times the smallest positive float (or a millionth of the larger
+// magnitude): the engine's notion of "approximately equal".
+inline bool Approximately(float a, float b) {
+    return std::fabs(b - a) < std::max(0.000001f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
 
 }  // namespace game

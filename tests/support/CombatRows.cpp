@@ -26,3 +26,26 @@ RowPtr<PassiveSkillLevel> PassiveSkillLevelRow(int id, int lv, float affectAttrV
 }
 
 }  // namespace game::test
+
+namespace game::test {
+
+RowPtr<HeroLevel> HeroLevelRow(int id, int lv, const CombatStats& s) {
+    return std::make_shared<const HeroLevel>(id, lv, s.lvFactor, s.hp, s.shield, 0.0f, s.attack, 1, 1.0f,
+                                             1.0f, s.defense, s.dodge, s.counter, s.criticalRate,
+                                             s.criticalDamageRate, s.suck, 0, s.maxStar, 0, 0.0f, 0.0f, 0.0f,
+                                             0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+RowPtr<MonsterLevel> MonsterLevelRow(int id, int lv, const CombatStats& s) {
+    return std::make_shared<const MonsterLevel>(
+        id, lv, s.lvFactor, s.hp, s.shieldValid, s.shieldAttachUnit, s.shield, 0.0f, 0.0f, s.attack, 1, 1.0f,
+        1.0f, s.defense, s.dodge, s.counter, s.criticalRate, s.criticalDamageRate, s.suck, 0, s.maxStar, 0,
+        1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+RowPtr<Monster> MonsterRow(int id, int levelId, int elementalType, int shieldId, float growFactor) {
+    return std::make_shared<const Monster>(id, levelId, "monster" + std::to_string(id), 0, elementalType,
+                                           shieldId, RowList<Pair>{}, "", "", growFactor, "");
+}
+
+}  // namespace game::test

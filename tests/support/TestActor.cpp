@@ -1,15 +1,25 @@
 #include "support/TestActor.h"
 
+#include "combat/Health.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/records/ShieldVo.h"
+#include "combat/unit/Unit.h"
+
 namespace game::test {
 
 void TestActor::Freeze() {
     ++freezeCalls;
+    if (frozen) return;
     frozen = true;
+    if (AvatarUnit) AvatarUnit->IsFreezing = true;
 }
 
 void TestActor::Unfreeze() {
     ++unfreezeCalls;
+    if (!frozen) return;
     frozen = false;
+    if (AvatarUnit) AvatarUnit->IsFreezing = false;
 }
 
 void TestActor::PlayAttack(std::function<void()> onEnd, std::function<void()> onHit) {
@@ -18,8 +28,20 @@ void TestActor::PlayAttack(std::function<void()> onEnd, std::function<void()> on
     if (onEnd) onEnd();
 }
 
-void TestActor::ConfigShield(int, ElementalType, float) {}
+// As the battle's actor: the shield takes the record's shield points, and while the combatant
+// lives its own gauge stands on the aura (offered without caster and without loss).
+void TestActor::ConfigShield(int shieldId, ElementalType elementalType, float attachUnit) {
+    auto& record = *AvatarUnit->CombatUnitVo();
+    if (!record.ShieldVo) record.ShieldVo = std::make_shared<ShieldVo>();
+    record.ShieldVo->SetData(shieldId, elementalType, attachUnit, record.Shield());
+    if (AvatarUnit->Health->CurValue() > 0 && record.ShieldVo->Shield > 0 && AvatarUnit->attachMonitor)
+        AvatarUnit->attachMonitor->BeAttach(record.ShieldVo->AttachmentData, nullptr, false);
+}
 
-void TestActor::CleanupShield() {}
+void TestActor::CleanupShield() {
+    auto& record = *AvatarUnit->CombatUnitVo();
+    if (record.ShieldVo && AvatarUnit->attachMonitor)
+        AvatarUnit->attachMonitor->RemoveAttachmentData(record.ShieldVo->AttachmentData);
+}
 
 }  // namespace game::test

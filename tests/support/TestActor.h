@@ -6,8 +6,8 @@
 
 namespace game::test {
 
-// The battle's actor as the combat model's tests need it: it counts freezes and records the
-// shield, animation and skill calls.
+// The battle's actor as the combat model's tests need it: freezing marks the unit, the shield
+// set-up puts the shield's gauge on the aura, and the calls are counted.
 class TestActor : public AnimationActionController {
 public:
     int freezeCalls = 0;

@@ -22,7 +22,6 @@ public:
                                        std::string_view format = "0", bool percentSymbol = true);
 
     static bool IsIntAttr(AttrType attrType);
-    static std::string Name(AttrType attrType);
 };
 
 }  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "combat/element/AttachmentData.h"
+
+namespace game {
+
+class AnimationActionController;
+class Unit;
+
+// The battle orchestrator as the combat model calls it. The battle installs its one controller
+// at start-up (and binds the same object in the root injector); Instance fails before that.
+class CombatController {
+public:
+    virtual ~CombatController() = default;
+
+    static void Install(std::shared_ptr<CombatController> controller);
+    static bool HasInstance();
+    static CombatController& Instance();
+
+    // The actors of a side whose unit is not dead, in seat-list order. One list per side, emptied
+    // and refilled at every call: a kept result sees later refills.
+    virtual const std::vector<AnimationActionController*>& GetLeftAliveCombatUnits() = 0;
+    virtual const std::vector<AnimationActionController*>& GetRightAliveCombatUnits() = 0;
+    // The units of a side whose health is above 0; one reused list per side, as above.
+    virtual const std::vector<Unit*>& GetLeftAliveAvatarUnits() = 0;
+    virtual const std::vector<Unit*>& GetRightAliveAvatarUnits() = 0;
+    // Whether a fight runs (the stage's flag).
+    virtual bool IsCombating() const = 0;
+    // Plants a bloom seed near seat `seat` of the side opposite to the caster's.
+    virtual void GenerateSeedCore(AnimationActionController* caster, int seat) = 0;
+    // Lets every seed lying at that seat react with the gauge.
+    virtual void TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) = 0;
+
+private:
+    static std::shared_ptr<CombatController>& Installed();
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "config/Color.h"
+#include "platform/core/Vector.h"
+
+namespace platform {
+class SceneObject;
+}
+
+namespace game {
+
+// Floating combat texts: fire-and-forget, pooled, rising and fading. The battle installs its
+// implementation; without one the texts are dropped.
+class CombatFloatTips {
+public:
+    virtual ~CombatFloatTips() = default;
+
+    static void Install(std::shared_ptr<CombatFloatTips> tips);
+    static CombatFloatTips& Instance();
+
+    // Above a combatant, in white.
+    virtual void SpawnAndShow(platform::SceneObject* combatant, const std::string& text) = 0;
+    // Above a combatant in a colour, lifted by `yOffset`.
+    virtual void SpawnAndShow(platform::SceneObject* combatant, const std::string& text, const Color& color,
+                              float yOffset) = 0;
+    // At a world position, in white or in a colour.
+    virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text) = 0;
+    virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
+                              const Color& color) = 0;
+
+private:
+    static std::shared_ptr<CombatFloatTips>& Installed();
+};
+
+}  // namespace game

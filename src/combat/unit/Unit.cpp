@@ -1,0 +1,652 @@
+#include "combat/unit/Unit.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "combat/CombatCalc.h"
+#include "combat/EnumNames.h"
+#include "combat/Health.h"
+#include "combat/Rounding.h"
+#include "combat/ability/AbilityBase.h"
+#include "combat/ability/AbilityDamageAction.h"
+#include "combat/ability/AbilityEvents.h"
+#include "combat/ability/AbilityThinkerModifier.h"
+#include "combat/ability/CombatTargetAssigner.h"
+#include "combat/ability/CombatUnitFlags.h"
+#include "combat/ability/StateDecorators.h"
+#include "combat/ability/TargetSelectors.h"
+#include "combat/ability/UnitCast.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/element/Attachment.h"
+#include "combat/element/Enchanting.h"
+#include "combat/passive/PassiveSkillManager.h"
+#include "combat/records/ShieldVo.h"
+#include "combat/services/AnimationActionController.h"
+#include "combat/services/CombatFloatTips.h"
+#include "combat/services/FxManager.h"
+#include "config/FxConsts.h"
+#include "config/GameConfig.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/TypeName.h"
+#include "platform/core/ValueText.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+
+using platform::ToText;
+
+namespace {
+
+DamageInfoPtr NewDamageRecord() {
+    return std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow);
+}
+
+std::string ClassName(const CombatUnitStateDecoratorBase& decorator) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(decorator).name(), nullptr, nullptr, &status);
+    std::string name = platform::PlainTypeName(status == 0 ? demangled : typeid(decorator).name());
+    std::free(demangled);
+    return name;
+}
+
+FxStore* BuffFxStore() {
+    return FxManager::Instance().FxConfig.buffFxStore.get();
+}
+
+Unit* UnitOf(const platform::Weak<AnimationActionController>& actor) {
+    auto* controller = actor.Get();
+    return controller ? controller->AvatarUnit : nullptr;
+}
+
+}  // namespace
+
+Unit::Unit() : CombatTargetAssigner(std::make_shared<game::CombatTargetAssigner>()) {}
+
+Unit::~Unit() = default;
+
+std::string Unit::Name() const {
+    return gameObject() ? gameObject()->Name() : std::string();
+}
+
+void Unit::Awake() {
+    InitInteractables();
+    stateDecorators_.clear();
+    flags_.clear();
+    for (const auto& component : gameObject()->Components())
+        if (auto* flag = dynamic_cast<CombatUnitFlagBase*>(component.get())) flags_.push_back(flag);
+    AnimationActionController = gameObject()->GetComponent<game::AnimationActionController>();
+    attachMonitor = gameObject()->GetComponent<AttachMonitor>();
+    enchanting = gameObject()->GetComponent<Enchanting>();
+    PassiveSkillManager = std::make_shared<game::PassiveSkillManager>(AnimationActionController);
+}
+
+void Unit::OnDestroy() {
+    if (timer > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
+    timer = 0;
+}
+
+void Unit::InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record) {
+    combatUnitVo_ = std::move(record);
+    platform::Log("InitCombatUnit CombatUnitVo.MaxHealth: " + std::to_string(combatUnitVo_->MaxHealth()) +
+                  " CombatUnitVo.Health: " + std::to_string(combatUnitVo_->Health) + " Shield: " +
+                  (combatUnitVo_->ShieldVo ? combatUnitVo_->ShieldVo->ToString() : std::string()));
+    Health->MaxValue = static_cast<float>(combatUnitVo_->MaxHealth());
+    Health->SetCurValue(static_cast<float>(combatUnitVo_->Health));
+    platform::Log("InitCombatUnit die: " + ToText(combatUnitVo_->Health <= 0));
+    ResetCombatDelay();
+    if (enchanting) enchanting->data->elementalType = combatUnitVo_->ElementalType;
+}
+
+std::pair<std::shared_ptr<AbilityBase>, std::shared_ptr<AbilityDamageAction>> Unit::BuildDamageAbility(
+    const std::string& actionName) {
+    auto ability = std::make_shared<AbilityBase>(this);
+    auto action = std::make_shared<AbilityDamageAction>(actionName, this, NewDamageRecord());
+    action->TargetSelector = AssignedTargets();
+    auto event = std::make_shared<OnCastStartedAbilityEvent>(ability.get(), nullptr);
+    event->TriggerActionList.push_back(action);
+    ability->Events.push_back(event);
+    return {ability, action};
+}
+
+void Unit::InitDealDamageAbility() {
+    std::tie(attackDamageAbility, attackDamageAction) = BuildDamageAbility("DealDamage");
+}
+
+void Unit::InitOtherDamageAbility() {
+    std::tie(otherDamageAbility, otherDamageAction) = BuildDamageAbility("OtherDamage");
+}
+
+// ---- Attacks -------------------------------------------------------------------------------
+
+void Unit::CastAttack(ICombatUnit*) {
+    if (!attackDamageAbility) return;
+    attackDamageAction->ProcessDamageFunc = [this](ICombatUnit* caster, ICombatUnit* target,
+                                                   const DamageInfoPtr& record) {
+        return ProcessAttackDamage(caster, target, record);
+    };
+    attackDamageAbility->Cast();
+}
+
+bool Unit::ProcessAttackDamage(ICombatUnit* casterUnit, ICombatUnit* targetUnit,
+                               const DamageInfoPtr& record) {
+    Unit& caster = CastTo<Unit>(casterUnit);
+    Unit& target = CastTo<Unit>(targetUnit);
+    game::CombatUnitVo& casterVo = *caster.combatUnitVo_;
+    game::CombatUnitVo& targetVo = *target.combatUnitVo_;
+
+    ElementalType element = ElementalType::Physical;
+    if (caster.enchanting && GameConfig::IsStartupAttackEnchanting) {
+        const AttachmentDataPtr& gauge = caster.enchanting->data;
+        if (target.attachMonitor &&
+            target.attachMonitor->BeAttach(gauge, caster.AnimationActionController, true))
+            element = gauge->elementalType;
+        if (casterVo.AvatarBaseVo->ReactionBaseMultipler > 1) element = record->ElementalType;
+    }
+
+    float criticalRate = casterVo.CriticalRate();
+    bool critical = platform::Random::Value() <= criticalRate && criticalRate != 0;
+    if (critical) {
+        int spent = caster.PassiveSkillManager->RemoveAttackWhenDamagedAmplify(AttrType::CriticalRate);
+        platform::Log("暴击被触发，与暴击触发相关的被动数量：" + std::to_string(spent));
+    }
+
+    float damage = CombatCalc::CalcDamage(casterVo, targetVo, element, critical, 1);
+
+    float dodge = targetVo.Dodge();
+    if (platform::Random::Value() <= dodge && dodge != 0) {
+        CombatFloatTips::Instance().SpawnAndShow(target.gameObject(), "MISS");
+        damage *= 1 - dodge;
+    }
+
+    platform::Log("ProcessAttackDamage damage: " + ToText(damage));
+    damage = caster.PassiveSkillManager->AmplifyAttackDamage(damage);
+    platform::Log("ProcessAttackDamage 2 damage: " + ToText(damage));
+    if (damage < 1) damage = 1;
+
+    record->ElementalType = element;
+    record->Damage = -damage;
+    record->IsCritical = critical;
+
+    float counter = targetVo.Counter();
+    if (platform::Random::Value() <= counter && !Approximately(counter, 0))
+        CounterAttack(caster, target, damage);
+    return true;
+}
+
+void Unit::CounterAttack(Unit& caster, Unit& target, float damage) {
+    auto counter =
+        std::make_shared<DamageInfo>(DamageType::Physical, -std::floor(damage * 0.5f), DamageColor::Yellow);
+    caster.TakeDamage(counter, &target);
+    CombatFloatTips::Instance().SpawnAndShow(target.gameObject()->Position(), "反击");
+}
+
+void Unit::SetReactionBaseMultipler(float multiplier, ElementalType elementalType) {
+    if (attackDamageAction) attackDamageAction->DamageInfo->ElementalType = elementalType;
+    combatUnitVo_->AvatarBaseVo->ReactionBaseMultipler = multiplier;
+}
+
+void Unit::ResetReactionBaseMultipler() {
+    SetReactionBaseMultipler(1, ElementalType::Physical);
+}
+
+// ---- Reaction damage -----------------------------------------------------------------------
+
+void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elementalType, float multipler,
+                      TargettedActionTargetType targetType) {
+    if (!otherDamageAbility) return;
+    otherDamageAction->TargetSelector->SetTargetTypes({targetType});
+    otherDamageAction->ProcessDamageFunc = [this, reactionType, elementalType, multipler](
+                                               ICombatUnit* caster, ICombatUnit* target,
+                                               const DamageInfoPtr& record) {
+        return ProcessReactionDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record, reactionType,
+                                     elementalType, multipler);
+    };
+    otherDamageAbility->Cast();
+}
+
+bool Unit::PassBlossomWindow(int& count) {
+    if (count > 1) return false;
+    ++count;
+    return true;
+}
+
+bool Unit::PassThrottle(ReactionType reactionType) {
+    switch (reactionType) {
+        case ReactionType::Superload:
+            if (IsSuperloadTookDamageCDing) return false;
+            RecordSuperloadTookDamage();
+            return true;
+        case ReactionType::Burning:
+            if (IsBurningTookDamageCDing) return false;
+            RecordBurningloadTookDamage();
+            return true;
+        case ReactionType::Blossom:
+            if (!PassBlossomWindow(BlossomTookDamageCount)) return false;
+            break;
+        case ReactionType::SuperBlossom:
+            if (!PassBlossomWindow(BlossomTookDamageCount1)) return false;
+            break;
+        case ReactionType::BurningBlossom:
+            if (!PassBlossomWindow(BlossomTookDamageCount2)) return false;
+            break;
+        default:
+            return true;
+    }
+    CheckTimer();
+    return true;
+}
+
+bool Unit::ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
+                                 ReactionType reactionType, ElementalType elementalType, float multipler) {
+    if (target.Health->CurValue() <= 0) return false;
+    if (!target.PassThrottle(reactionType)) return false;
+    float size =
+        CombatCalc::CalcFusionDamage(*caster.combatUnitVo_, *target.combatUnitVo_, elementalType, multipler);
+    record->Damage = -size;
+    record->ElementalType = elementalType;
+    record->IsCritical = false;
+    if (reactionType == ReactionType::Blossom)
+        platform::Log("CastDamage Blossom casterVo: " + std::to_string(caster.combatUnitVo_->Id) +
+                      " enemyVo: " + std::to_string(target.combatUnitVo_->Id) + " damage: " + ToText(size));
+    return true;
+}
+
+void Unit::RecordSuperloadTookDamage() {
+    IsSuperloadTookDamageCDing = true;
+    After(SuperloadBlock, [](Unit& unit) { unit.IsSuperloadTookDamageCDing = false; });
+}
+
+void Unit::RecordBurningloadTookDamage() {
+    IsBurningTookDamageCDing = true;
+    After(BurningBlock, [](Unit& unit) { unit.IsBurningTookDamageCDing = false; });
+}
+
+void Unit::RecordBlossomTookDamage() {
+    ++BlossomTookDamageCount;
+    CheckTimer();
+}
+
+void Unit::RecordSuperBlossomTookDamage() {
+    ++BlossomTookDamageCount1;
+    CheckTimer();
+}
+
+void Unit::RecordBurningBlossomTookDamage() {
+    ++BlossomTookDamageCount2;
+    CheckTimer();
+}
+
+void Unit::CheckTimer() {
+    if (timer != 0) return;
+    platform::Weak<Unit> self(this);
+    timer = TimerManager::Instance().AddTimer(WindowStep, [self] {
+        if (auto* unit = self.Get()) unit->ProcessInTimer();
+    });
+}
+
+void Unit::ProcessInTimer() {
+    for (auto [count, duration] : {std::pair{&BlossomTookDamageCount, &BlossomTookDamageDuration},
+                                   std::pair{&BlossomTookDamageCount1, &BlossomTookDamageDuration1},
+                                   std::pair{&BlossomTookDamageCount2, &BlossomTookDamageDuration2}}) {
+        *duration -= WindowStep;
+        if (*duration <= 0) {
+            *count = 0;
+            *duration = WindowDuration;
+        }
+    }
+}
+
+// ---- Contracts -----------------------------------------------------------------------------
+
+ICombatUnit& Unit::AddStateDecorator(const StateDecoratorPtr& decorator) {
+    stateDecorators_.push_back(decorator);
+    platform::Log("<color=green>" + ClassName(*decorator) + " added to " + Name() + "</color>");
+    return *this;
+}
+
+ICombatUnit& Unit::RemoveStateDecorator(const StateDecoratorPtr& decorator) {
+    auto it = std::find(stateDecorators_.begin(), stateDecorators_.end(), decorator);
+    if (it != stateDecorators_.end()) stateDecorators_.erase(it);
+    platform::Log("<color=red>" + ClassName(*decorator) + " removed from " + Name() + "</color>");
+    return *this;
+}
+
+DamageInfoPtr Unit::DecorateDealt(const DamageInfoPtr& record) {
+    auto decorators = stateDecorators_;
+    for (const auto& decorator : decorators)
+        if (auto* side = dynamic_cast<IDealDamageDecorator*>(decorator.get());
+            side && decorator->CanDecorate())
+            side->Decorate(record);
+    return record;
+}
+
+DamageInfoPtr Unit::DecorateTaken(const DamageInfoPtr& record) {
+    auto decorators = stateDecorators_;
+    for (const auto& decorator : decorators)
+        if (auto* side = dynamic_cast<ITakeDamageDecorator*>(decorator.get());
+            side && decorator->CanDecorate())
+            side->Decorate(record);
+    return record;
+}
+
+DamageInfoPtr Unit::DealDamage(const DamageInfoPtr& record, ICombatUnit*) {
+    DecorateDealt(record);
+    record->Damage = PassiveSkillManager->AmplifyStampDamage(record->Damage);
+    return record;
+}
+
+void Unit::DealtDamage(const DamageInfoPtr& record, ICombatUnit* target) {
+    FireOnDealtDamage(record, target);
+}
+
+void Unit::SetHealth(float value) {
+    Health->SetCurValue(Health->Clamp(value));
+}
+
+DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* source) {
+    DamageInfoPtr record = DecorateTaken(incoming);
+    record->AbsorbShield = 0;
+    bool wasAlive = Health->CurValue() > 0;
+    if (combatUnitVo_->CheckShieldEnabled()) {
+        Attachment* aura = attachMonitor ? attachMonitor->attachment.Get() : nullptr;
+        if (!aura) aura = gameObject()->GetComponent<Attachment>();
+        float absorbed = 0;
+        float rest =
+            combatUnitVo_->ShieldVo->AddShield(aura, record->Damage, record->ElementalType, absorbed);
+        if (absorbed > 0) record->AbsorbShield = absorbed;
+        if (rest != 0) {
+            SetHealth(Health->CurValue() + rest);
+            record->Damage = rest;
+        }
+    } else if (record->Damage != 0) {
+        SetHealth(Health->CurValue() + record->Damage);
+    }
+    if (record->Damage == 0 && record->AbsorbShield == 0) return record;
+    record->CombatUnit = source;
+    bool defeated = wasAlive && Health->CurValue() <= 0;
+    if (!CheckCacheEnabled(*record)) {
+        FireOnTookDamage(record, source, defeated);
+        return record;
+    }
+    DamageInfoPtr entry = AddDamageCache(record);
+    platform::Weak<platform::Component> sourceHost(source ? source->Host() : nullptr);
+    After(MergeDelay, [entry, sourceHost, defeated](Unit& unit) {
+        auto* current = dynamic_cast<ICombatUnit*>(sourceHost.Get());
+        entry->CombatUnit = current;
+        unit.FireOnTookDamage(entry, current, defeated);
+        CleanupDamageCache(*entry);
+    });
+    return record;
+}
+
+void Unit::Heal(float amount) {
+    if (amount != 0) SetHealth(Health->CurValue() + amount);
+    onHealthGained_.Invoke(amount);
+    platform::Log("<color=green>" + Name() + " Healed: " + ToText(amount) +
+                  " Cur Health: " + ToText(Health->CurValue()) + "</color>");
+}
+
+void Unit::FireOnTookDamage(const DamageInfoPtr& record, ICombatUnit* source, bool defeated) {
+    onTookDamage_.Invoke(record, source);
+    if (!defeated) return;
+    if (auto* dealer = dynamic_cast<Unit*>(source)) dealer->PassiveSkillManager->ProcessDefeatAmplify();
+}
+
+void Unit::FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target) {
+    onDealtDamage_.Invoke(record, target);
+    if (IsBuffDamageTriggered) RemoveBuffDamageDecorator();
+    ResetReactionBaseMultipler();
+    float heal = RoundHalfEven(std::fabs(record->Damage) * combatUnitVo_->Suck());
+    if (heal > 0) Heal(heal);
+    if (record->Damage != 0) PassiveSkillManager->ProcessAttackWhenDamagedAmplify();
+}
+
+// ---- Merge cache ---------------------------------------------------------------------------
+
+bool Unit::CheckCacheEnabled(const DamageInfo& record) {
+    return record.ElementalType != ElementalType::Physical && !record.IsCritical;
+}
+
+DamageInfoPtr Unit::AddDamageCache(const DamageInfoPtr& record) {
+    for (const auto& entry : damageCache) {
+        if (entry->ElementalType != record->ElementalType || entry->CombatUnit != record->CombatUnit)
+            continue;
+        entry->Damage += RoundHalfEven(record->Damage);
+        entry->AbsorbShield += RoundHalfEven(record->AbsorbShield);
+        entry->DamageColor = record->DamageColor;
+        entry->DamageCount += 1;
+        return entry;
+    }
+    damageCache.push_back(record->Clone());
+    return damageCache.back();
+}
+
+// A fired entry is zeroed, its count included, so the next hit it merges counts from 1.
+void Unit::CleanupDamageCache(DamageInfo& entry) {
+    entry.Damage = 0;
+    entry.AbsorbShield = 0;
+    entry.DamageCount = 0;
+}
+
+void Unit::CleanupDamageCache() {
+    for (auto& entry : damageCache) entry->CombatUnit = nullptr;
+    damageCache.clear();
+}
+
+// ---- One-shot timers --------------------------------------------------------------
+
+void Unit::After(float seconds, std::function<void(Unit&)> action) {
+    platform::Weak<Unit> self(this);
+    TimerManager::Instance().Once(seconds, [self, action = std::move(action)] {
+        if (Unit* unit = self.Get()) action(*unit);
+    });
+}
+
+// ---- Star buff, dizziness, start delay -------------------------------------------------------
+
+void Unit::AddStarBuff(int costStar) {
+    int stars = combatUnitVo_->CurrentStar();
+    if (stars < costStar) {
+        platform::Log("AddStarBuff, 星星不足。CurrentStar： " + std::to_string(stars) +
+                      " costStar: " + std::to_string(costStar));
+        return;
+    }
+    auto multiplier = static_cast<float>(costStar + 1);
+    if (_starBuffDamageDecorator)
+        _starBuffDamageDecorator->Config(ValueModifierType::Mul, multiplier);
+    else
+        _starBuffDamageDecorator =
+            std::make_shared<BuffDamageStateDecorator>(this, ValueModifierType::Mul, multiplier);
+    AddStateDecorator(_starBuffDamageDecorator);
+    combatUnitVo_->SetCurrentStar(stars - costStar);
+    CostStar = costStar;
+    IsStarBuffTriggered = false;
+}
+
+bool Unit::IsStarBuffReady() const {
+    return _starBuffDamageDecorator && _starBuffDamageDecorator->IsReady;
+}
+
+void Unit::RemoveStarBuff() {
+    if (!_starBuffDamageDecorator) return;
+    RemoveStateDecorator(_starBuffDamageDecorator);
+    CostStar = 0;
+}
+
+void Unit::CompleteCombatDelay() {
+    IsCombatDelayCompleted = true;
+    IsCombatDelayWorking = false;
+}
+
+void Unit::ResetCombatDelay() {
+    IsCombatDelayCompleted = false;
+    IsCombatDelayWorking = false;
+}
+
+void Unit::AddBuffDamageDecorator(float multipleValue) {
+    if (buffDamageStateDecorator)
+        buffDamageStateDecorator->Config(ValueModifierType::Mul, multipleValue);
+    else
+        buffDamageStateDecorator =
+            std::make_shared<BuffDamageStateDecorator>(this, ValueModifierType::Mul, multipleValue);
+    platform::Log("AddBuffDamageDecorator multipleValue: " + ToText(multipleValue));
+    AddStateDecorator(buffDamageStateDecorator);
+    IsBuffDamageTriggered = true;
+}
+
+void Unit::RemoveBuffDamageDecorator() {
+    if (!IsBuffDamageTriggered) return;
+    platform::Log("RemoveBuffDamageDecorator");
+    RemoveStateDecorator(buffDamageStateDecorator);
+    IsBuffDamageTriggered = false;
+}
+
+// ---- Reaction effects and area effects -------------------------------------------------------
+
+void Unit::PlayReactionFx(ReactionType reactionType) {
+    int fxId = FxConsts::GetReactionFxId(reactionType);
+    if (fxId <= 0 || fxWorkingDict.contains(fxId)) return;
+    FxStore* store = BuffFxStore();
+    if (!store) return;
+    fxWorkingDict[fxId] = store->PlayFx(fxId, gameObject());
+}
+
+void Unit::StopReactionFx(int instanceId) {
+    if (FxStore* store = BuffFxStore()) store->StopFx(instanceId);
+}
+
+void Unit::CleanupReactionFx(ReactionType reactionType) {
+    auto it = fxWorkingDict.find(FxConsts::GetReactionFxId(reactionType));
+    if (it == fxWorkingDict.end()) return;
+    int instanceId = it->second;
+    fxWorkingDict.erase(it);
+    StopReactionFx(instanceId);
+}
+
+void Unit::CleanupReactionFxs() {
+    auto playing = std::move(fxWorkingDict);
+    fxWorkingDict.clear();
+    for (const auto& [fxId, instanceId] : playing) StopReactionFx(instanceId);
+}
+
+void Unit::AddAOEAffect(ReactionType reactionType, game::AnimationActionController* caster,
+                        game::AnimationActionController* directTarget,
+                        const std::vector<game::AnimationActionController*>* targets) {
+    auto affect = std::make_shared<AOEAffect>();
+    affect->Caster = AOEAffect::ActorHandle(caster);
+    affect->DirectTarget = AOEAffect::ActorHandle(directTarget);
+    affect->ReactionType = reactionType;
+    if (targets) {
+        affect->Targets.emplace();
+        for (auto* target : *targets) affect->Targets->emplace_back(target);
+    }
+    AOEAffects.push_back(affect);
+    if (affect->Targets) {
+        for (const auto& target : *affect->Targets)
+            if (Unit* unit = UnitOf(target)) unit->PlayReactionFx(reactionType);
+    } else if (Unit* unit = UnitOf(affect->DirectTarget)) {
+        unit->PlayReactionFx(reactionType);
+    }
+}
+
+void Unit::RemoveAOEAffect(ReactionType reactionType) {
+    std::string name = ReactionTypeName(reactionType);
+    platform::Log("RemoveAOEAffect reactionType: " + name);
+    auto it =
+        std::find_if(AOEAffects.begin(), AOEAffects.end(), [&](const std::shared_ptr<AOEAffect>& affect) {
+            auto* direct = affect->DirectTarget.Get();
+            return direct && direct == AnimationActionController && affect->ReactionType == reactionType;
+        });
+    platform::Log("1 RemoveAOEAffect aoeAffect: " +
+                  (it == AOEAffects.end() ? std::string() : (*it)->ToString()));
+    if (it == AOEAffects.end()) return;
+    std::shared_ptr<AOEAffect> affect = *it;
+    if (affect->Targets) {
+        for (const auto& target : *affect->Targets)
+            if (Unit* unit = UnitOf(target)) unit->CleanupReactionFx(reactionType);
+    } else if (Unit* unit = UnitOf(affect->DirectTarget)) {
+        platform::Log("2 RemoveAOEAffect reactionType: " + name);
+        unit->CleanupReactionFx(reactionType);
+    }
+    AOEAffects.erase(std::find(AOEAffects.begin(), AOEAffects.end(), affect));
+    affect->Cleanup();
+}
+
+// ---- Life cycle ------------------------------------------------------------------------------
+
+void Unit::Cleanup() {
+    platform::Log("Unit name: " + Name() + " Cleanup");
+    auto affects = std::move(AOEAffects);
+    AOEAffects.clear();
+    for (size_t i = affects.size(); i-- > 0;) {
+        AOEAffect& affect = *affects[i];
+        bool centredHere =
+            AnimationActionController && affect.DirectTarget.Get() == AnimationActionController;
+        if (centredHere && affect.Targets)
+            for (const auto& target : *affect.Targets)
+                if (Unit* unit = UnitOf(target)) unit->CleanupReactionFx(affect.ReactionType);
+        affect.Cleanup();
+    }
+    CleanupReactionFxs();
+    if (attachMonitor) attachMonitor->Cleanup();
+    IsSuperloadTookDamageCDing = false;
+    IsBurningTookDamageCDing = false;
+    BlossomTookDamageCount = BlossomTookDamageCount1 = BlossomTookDamageCount2 = 0;
+    BlossomTookDamageDuration = BlossomTookDamageDuration1 = BlossomTookDamageDuration2 = WindowDuration;
+    if (timer > 0) {
+        TimerManager::Instance().RemoveTimer(timer);
+        timer = 0;
+    }
+    CleanupDamageCache();
+}
+
+void Unit::Rebirth() {
+    combatUnitVo_->Rebirth();
+    Health->MaxValue = static_cast<float>(combatUnitVo_->MaxHealth());
+    Health->SetCurValue(static_cast<float>(combatUnitVo_->MaxHealth()));
+}
+
+// ---- Damage over time ------------------------------------------------------------------------
+
+void Unit::InitDOTAbility() {
+    constexpr float duration = 3.0f;
+    constexpr float thinkInterval = 0.5f;
+    _dotAbility = std::make_shared<AbilityBase>(this);
+    auto damage = std::make_shared<AbilityDamageAction>("DealDamage", this, NewDamageRecord());
+    auto hitThinkerTargets = std::make_unique<SelectOtherTargetSelector>(this, damage.get());
+    hitThinkerTargets->SetTargetTypes({TargettedActionTargetType::Target});
+    damage->TargetSelector = std::move(hitThinkerTargets);
+
+    auto thinker = std::make_shared<AbilityThinkerModifier>("DOT Thinker", this, duration, thinkInterval);
+    thinker->TargetSelector = AssignedTargets();
+    auto think = std::make_shared<OnThinkModifierEvent>(thinker.get(), thinker.get());
+    think->TriggerActionList.push_back(damage);
+    _dotAbility->Events.push_back(think);
+    _dotAbility->Modifiers.push_back(thinker);
+
+    auto create = std::make_shared<AbilityCreateThinkerAction>("DOT Thinker", this, thinker);
+    create->TargetSelector = AssignedTargets();
+    auto cast = std::make_shared<OnCastStartedAbilityEvent>(_dotAbility.get(), nullptr);
+    cast->TriggerActionList.push_back(create);
+    _dotAbility->Events.push_back(cast);
+}
+
+void Unit::CastDOTAbility() {
+    InitDOTAbility();
+    _dotAbility->Cast();
+}
+
+std::unique_ptr<IAbilityTargetSelector> Unit::AssignedTargets() {
+    auto selector = std::make_unique<AssignTargetSelector>(this, CombatTargetAssigner.get());
+    selector->SetTargetTypes({TargettedActionTargetType::Target});
+    return selector;
+}
+
+}  // namespace game

@@ -1,0 +1,195 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/CombatEvent.h"
+#include "combat/DamageInfo.h"
+#include "combat/ability/ICombatUnit.h"
+#include "combat/unit/AOEAffect.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class AbilityBase;
+class AbilityDamageAction;
+class AnimationActionController;
+class AttachMonitor;
+class BuffDamageStateDecorator;
+class CombatTargetAssigner;
+class CombatUnitFlagBase;
+class CombatUnitVo;
+class Enchanting;
+class Health;
+class PassiveSkillManager;
+
+// The live combatant: binds one combatant record to the rules. It owns the abilities through which
+// its normal attacks and its reaction damage travel, sizes those hits, runs its outgoing and
+// incoming passes, shield, health, healing, life steal and counters, and merges the numbers of
+// rapid elemental hits for 0.1 s. Sits beside its Health, actor, attach gate and enchantment.
+class Unit : public platform::Component,
+             public ICombatUnit,
+             public IDamageDealerCombatUnit,
+             public IHealthOwnerCombatUnit,
+             public TakeDamageDecoratorSide,
+             public DealDamageDecoratorSide {
+public:
+    Unit();
+    ~Unit() override;
+
+    // The health component of the same object, linked by the combatant's builder.
+    game::Health* Health = nullptr;
+    std::shared_ptr<game::CombatTargetAssigner> CombatTargetAssigner;
+    game::AnimationActionController* AnimationActionController = nullptr;
+    std::shared_ptr<BuffDamageStateDecorator> _starBuffDamageDecorator;
+    bool IsStarBuffTriggered = false;
+    int CostStar = 0;
+    bool IsDizzying = false;
+    bool IsFreezing = false;
+    std::shared_ptr<AbilityBase> attackDamageAbility;
+    std::shared_ptr<AbilityDamageAction> attackDamageAction;
+    std::shared_ptr<AbilityBase> _dotAbility;
+    std::shared_ptr<AbilityBase> otherDamageAbility;
+    std::shared_ptr<AbilityDamageAction> otherDamageAction;
+    AttachMonitor* attachMonitor = nullptr;
+    Enchanting* enchanting = nullptr;
+    std::shared_ptr<BuffDamageStateDecorator> buffDamageStateDecorator;
+    bool IsBuffDamageTriggered = false;
+    bool IsSuperloadTookDamageCDing = false;
+    bool IsBurningTookDamageCDing = false;
+    int BlossomTookDamageCount = 0;
+    float BlossomTookDamageDuration = WindowDuration;
+    int BlossomTookDamageCount1 = 0;
+    float BlossomTookDamageDuration1 = WindowDuration;
+    int BlossomTookDamageCount2 = 0;
+    float BlossomTookDamageDuration2 = WindowDuration;
+    int timer = 0;
+    std::map<int, int> fxWorkingDict;
+    std::vector<std::shared_ptr<AOEAffect>> AOEAffects;
+    bool IsCombatDelayCompleted = false;
+    bool IsCombatDelayWorking = false;
+    std::shared_ptr<game::PassiveSkillManager> PassiveSkillManager;
+    std::vector<DamageInfoPtr> damageCache;
+
+    static constexpr float WindowDuration = 0.5f;
+    static constexpr float WindowStep = 0.1f;
+    static constexpr float MergeDelay = 0.1f;
+    static constexpr float SuperloadBlock = 0.5f;
+    static constexpr float BurningBlock = 0.1f;
+
+    // Set-up.
+    void Awake() override;
+    void OnDestroy() override;
+    const std::shared_ptr<game::CombatUnitVo>& CombatUnitVo() const { return combatUnitVo_; }
+    void InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record);
+    void InitDealDamageAbility();
+    void InitOtherDamageAbility();
+    virtual void InitInteractables() {}
+    virtual void CastPassiveAbilities() {}
+    virtual void CastDamageAbility() {}
+
+    // Attacks and reactions.
+    void CastAttack(ICombatUnit* target);
+    bool ProcessAttackDamage(ICombatUnit* caster, ICombatUnit* target, const DamageInfoPtr& record);
+    void SetReactionBaseMultipler(float multiplier, ElementalType elementalType);
+    void ResetReactionBaseMultipler();
+    void CastDamage(ReactionType reactionType, DamageColor damageColor, ElementalType elementalType,
+                    float multipler, TargettedActionTargetType targetType);
+    void RecordSuperloadTookDamage();
+    void RecordBurningloadTookDamage();
+    void RecordBlossomTookDamage();
+    void RecordSuperBlossomTookDamage();
+    void RecordBurningBlossomTookDamage();
+    void CheckTimer();
+    void ProcessInTimer();
+
+    // Contracts.
+    platform::Component* Host() override { return this; }
+    CombatEvent<float>& OnSpentStamina() override { return onSpentStamina_; }
+    std::vector<StateDecoratorPtr>& StateDecorators() override { return stateDecorators_; }
+    const std::vector<CombatUnitFlagBase*>& Flags() const override { return flags_; }
+    ICombatUnit& AddStateDecorator(const StateDecoratorPtr& decorator) override;
+    ICombatUnit& RemoveStateDecorator(const StateDecoratorPtr& decorator) override;
+    DamageEvent& OnDealtDamage() override { return onDealtDamage_; }
+    CombatEvent<ICombatUnit*>& OnKilledEnemy() override { return onKilledEnemy_; }
+    DamageInfoPtr DealDamage(const DamageInfoPtr& record, ICombatUnit* target) override;
+    void DealtDamage(const DamageInfoPtr& record, ICombatUnit* target) override;
+    DamageEvent& OnTookDamage() override { return onTookDamage_; }
+    CombatEvent<float>& OnHealthGained() override { return onHealthGained_; }
+    DamageInfoPtr TakeDamage(const DamageInfoPtr& record, ICombatUnit* source) override;
+    void Heal(float amount) override;
+    DamageInfoPtr DecorateTaken(const DamageInfoPtr& record) override;
+    DamageInfoPtr DecorateDealt(const DamageInfoPtr& record) override;
+
+    // Raises OnTookDamage; a hit that took the health from above 0 to 0 or below (`defeated`)
+    // lets the source unit's defeat passives count one kill.
+    void FireOnTookDamage(const DamageInfoPtr& record, ICombatUnit* source, bool defeated);
+    void FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target);
+
+    // Merge cache.
+    static bool CheckCacheEnabled(const DamageInfo& record);
+    DamageInfoPtr AddDamageCache(const DamageInfoPtr& record);
+    static void CleanupDamageCache(DamageInfo& entry);
+    void CleanupDamageCache();
+
+    // Star buff, dizziness and the start-of-fight delay.
+    void AddStarBuff(int costStar);
+    bool IsStarBuffReady() const;
+    void RemoveStarBuff();
+    void StarDizzy() { IsDizzying = true; }
+    void StopDizzy() { IsDizzying = false; }
+    void CompleteCombatDelay();
+    void ResetCombatDelay();
+
+    // The one-hit buff-damage decorator.
+    void AddBuffDamageDecorator(float multipleValue);
+    void RemoveBuffDamageDecorator();
+
+    // Reaction effects and area effects. `targets` is copied; nullptr means none.
+    void PlayReactionFx(ReactionType reactionType);
+    void CleanupReactionFx(ReactionType reactionType);
+    void CleanupReactionFxs();
+    void AddAOEAffect(ReactionType reactionType, game::AnimationActionController* caster,
+                      game::AnimationActionController* directTarget,
+                      const std::vector<game::AnimationActionController*>* targets);
+    void RemoveAOEAffect(ReactionType reactionType);
+
+    // Life cycle. Cleanup removes the blossom window timer; one-shot timers already started (the
+    // blocks, pending merge firings) still fire once, on the cleared state.
+    void Cleanup();
+    void Rebirth();
+
+    // The damage-over-time chain (3 s, a hit every 0.5 s on the assigned targets).
+    void InitDOTAbility();
+    void CastDOTAbility();
+
+private:
+    using DamageHook = std::function<bool(ICombatUnit*, ICombatUnit*, const DamageInfoPtr&)>;
+
+    std::pair<std::shared_ptr<AbilityBase>, std::shared_ptr<AbilityDamageAction>> BuildDamageAbility(
+        const std::string& actionName);
+    bool ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
+                               ReactionType reactionType, ElementalType elementalType, float multipler);
+    bool PassThrottle(ReactionType reactionType);
+    static bool PassBlossomWindow(int& count);
+    void CounterAttack(Unit& caster, Unit& target, float damage);
+    void SetHealth(float value);
+    void StopReactionFx(int instanceId);
+    std::string Name() const;
+    // A selector of kind Target over this unit's assigner.
+    std::unique_ptr<IAbilityTargetSelector> AssignedTargets();
+    // A one-shot timer that calls `action` unless the unit is gone by then.
+    void After(float seconds, std::function<void(Unit&)> action);
+
+    std::shared_ptr<game::CombatUnitVo> combatUnitVo_;
+    std::vector<StateDecoratorPtr> stateDecorators_;
+    std::vector<CombatUnitFlagBase*> flags_;
+    CombatEvent<float> onSpentStamina_;
+    DamageEvent onTookDamage_;
+    CombatEvent<float> onHealthGained_;
+    CombatEvent<ICombatUnit*> onKilledEnemy_;
+    DamageEvent onDealtDamage_;
+};
+
+}  // namespace game

@@ -1,0 +1,213 @@
+#include "support/BattleHarness.h"
+
+#include "combat/Health.h"
+#include "combat/Rounding.h"
+#include "combat/ability/CombatTargetAssigner.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/element/ElementalConfig.h"
+#include "combat/element/Enchanting.h"
+#include "combat/records/ShieldVo.h"
+#include "combat/records/SkillVo.h"
+#include "combat/services/FxManager.h"
+#include "combat/unit/HeroUnit.h"
+#include "combat/unit/MonsterUnit.h"
+#include "platform/scene/SceneObject.h"
+#include "support/RecordingPassives.h"
+#include "support/TestActor.h"
+
+namespace game::test {
+
+namespace {
+
+constexpr int HeroMaxAnger = 200;
+constexpr int HeroAngerDelta = 50;
+constexpr int MonsterAngerDelta = 25;
+
+template <typename Row>
+void CopyCommonStats(AvatarBaseVo& block, const Row& row) {
+    block.Lv = row.Lv;
+    block.LvFactor = row.LvFactor;
+    block.SetDodge(row.Dodge);
+    block.SetCounter(row.Counter);
+    block.SetAttackFrequency(row.AttackFrequency);
+    block.AttackInterval = row.AttackInterval;
+    block.SetCriticalRate(row.CriticalRate);
+    block.SetCriticalDamageRate(row.CriticalDamageRate);
+    block.SetSuck(row.Suck);
+    block.SetPostwarHealing(row.PostwarHealing);
+    block.MaxStar = row.MaxStar;
+    block.CombatDelay = row.CombatDelay;
+    block.SetPhysicalResistance(row.PhysicalResistance);
+    block.SetWaterResistance(row.WaterResistance);
+    block.SetFireResistance(row.FireResistance);
+    block.SetIceResistance(row.IceResistance);
+    block.SetThunderResistance(row.ThunderResistance);
+    block.SetGrassResistance(row.GrassResistance);
+    block.Shield = static_cast<float>(row.Shield);
+    block.ShieldFactor = row.ShieldFactor;
+    block.MaxAnger = HeroMaxAnger;
+}
+
+}  // namespace
+
+std::shared_ptr<BattleHarness> BattleHarness::Install() {
+    auto* config = platform::SceneObject::Create("ElementalConfig")->AddComponent<ElementalConfig>();
+    config->LoadSceneData();
+    auto harness = std::make_shared<BattleHarness>();
+    CombatController::Install(harness);
+    FxManager::Instance().FxConfig.buffFxStore = harness->buffFx;
+    CombatFloatTips::Install(harness->tips);
+    return harness;
+}
+
+void BattleHarness::Uninstall() {
+    CombatController::Install(nullptr);
+    FxManager::ResetInstance();
+    CombatFloatTips::Install(nullptr);
+}
+
+BattleHarness::Combatant& BattleHarness::AddHero(const RowPtr<HeroLevel>& row, int seat,
+                                                 ElementalType element, float growFactor) {
+    auto record = std::make_shared<CombatUnitVo>();
+    record->Id = row->Id;
+    record->Level = row->Lv;
+    record->Seat = seat;
+    record->IsPlayer = true;
+    record->ElementalType = element;
+    record->AvatarBaseVo = std::make_shared<AvatarBaseVo>();
+    AvatarBaseVo& base = *record->AvatarBaseVo;
+    base.Id = row->Id;
+    base.MaxHealth = row->Hp;
+    base.SetAttack(row->Attack);
+    base.SetDefense(row->Defense);
+    CopyCommonStats(base, *row);
+    base.AngerDelta = HeroAngerDelta;
+    base.GrowFactor = growFactor;
+    record->Health = record->MaxHealth();
+    return Spawn(record, true);
+}
+
+BattleHarness::Combatant& BattleHarness::AddMonster(const RowPtr<Monster>& monster,
+                                                    const RowPtr<MonsterLevel>& level, int seat) {
+    constexpr float bonusFactor = 1;
+    auto record = std::make_shared<CombatUnitVo>();
+    record->Id = monster->Id;
+    record->Level = level->Lv;
+    record->Seat = seat;
+    record->Uri = monster->Model;
+    record->IsMonster = true;
+    record->ElementalType = static_cast<ElementalType>(monster->ElementalType);
+    record->AvatarBaseVo = std::make_shared<AvatarBaseVo>();
+    AvatarBaseVo& base = *record->AvatarBaseVo;
+    base.Id = monster->Id;
+    base.IsMonster = true;
+    base.SetAttack(RoundHalfEvenToInt(static_cast<float>(level->Attack) * bonusFactor));
+    base.SetDefense(RoundHalfEvenToInt(static_cast<float>(level->Defense) * bonusFactor));
+    base.MaxHealth = RoundHalfEvenToInt(static_cast<float>(level->Hp) * bonusFactor);
+    CopyCommonStats(base, *level);
+    base.SetStarDebuffDizzyDuration(level->StarDebuffDizzyDuration);
+    base.GrowFactor = monster->GrowFactor;
+    base.AngerDelta = MonsterAngerDelta;
+    for (const auto& pair : monster->SkillIds)
+        record->SkillVos.push_back(std::make_shared<SkillVo>(pair->Type, pair->Value));
+    record->SkillUseInterval = level->SkillUseInterval;
+    if (level->ShieldValid > 0)
+        record->ShieldVo =
+            std::make_shared<ShieldVo>(monster->ShieldId, record->ElementalType, level->ShieldAttachUnit,
+                                       static_cast<float>(level->Shield));
+    record->Health = record->MaxHealth();
+    return Spawn(record, false);
+}
+
+BattleHarness::Combatant& BattleHarness::Spawn(std::shared_ptr<CombatUnitVo> record, bool heroSide) {
+    Combatant& c = (heroSide ? left : right).emplace_back();
+    c.object = platform::SceneObject::Create((heroSide ? "hero" : "monster") + std::to_string(record->Seat));
+    c.health = c.object->AddComponent<game::Health>();
+    c.actor = c.object->AddComponent<TestActor>();
+    c.object->AddComponent<Enchanting>();
+    c.object->AddComponent<AttachMonitor>();
+    c.unit = heroSide ? static_cast<Unit*>(c.object->AddComponent<HeroUnit>())
+                      : static_cast<Unit*>(c.object->AddComponent<MonsterUnit>());
+    c.unit->Health = c.health;
+    c.actor->AvatarUnit = c.unit;
+    c.passives = std::make_shared<RecordingPassives>(c.actor);
+    c.unit->PassiveSkillManager = c.passives;
+    c.record = std::move(record);
+    // The actor's set-up order: the record, the actor's listeners and shield, then the abilities.
+    c.unit->InitCombatUnit(c.record);
+    Listen(c);
+    if (c.record->ShieldVo)
+        c.actor->ConfigShield(c.record->ShieldVo->Id, c.record->ShieldVo->ElementalType,
+                              c.record->ShieldVo->AttachUnit);
+    c.unit->InitDealDamageAbility();
+    c.unit->InitOtherDamageAbility();
+    return c;
+}
+
+// The battle's listeners: health copied into the record, death cleans the unit up once, and every
+// took-damage event gives anger.
+void BattleHarness::Listen(Combatant& c) {
+    c.health->OnHealthUpdated.Add([&c](float value) {
+        c.record->Health = static_cast<int>(value);
+        if (!c.health->IsDead() || c.deaths > 0) return;
+        ++c.deaths;
+        c.unit->Cleanup();
+    });
+    c.unit->OnTookDamage().Add([&c](const DamageInfoPtr&, ICombatUnit*) {
+        ++c.tookDamageEvents;
+        c.record->Angry();
+    });
+}
+
+void BattleHarness::Target(Combatant& attacker, Combatant& target) {
+    attacker.unit->CombatTargetAssigner->Targets = {target.unit};
+}
+
+template <typename Out, typename Pick>
+const std::vector<Out>& BattleHarness::Refill(std::vector<Out>& list, const std::deque<Combatant>& side,
+                                              Pick pick) {
+    list.clear();
+    for (const Combatant& c : side)
+        if (c.health->CurValue() > 0) list.push_back(pick(c));
+    return list;
+}
+
+const std::vector<AnimationActionController*>& BattleHarness::GetLeftAliveCombatUnits() {
+    return Refill(leftActors_, left,
+                  [](const Combatant& c) -> AnimationActionController* { return c.actor; });
+}
+
+const std::vector<AnimationActionController*>& BattleHarness::GetRightAliveCombatUnits() {
+    return Refill(rightActors_, right,
+                  [](const Combatant& c) -> AnimationActionController* { return c.actor; });
+}
+
+const std::vector<Unit*>& BattleHarness::GetLeftAliveAvatarUnits() {
+    return Refill(leftUnits_, left, [](const Combatant& c) { return c.unit; });
+}
+
+const std::vector<Unit*>& BattleHarness::GetRightAliveAvatarUnits() {
+    return Refill(rightUnits_, right, [](const Combatant& c) { return c.unit; });
+}
+
+void BattleHarness::GenerateSeedCore(AnimationActionController* caster, int seat) {
+    seedRequests.emplace_back(caster, seat);
+}
+
+void BattleHarness::TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) {
+    seedOffers.emplace_back(triggerData, seat);
+}
+
+void BattleFixture::SetUp() {
+    CombatFixture::SetUp();
+    battle = BattleHarness::Install();
+}
+
+void BattleFixture::TearDown() {
+    BattleHarness::Uninstall();
+    battle.reset();
+    CombatFixture::TearDown();
+}
+
+}  // namespace game::test

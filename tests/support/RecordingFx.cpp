@@ -1,0 +1,68 @@
+#include "support/RecordingFx.h"
+
+#include <algorithm>
+
+namespace game::test {
+
+int RecordingFxStore::PlayFx(int fxId, platform::SceneObject* slot) {
+    Instance instance{fxId, slot, ++lastInstance_};
+    played.push_back(instance);
+    playing_.push_back(instance);
+    return instance.instanceId;
+}
+
+int RecordingFxStore::PlayFx(int fxId, const platform::Vector3&, platform::SceneObject* slot) {
+    return PlayFx(fxId, slot);
+}
+
+platform::SceneObject* RecordingFxStore::GetPlayingFx(int instanceId) {
+    for (const auto& instance : playing_)
+        if (instance.instanceId == instanceId) return instance.slot;
+    return nullptr;
+}
+
+void RecordingFxStore::StopFx(platform::SceneObject* parent) {
+    for (size_t i = playing_.size(); i-- > 0;)
+        if (playing_[i].slot == parent) StopFx(playing_[i].instanceId);
+}
+
+void RecordingFxStore::StopFx(int instanceId) {
+    auto it = std::find_if(playing_.begin(), playing_.end(), [instanceId](const Instance& instance) {
+        return instance.instanceId == instanceId;
+    });
+    if (it == playing_.end()) return;
+    stopped.push_back(instanceId);
+    playing_.erase(it);
+}
+
+std::vector<int> RecordingFxStore::PlayingOn(platform::SceneObject* slot) const {
+    std::vector<int> ids;
+    for (const auto& instance : playing_)
+        if (instance.slot == slot) ids.push_back(instance.fxId);
+    return ids;
+}
+
+void RecordingFloatTips::SpawnAndShow(platform::SceneObject* combatant, const std::string& text) {
+    tips.push_back({text, combatant, std::nullopt, std::nullopt, 0});
+}
+
+void RecordingFloatTips::SpawnAndShow(platform::SceneObject* combatant, const std::string& text,
+                                      const Color& color, float yOffset) {
+    tips.push_back({text, combatant, std::nullopt, color, yOffset});
+}
+
+void RecordingFloatTips::SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text) {
+    tips.push_back({text, nullptr, worldPosition, std::nullopt, 0});
+}
+
+void RecordingFloatTips::SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
+                                      const Color& color) {
+    tips.push_back({text, nullptr, worldPosition, color, 0});
+}
+
+int RecordingFloatTips::Count(const std::string& text) const {
+    return static_cast<int>(
+        std::count_if(tips.begin(), tips.end(), [&](const Tip& tip) { return tip.text == text; }));
+}
+
+}  // namespace game::test

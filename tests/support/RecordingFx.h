@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/services/CombatFloatTips.h"
+#include "combat/services/FxStore.h"
+
+namespace game::test {
+
+// An effect store that plays nothing and records every call; every effect id has a template.
+class RecordingFxStore : public FxStore {
+public:
+    struct Instance {
+        int fxId;
+        platform::SceneObject* slot;
+        int instanceId;
+    };
+    std::vector<Instance> played;
+    std::vector<int> stopped;
+
+    int PlayFx(int fxId, platform::SceneObject* slot) override;
+    int PlayFx(int fxId, const platform::Vector3& localPosition, platform::SceneObject* slot) override;
+    platform::SceneObject* GetPlayingFx(int instanceId) override;
+    void StopFx(platform::SceneObject* parent) override;
+    void StopFx(int instanceId) override;
+
+    // The effect ids playing under `slot`, oldest first.
+    std::vector<int> PlayingOn(platform::SceneObject* slot) const;
+
+private:
+    std::vector<Instance> playing_;
+    int lastInstance_ = 0;
+};
+
+// Floating texts, recorded.
+class RecordingFloatTips : public CombatFloatTips {
+public:
+    struct Tip {
+        std::string text;
+        platform::SceneObject* combatant = nullptr;
+        std::optional<platform::Vector3> position;
+        std::optional<Color> color;
+        float yOffset = 0;
+    };
+    std::vector<Tip> tips;
+
+    void SpawnAndShow(platform::SceneObject* combatant, const std::string& text) override;
+    void SpawnAndShow(platform::SceneObject* combatant, const std::string& text, const Color& color,
+                      float yOffset) override;
+    void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text) override;
+    void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
+                      const Color& color) override;
+
+    int Count(const std::string& text) const;
+};
+
+}  // namespace game::test
