@@ -36,6 +36,8 @@ public:
     void RemoveBuffDynamic(const RowPtr<Buff>& buff);
     // Drops the first entry of that record.
     void RemoveEntry(const BuffDynamicPtr& record);
+    // Removes the record's countdown timer, if any.
+    static void StopCountdown(BuffDynamic& record);
 
 private:
     void CountDown(const BuffDynamicPtr& record);

@@ -57,7 +57,7 @@ private:
     void StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, Unit* unit,
                             const BuffImpactAgentPtr& agent, const BuffDynamicPtr& record);
     void PlayImpactFx(const BuffAffect& buffAffect, Unit* unit);
-    void ChangeHealth(Unit* unit, float amount);
+    void ChangeHealth(Unit* unit, float amount, int sign);
 };
 
 }  // namespace game

@@ -62,7 +62,8 @@ public:
     virtual float Amplify(float val);
     virtual int Amplify(int val);
     // Attribute form: applies one stack's change to the caster, or takes one back while the
-    // status is TimeExpired.
+    // status is TimeExpired. Attributes change by the add form and HpPercent heals by the
+    // multiply form, whichever mode the passive carries.
     virtual void Amplify();
 
     bool IsWorking() const { return AffectStatus == game::AffectStatus::Working; }
@@ -76,9 +77,18 @@ public:
     void StopTakeEffect();
     void SetTimeExpired() { AffectStatus = game::AffectStatus::TimeExpired; }
 
+    static std::string StatusName(game::AffectStatus status);
+
     // A passive's description with its value, parameter and shield units put in.
     static std::string DescFormat(const std::string& desc, AttrType attrType, float affectAttrValue,
                                   float paramValue, float shieldAttachUnit);
+
+protected:
+    // The value form in a given mode, with the current sign.
+    float ValueForm(game::AmplifyType mode, float x) const;
+    int ValueForm(game::AmplifyType mode, int x) const;
+    // The damage kinds' result: the damage scaled by (1 + s*v).
+    float AmplifyDamage(float damage) const { return damage + ValueForm(game::AmplifyType::Multiply, damage); }
 
 private:
     void StartSoloTimer();

@@ -1,0 +1,267 @@
+#include "combat/buff/BuffManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "combat/DamageInfo.h"
+#include "combat/EnumNames.h"
+#include "combat/ability/CombatTargetAssigner.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/buff/BlockAttr.h"
+#include "combat/buff/BuffConsts.h"
+#include "combat/services/CombatController.h"
+#include "combat/services/FxStore.h"
+#include "combat/unit/Unit.h"
+#include "config/ConfigManager.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+
+namespace {
+
+std::string UnitName(Unit* unit) {
+    return unit && unit->gameObject() ? unit->gameObject()->Name() : std::string();
+}
+
+// Buff and Hot add; Debuff, Dot and any other type subtract.
+int ApplySign(int type) { return type == BuffConsts::Buff || type == BuffConsts::Hot ? 1 : -1; }
+
+bool IsPeriodic(int type) { return type == BuffConsts::Hot || type == BuffConsts::Dot; }
+
+bool IsApplied(int type) { return type == BuffConsts::Buff || type == BuffConsts::Debuff || IsPeriodic(type); }
+
+bool Contains(const std::vector<Unit*>& units, Unit* unit) {
+    return std::find(units.begin(), units.end(), unit) != units.end();
+}
+
+std::vector<Unit*> Without(const std::vector<Unit*>& side, const std::vector<Unit*>& excluded) {
+    std::vector<Unit*> rest;
+    for (Unit* unit : side)
+        if (!Contains(excluded, unit) && !Contains(rest, unit)) rest.push_back(unit);
+    return rest;
+}
+
+// The pairs of attribute codes and amounts to apply; a short amount list is bad data and only its
+// complete pairs count.
+size_t PairCount(const BuffAffect& buffAffect) {
+    if (buffAffect.BuffParams.size() < buffAffect.BuffTypes.size())
+        platform::LogError("buff affect id: " + std::to_string(buffAffect.Id) + " has fewer buff params than buff types");
+    return std::min(buffAffect.BuffTypes.size(), buffAffect.BuffParams.size());
+}
+
+// The block attributes that a change and its undo share: integers by the amount truncated toward
+// zero, the others by the amount. False for codes they do not reach.
+bool ChangeBlockAttr(AvatarBaseVo& block, AttrType code, float amount, int sign) {
+    if (BlockAttr::IsInt(code)) {
+        BlockAttr::SetInt(block, code, BlockAttr::GetInt(block, code) + sign * static_cast<int>(amount));
+        return true;
+    }
+    if (BlockAttr::IsFloat(code)) {
+        BlockAttr::SetFloat(block, code, BlockAttr::GetFloat(block, code) + static_cast<float>(sign) * amount);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void BuffManager::AddBuff(int buffId, int buffLv, Unit* casterUnit) {
+    auto buff = GetBuff(buffId, buffLv);
+    if (!buff) {
+        platform::LogError("AddBuff no buff row, id: " + std::to_string(buffId) + " lv: " + std::to_string(buffLv));
+        return;
+    }
+    AddBuff(buff, casterUnit);
+}
+
+void BuffManager::AddBuff(const RowPtr<Buff>& buff, Unit* casterUnit) { ProcessBuff(buff, casterUnit); }
+
+void BuffManager::ClearAllTimers() {
+    for (int id : timers) TimerManager::Instance().RemoveTimer(id);
+    timers.clear();
+}
+
+void BuffManager::RemoveUnitBuffs(Unit* unit, bool justRemoveHasDuration) {
+    auto agent = GetBuffImpactAgent(unit);
+    if (!agent) return;
+    auto& list = agent->buffDynamics;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (i >= list.size()) continue;
+        auto record = list[i];
+        if (justRemoveHasDuration) {
+            if (record->buff->Duration <= 0) continue;
+            BuffImpactAgent::StopCountdown(*record);
+        }
+        RemoveBuffTypeParamsImpact(unit, *record);
+        agent->RemoveEntry(record);
+    }
+}
+
+void BuffManager::RemoveBuffTypeParamsImpact(Unit* unit, const BuffDynamic& buffDynamic) {
+    const BuffAffect& buffAffect = *buffDynamic.buffAffect;
+    platform::Log("RemoveBuffTypeParamsImpact unit: " + UnitName(unit) + " buffId: " +
+                  std::to_string(buffDynamic.buff->Id) + " buffAffectId: " + std::to_string(buffAffect.Id));
+    // An effect type that is never applied has nothing to take back.
+    if (!buffDynamic.block || !IsApplied(buffAffect.Type)) return;
+    const int sign = -ApplySign(buffAffect.Type);
+    const size_t count = PairCount(buffAffect);
+    for (size_t i = 0; i < count; ++i)
+        ChangeBlockAttr(*buffDynamic.block, static_cast<AttrType>(buffAffect.BuffTypes[i]), buffAffect.BuffParams[i], sign);
+}
+
+void BuffManager::SetFxStore(std::shared_ptr<FxStore> fxStore) { buffFxStore = std::move(fxStore); }
+
+BuffImpactAgentPtr BuffManager::GetBuffImpactAgent(Unit* acceptorUnit) const {
+    auto it = std::find_if(buffAgents.begin(), buffAgents.end(),
+                           [&](const BuffImpactAgentPtr& agent) { return agent->acceptor.Get() == acceptorUnit; });
+    return it == buffAgents.end() ? nullptr : *it;
+}
+
+RowPtr<Buff> BuffManager::GetBuff(int id, int lv) const { return ConfigManager::Instance().tables->TbBuff().Get(id, lv); }
+
+void BuffManager::RemoveBuff(int buffId, int buffLv, Unit* acceptorUnit) {
+    RemoveBuff(GetBuff(buffId, buffLv), acceptorUnit);
+}
+
+void BuffManager::RemoveBuff(const RowPtr<Buff>&, Unit* acceptorUnit) {
+    if (auto agent = GetBuffImpactAgent(acceptorUnit)) std::erase(buffAgents, agent);
+}
+
+void BuffManager::ProcessBuff(const RowPtr<Buff>& buff, Unit* casterUnit) {
+    if (!buff || !casterUnit || !casterUnit->CombatUnitVo()) return;
+    auto& battle = CombatController::Instance();
+    const std::vector<Unit*> left = battle.GetLeftAliveAvatarUnits();
+    const std::vector<Unit*> right = battle.GetRightAliveAvatarUnits();
+    std::vector<Unit*> casterTargets;
+    if (casterUnit->CombatTargetAssigner)
+        for (ICombatUnit* target : casterUnit->CombatTargetAssigner->Targets)
+            if (auto* unit = dynamic_cast<Unit*>(target)) casterTargets.push_back(unit);
+    for (const auto& buffAffect : buff->BuffAffects)
+        for (Unit* unit : ChooseTargets(buffAffect->Target, casterUnit, left, right, casterTargets))
+            ProcessBuffAffect(buff, buffAffect, unit);
+}
+
+std::vector<Unit*> BuffManager::ChooseTargets(int target, Unit* casterUnit, const std::vector<Unit*>& left,
+                                              const std::vector<Unit*>& right,
+                                              const std::vector<Unit*>& casterTargets) const {
+    // The self set of the caster's own side is the caster; that of the other side its targets.
+    const bool monster = casterUnit->CombatUnitVo()->IsMonster;
+    const std::vector<Unit*> caster{casterUnit};
+    const std::vector<Unit*>& leftSelf = monster ? casterTargets : caster;
+    const std::vector<Unit*>& rightSelf = monster ? caster : casterTargets;
+    switch (target) {
+        case BuffConsts::OurAll:
+            return left;
+        case BuffConsts::OurSelf:
+            return leftSelf;
+        case BuffConsts::OurOther:
+            return Without(left, leftSelf);
+        case BuffConsts::EnemyAll:
+            return right;
+        case BuffConsts::EnemySelf:
+            return rightSelf;
+        case BuffConsts::EnemyOther:
+            return Without(right, rightSelf);
+        default:
+            return {};
+    }
+}
+
+void BuffManager::ProcessBuffAffect(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, Unit* unit) {
+    if (!unit || !unit->CombatUnitVo() || unit->CombatUnitVo()->IsDead()) return;
+    auto agent = GetBuffImpactAgent(unit);
+    if (!agent) agent = std::make_shared<BuffImpactAgent>(unit);
+    if (agent->CheckBuffAffectCountLimit(buff, buffAffect)) {
+        platform::Log("buff层数已满, buff id: " + std::to_string(buff->Id) + " buffAffect id: " +
+                      std::to_string(buffAffect->Id) + " unit name: " + UnitName(unit));
+        return;
+    }
+    auto record = agent->AddBuffDynamic(buff, buffAffect);
+    if (!record || !record->block) return;
+    const int type = buffAffect->Type;
+    if (type == BuffConsts::Buff || type == BuffConsts::Debuff) {
+        ProcessBuffTypeParams(*buffAffect, unit, *record->block);
+    } else if (IsPeriodic(type)) {
+        if (buffAffect->Interval > 0) {
+            StartPeriodicTimer(buff, buffAffect, unit, agent, record);
+        } else {
+            platform::LogError("hot, dot interval must be above 0, applied once. buffid: " + std::to_string(buff->Id) +
+                               " buffAffect id: " + std::to_string(buffAffect->Id));
+            ProcessBuffTypeParams(*buffAffect, unit, *record->block);
+        }
+    }
+}
+
+void BuffManager::StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, Unit* unit,
+                                     const BuffImpactAgentPtr& agent, const BuffDynamicPtr& record) {
+    // A duration shorter than one interval, or none, ticks until the timers are cleared.
+    const float ratio = buff->Duration / buffAffect->Interval;
+    const int ticks = ratio >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(std::max(ratio, 0.0f));
+    platform::Weak<Unit> acceptor(unit);
+    auto id = std::make_shared<int>(0);
+    auto tick = [buff, buffAffect, acceptor, record] {
+        Instance().ProcessBuffTypeParams(*buffAffect, acceptor.Get(), *record->block);
+        platform::Log("hot, dot定时器。。。buffid: " + std::to_string(buff->Id) +
+                      " buffAffect id: " + std::to_string(buffAffect->Id));
+    };
+    auto complete = [buff, buffAffect, agent, id] {
+        agent->RemoveBuffDynamic(buff, buffAffect);
+        platform::Log("hot,dot buff定时完成，清理buff" + std::to_string(buff->Id) +
+                      " buffAffect id: " + std::to_string(buffAffect->Id));
+        std::erase(Instance().timers, *id);
+    };
+    *id = TimerManager::Instance().AddTimer(buffAffect->Interval, ticks, tick, complete);
+    timers.push_back(*id);
+}
+
+void BuffManager::ProcessBuffTypeParams(const BuffAffect& buffAffect, Unit* unit, AvatarBaseVo& block) {
+    PlayImpactFx(buffAffect, unit);
+    const int sign = ApplySign(buffAffect.Type);
+    const size_t count = PairCount(buffAffect);
+    for (size_t i = 0; i < count; ++i) {
+        const auto code = static_cast<AttrType>(buffAffect.BuffTypes[i]);
+        const float amount = buffAffect.BuffParams[i];
+        platform::Log("ProcessBuffTypeParams, type:" + AttrTypeName(code) + " value: " + platform::ToText(amount) +
+                      " sign name: " + UnitName(unit));
+        switch (code) {
+            case AttrType::HP:
+                ChangeHealth(unit, amount * static_cast<float>(sign), sign);
+                break;
+            case AttrType::HpPercent:
+                if (unit && unit->CombatUnitVo())
+                    ChangeHealth(unit,
+                                 amount * static_cast<float>(unit->CombatUnitVo()->MaxHealth()) * static_cast<float>(sign),
+                                 sign);
+                break;
+            case AttrType::Anger:
+                block.SetCurrentAnger(block.CurrentAnger() + sign * static_cast<int>(amount));
+                break;
+            default:
+                ChangeBlockAttr(block, code, amount, sign);
+        }
+    }
+}
+
+void BuffManager::PlayImpactFx(const BuffAffect& buffAffect, Unit* unit) {
+    if (buffAffect.ImpactFxId <= 0 || !unit) return;
+    if (!buffFxStore) {
+        platform::LogWarning("BuffManager has no buff effect store");
+        return;
+    }
+    buffFxStore->PlayFx(buffAffect.ImpactFxId, buffAffect.FxOffset, unit->gameObject());
+}
+
+// A heal for an adding effect, else a physical red hit from no source.
+void BuffManager::ChangeHealth(Unit* unit, float amount, int sign) {
+    if (!unit) return;
+    if (sign > 0) {
+        unit->Heal(amount);
+        return;
+    }
+    unit->TakeDamage(std::make_shared<DamageInfo>(DamageType::Physical, amount, DamageColor::Red), nullptr);
+}
+
+}  // namespace game
