@@ -3,8 +3,8 @@
 #include "combat/EnumNames.h"
 #include "combat/Rounding.h"
 #include "combat/attr/CombatUnitVo.h"
+#include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
-#include "platform/core/ValueText.h"
 
 namespace game {
 
@@ -77,9 +77,7 @@ float AttrUtils::GetAttrValue_Float(AttrType attrType, const CombatUnitVo& recor
 std::string AttrUtils::GetAttrValueStr(AttrType attrType, const CombatUnitVo& record, std::string_view format,
                                        bool percentSymbol) {
     if (IsIntAttr(attrType)) return std::to_string(GetAttrValue_Int(attrType, record));
-    // The percentage text of the UI helpers: value x 100 in the number format, then "%".
-    std::string text = platform::FormatNumber(GetAttrValue_Float(attrType, record) * 100, format);
-    return percentSymbol ? text + "%" : text;
+    return UIUtils::PercentStr(GetAttrValue_Float(attrType, record), format, percentSymbol);
 }
 
 }  // namespace game
