@@ -104,6 +104,7 @@ TEST_F(AttachGateTest, PassingCopyKeepsTheIdLosesUnitsOnlyWithLossAndCreditsTheC
     EXPECT_EQ(aura->elementalConfig.Get(), config);
 
     auto ice = Gauge(AttachType::NoCd, ElementalType::Ice);
+    aura->attachments.clear();  // alone on the aura, the ice gauge sets off no reaction
     monitor->BeAttach(ice, nullptr, false);
     EXPECT_EQ(aura->GetAttachmentData(ElementalType::Ice)->currentAttachUnit, 1);
     EXPECT_EQ(aura->Caster.Get(), nullptr);

@@ -39,7 +39,7 @@ TEST_F(AuraTest, GaugesDecayOncePerSecondAndLeaveWhenEmpty) {
     auto water = Gauge(ElementalType::Water, 1, 0.25f);
     auto fire = Gauge(ElementalType::Fire, 1, 0.5f);
     aura->Attach(water, false);
-    aura->Attach(fire, false);
+    aura->PureAttach(fire, false);  // joins without reacting
     EXPECT_EQ(aura->SelfCtrl.Get(), actor);
     Frame(0.5f);
     EXPECT_EQ(water->currentAttachUnit, 1);
@@ -57,8 +57,8 @@ TEST_F(AuraTest, GaugesDecayOncePerSecondAndLeaveWhenEmpty) {
 
 TEST_F(AuraTest, FreezeGaugeLeavingThawsAndGrassLeavingTakesTheBurnGauge) {
     aura->Attach(Gauge(ElementalType::Burn, 2, 0), false);
-    aura->Attach(Gauge(ElementalType::Grass, 0.5f, 0.5f), false);
-    aura->Attach(Gauge(ElementalType::Freeze, 0.4f, 0.4f), false);
+    aura->PureAttach(Gauge(ElementalType::Grass, 0.5f, 0.5f), false);
+    aura->PureAttach(Gauge(ElementalType::Freeze, 0.4f, 0.4f), false);
     Frame(1);
     EXPECT_EQ(actor->unfreezeCalls, 1);
     EXPECT_TRUE(aura->attachments.empty());

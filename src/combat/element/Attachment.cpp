@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "combat/attr/CombatUnitVo.h"
 #include "combat/element/ElementalConfig.h"
 #include "combat/services/AnimationActionController.h"
+#include "combat/services/CombatController.h"
+#include "combat/unit/Unit.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -24,14 +27,36 @@ void Attachment::Initial() {
     for (auto& data : attachments) data->Reset();
 }
 
-void Attachment::Receive(const AttachmentDataPtr& attachmentData, bool willAttachLoss) {
+AttachmentDataPtr Attachment::Receive(const AttachmentDataPtr& attachmentData, bool willAttachLoss) {
     OnAddAttachmentData.Invoke(attachmentData);
+    AttachmentDataPtr same = GetAttachmentData(attachmentData->elementalType);
     if (willAttachLoss) attachmentData->currentAttachUnit *= 1 - attachmentData->attachLossRate;
+    return same;
 }
 
 void Attachment::Attach(const AttachmentDataPtr& attachmentData, bool willAttachLoss) {
-    Receive(attachmentData, willAttachLoss);
-    CoverOrAppend(attachmentData);
+    ElementalType element = attachmentData->elementalType;
+    if (Receive(attachmentData, willAttachLoss)) {
+        CoverOrAppend(attachmentData);
+        AttachmentDataPtr surge = GetAttachmentData(ElementalType::Surge);
+        if (surge && (element == ElementalType::Thunder || element == ElementalType::Grass)) {
+            platform::Log("激化反应共存下的刷新雷或草");
+            Reaction(surge, attachmentData);
+        }
+    } else if (attachments.empty()) {
+        attachments.push_back(attachmentData);
+        if (element == ElementalType::Wind) {
+            Spread(nullptr, attachmentData);
+            attachmentData->currentAttachUnit = 0;
+        }
+    } else if (attachments.size() == 1) {
+        AttachmentDataPtr first = attachments.front();
+        attachments.push_back(attachmentData);
+        Reaction(first, attachmentData);
+    } else {
+        MultipleReaction(attachmentData);
+    }
+    OfferToSeeds(attachmentData);
     StartAttenuation();
 }
 
@@ -105,6 +130,16 @@ void Attachment::Attenuation() {
             return;
         }
     }
+}
+
+void Attachment::OfferToSeeds(const AttachmentDataPtr& attachmentData) const {
+    Unit* self = SelfUnit();
+    if (!self || !self->CombatUnitVo() || !CombatController::HasInstance()) return;
+    CombatController::Instance().TryReactionWithSeedCore(attachmentData, self->CombatUnitVo()->Seat);
+}
+
+bool Attachment::IsCombating() const {
+    return CombatController::HasInstance() && CombatController::Instance().IsCombating();
 }
 
 void Attachment::StopTimer(int& timer) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "combat/CombatEvent.h"
@@ -9,6 +10,7 @@ namespace game {
 
 class AnimationActionController;
 class ElementalConfig;
+class Unit;
 
 // The aura of a combatant: the element gauges that passed its attach gate, oldest first. What is
 // left of each gauge decays once per second while the decay tick runs.
@@ -28,10 +30,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // The entry of a gauge that passed the gate: announced, loss applied, added or refreshing a
-    // gauge of its element; starts the decay tick.
+    // The entry of a gauge that passed the gate: announced, loss applied, then it refreshes a gauge
+    // of its element or meets the gauges there and sets off their reactions. The seeds at the
+    // target's seat are offered it, and the decay tick starts.
     void Attach(const AttachmentDataPtr& attachmentData, bool willAttachLoss);
-    // Adds or refreshes a gauge without starting anything.
+    // Adds or refreshes a gauge without any reaction; used by reactions that leave a gauge.
     void PureAttach(const AttachmentDataPtr& attachmentData, bool willAttachLoss);
     // Replaces the last gauge of the same element when the incoming one has strictly more units
     // left (the incoming one is dropped otherwise); appends when there is none.
@@ -47,14 +50,74 @@ public:
     void Initial();
     // Ends the fight on this aura: timers removed, and the gauges dropped silently when asked.
     void Cleanup(bool isClearAttachments);
+    // Whether the battle is running a fight.
+    bool IsCombating() const;
+
+    // One pairwise reaction between an aura gauge and an incoming gauge, then the consumption
+    // step where the reaction table asks for it.
+    void Reaction(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    // The incoming gauge meets an aura of two or more gauges.
+    void MultipleReaction(const AttachmentDataPtr& secondTrigger);
+
+    // The reactions, each taking (aura gauge, incoming gauge). Without a caster they show their
+    // text and leave their gauges, but deal no damage, scale no hit, add no buff or seed and
+    // trigger no passive.
+    void Evaporate(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void Thaw(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void Electrification(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void Superload(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void SuperConductivity(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void Burning(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void Freeze(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void Blossom(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void PrimarySurge(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void SuperSurge(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    void VineSurge(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+    // `firstAttached` is nullptr for wind on an empty aura: damage only, no swirl.
+    void Spread(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
+
+    // The caster's passives answer the reaction.
+    void CastPassiveSkillsAfterReaction(ReactionType reactionType) const;
+    // Units minus `cost`, not below 0.
+    static void MinusCostUnit(AttachmentData& data, float cost);
 
     // One decay step over the gauges (the decay tick's body).
     void Attenuation();
 
 private:
-    // Announce, then apply the loss: the first steps of both ways in.
-    void Receive(const AttachmentDataPtr& attachmentData, bool willAttachLoss);
+    // Announce, look up the gauge of the same element, apply the loss: the first steps of both
+    // ways in. Returns the gauge found.
+    AttachmentDataPtr Receive(const AttachmentDataPtr& attachmentData, bool willAttachLoss);
+    void OfferToSeeds(const AttachmentDataPtr& attachmentData) const;
     void StartAttenuation();
+
+    // The reaction helpers: who is credited and reached, texts, damage, scaling, area effects.
+    Unit* CasterUnit() const;
+    Unit* SelfUnit() const;
+    // The alive actors of the side opposite to the caster, as the battle lists them now; empty
+    // without a caster.
+    const std::vector<AnimationActionController*>& Enemies() const;
+    void ShowAtTarget(ReactionType reactionType) const;
+    void ShowAboveTarget(ReactionType reactionType) const;
+    void CastReactionDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const;
+    void ScaleHit(float multiplier, ElementalType elementalType) const;
+    // Records the area effect on the target's unit, reaching the enemies or the target alone.
+    void AddAOEAffect(ReactionType reactionType, bool reachesEnemies) const;
+    void RemoveAOEAffect(ReactionType reactionType) const;
+    void RemoveAOEAffectAfter(ReactionType reactionType, float seconds) const;
+    // Evaporate and thaw: the same steps with their own multipliers.
+    void AmplifyHit(ReactionType reactionType, float multiplier, const AttachmentDataPtr& secondTrigger);
+    // Super and vine surge: the same steps with their own multipliers.
+    void SurgeHit(ReactionType reactionType, float multiplier, const AttachmentDataPtr& secondTrigger);
+    // The consumption step: the aura gauge pays for the incoming one, which is emptied.
+    void ConsumeUnits(AttachmentData& firstAttached, AttachmentData& secondTrigger) const;
+    // Stops the tick stored in `timer` and starts a repeating one in its place; a tick runs only
+    // while its own id is the one stored there.
+    void StartTick(int Attachment::*timer, float interval, std::function<void(Attachment&)> tick);
+    void ElectrificationTick(AttachmentData& firstAttached, AttachmentData& secondTrigger);
+    void BurningTick(const AttachmentData& firstAttached, const AttachmentData& secondTrigger,
+                     AttachmentData& burn);
+
     void RemoveAt(size_t index);
     static void StopTimer(int& timer);
 };

@@ -1,0 +1,135 @@
+#include "combat/seed/SeedCore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "combat/DamageInfo.h"
+#include "combat/element/ReactionText.h"
+#include "combat/passive/PassiveSkillManager.h"
+#include "combat/services/AnimationActionController.h"
+#include "combat/services/CombatFloatTips.h"
+#include "combat/services/FxManager.h"
+#include "combat/unit/Unit.h"
+#include "config/FxConsts.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+
+void SeedCore::Awake() {
+    remainingTime = duration;
+}
+
+void SeedCore::OnDestroy() {
+    StopTimer();
+}
+
+void SeedCore::Configure(const nlohmann::json& settings) {
+    duration = settings.value("duration", duration);
+    remainingTime = duration;
+}
+
+void SeedCore::StartTimer() {
+    remainingTime = duration;
+    StopTimer();
+    platform::Weak<SeedCore> self(this);
+    timer = TimerManager::Instance().AddTimer(timerInterval, [self] {
+        if (SeedCore* seed = self.Get()) seed->Tick();
+    });
+}
+
+void SeedCore::Tick() {
+    if (isPaused) return;
+    remainingTime -= timerInterval;
+    if (remainingTime > 0) return;
+    StopTimer();
+    BlossomBomb(true);
+}
+
+void SeedCore::StopTimer() {
+    if (timer != 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
+    timer = 0;
+}
+
+Unit* SeedCore::CasterUnit() const {
+    auto* caster = Caster.Get();
+    return caster ? caster->AvatarUnit : nullptr;
+}
+
+void SeedCore::CastDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const {
+    if (Unit* caster = CasterUnit())
+        caster->CastDamage(reactionType, DamageColor::Red, elementalType, multipler,
+                           TargettedActionTargetType::EnemyAll);
+}
+
+// The burst effects play under the combat stage, which holds the seed, at the seed's place on it.
+void SeedCore::PlayBurstFx(int fxId) const {
+    FxStore* store = FxManager::Instance().FxConfig.skillFxStore.get();
+    if (!store) return;
+    platform::Vector3 place = gameObject()->localPosition;
+    place.y = 0.5f;
+    store->PlayFx(fxId, place, gameObject()->Parent());
+}
+
+void SeedCore::BlossomBomb(bool castDamage) {
+    platform::Log("BlossomBomb");
+    if (castDamage) CastDamage(ReactionType::Blossom, ElementalType::Grass, 4.0f);
+    PlayBurstFx(FxConsts::BlossomFxId);
+    CleanupAndDestroy(0);
+}
+
+void SeedCore::Reaction(const AttachmentDataPtr& triggerData) {
+    if (triggerData->elementalType == ElementalType::Fire) {
+        platform::Log("烈绽放");
+        Burst(ReactionType::BurningBlossom, triggerData);
+    } else if (triggerData->elementalType == ElementalType::Thunder) {
+        platform::Log("超绽放");
+        Burst(ReactionType::SuperBlossom, triggerData);
+    }
+}
+
+void SeedCore::Burst(ReactionType reactionType, const AttachmentDataPtr& triggerData) {
+    bool super = reactionType == ReactionType::SuperBlossom;
+    CombatFloatTips::Instance().SpawnAndShow(gameObject()->Position(), ReactionText(reactionType),
+                                             ReactionColor(reactionType));
+    CastDamage(reactionType, triggerData->elementalType, 6.0f);
+    PlayBurstFx(super ? FxConsts::SuperBlossomFxId : FxConsts::BurningBlossomFxId);
+    if (Unit* caster = CasterUnit(); caster && caster->PassiveSkillManager)
+        caster->PassiveSkillManager->ProcessReactionAmplify(reactionType);
+    CleanupAndDestroy(0);
+}
+
+void SeedCore::CleanupAndDestroy(float despawnDelay0) {
+    StopTimer();
+    isPaused = false;
+    remainingTime = 0;
+    affectSeat = 0;
+    Caster = nullptr;
+    if (DespawnCallback) {
+        auto callback = std::move(DespawnCallback);
+        DespawnCallback = nullptr;
+        callback();
+    }
+    DelayedDestroy(despawnDelay0);
+}
+
+// Back to the pool: the object is deactivated, so the battle's pool can hand it out again.
+void SeedCore::DelayedDestroy(float delay) {
+    if (delay <= 0) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    platform::Weak<SeedCore> self(this);
+    TimerManager::Instance().Once(delay, [self] {
+        if (SeedCore* seed = self.Get()) seed->gameObject()->SetActive(false);
+    });
+}
+
+void SeedCore::Reset() {
+    isPaused = false;
+    affectSeat = 0;
+    remainingTime = duration;
+    timer = 0;
+}
+
+}  // namespace game
