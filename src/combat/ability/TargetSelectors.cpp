@@ -14,13 +14,9 @@
 
 namespace game {
 
-namespace {
-
-bool Contains(const std::vector<TargettedActionTargetType>& types, TargettedActionTargetType type) {
-    return std::find(types.begin(), types.end(), type) != types.end();
+bool TargetTypesSelector::Has(TargettedActionTargetType type) const {
+    return std::find(targetTypes_.begin(), targetTypes_.end(), type) != targetTypes_.end();
 }
-
-}  // namespace
 
 CombatUnitListPtr CasterTargetSelector::GetTargets() {
     return std::make_shared<CombatUnitList>(CombatUnitList{_caster});
@@ -38,10 +34,6 @@ CombatUnitListPtr ActionEventTargetSelector::GetTargets() {
         if (auto* triggered = dynamic_cast<ICombatUnitTriggeredEvent*>(_parentAciton->ParentEvent))
             list->push_back(triggered->Other());
     return list;
-}
-
-bool AssignTargetSelector::Has(TargettedActionTargetType type) const {
-    return Contains(targetTypes_, type);
 }
 
 void AssignTargetSelector::AppendSide(bool casterSide) {
@@ -66,8 +58,8 @@ CombatUnitListPtr AssignTargetSelector::GetTargets() {
 
 CombatUnitListPtr ColliderBasedTargetSelector::GetTargets() {
     auto list = std::make_shared<CombatUnitList>();
-    if (Contains(targetTypes_, TargettedActionTargetType::Caster)) list->push_back(_caster);
-    if (Contains(targetTypes_, TargettedActionTargetType::Target))
+    if (Has(TargettedActionTargetType::Caster)) list->push_back(_caster);
+    if (Has(TargettedActionTargetType::Target))
         list->insert(list->end(), _targetCollider->Targets->begin(), _targetCollider->Targets->end());
     return list;
 }

@@ -10,19 +10,27 @@ class AbilityActionBase;
 class CombatTargetAssigner;
 class InteractableCollider;
 
-// A selector that knows its caster and the action owning it.
-class TargetSelectorBase : public IAbilityTargetSelector {
+// The kind list every selector keeps; SetTargetTypes replaces it.
+class TargetTypesSelector : public IAbilityTargetSelector {
 public:
-    TargetSelectorBase(ICombatUnit* caster, AbilityActionBase* parentAction)
-        : _caster(caster), _parentAciton(parentAction) {}
-
     const std::vector<TargettedActionTargetType>& TargetTypeList() const override { return targetTypes_; }
     void SetTargetTypes(std::vector<TargettedActionTargetType> types) override {
         targetTypes_ = std::move(types);
     }
 
 protected:
+    bool Has(TargettedActionTargetType type) const;
+
     std::vector<TargettedActionTargetType> targetTypes_;
+};
+
+// A selector that knows its caster and the action owning it.
+class TargetSelectorBase : public TargetTypesSelector {
+public:
+    TargetSelectorBase(ICombatUnit* caster, AbilityActionBase* parentAction)
+        : _caster(caster), _parentAciton(parentAction) {}
+
+protected:
     ICombatUnit* _caster;
     AbilityActionBase* _parentAciton;
 };
@@ -51,41 +59,30 @@ public:
 // Selects by kind, always in the order Caster, Target (the assigner's targets), OurAll, EnemyAll
 // (the battle's alive units of the caster's side or the other side); duplicates stay. The same
 // list object is refilled by every call.
-class AssignTargetSelector : public IAbilityTargetSelector {
+class AssignTargetSelector : public TargetTypesSelector {
 public:
     AssignTargetSelector(ICombatUnit* caster, CombatTargetAssigner* targetAssigner)
         : _caster(caster), _targetAssigner(targetAssigner) {}
 
-    const std::vector<TargettedActionTargetType>& TargetTypeList() const override { return targetTypes_; }
-    void SetTargetTypes(std::vector<TargettedActionTargetType> types) override {
-        targetTypes_ = std::move(types);
-    }
     CombatUnitListPtr GetTargets() override;
 
 private:
-    bool Has(TargettedActionTargetType type) const;
     void AppendSide(bool casterSide);
 
-    std::vector<TargettedActionTargetType> targetTypes_;
     ICombatUnit* _caster;
     CombatTargetAssigner* _targetAssigner;
     CombatUnitListPtr targetList = std::make_shared<CombatUnitList>();
 };
 
 // A new list: the caster for Caster, then the collider's occupants for Target.
-class ColliderBasedTargetSelector : public IAbilityTargetSelector {
+class ColliderBasedTargetSelector : public TargetTypesSelector {
 public:
     ColliderBasedTargetSelector(ICombatUnit* caster, InteractableCollider* targetCollider)
         : _caster(caster), _targetCollider(targetCollider) {}
 
-    const std::vector<TargettedActionTargetType>& TargetTypeList() const override { return targetTypes_; }
-    void SetTargetTypes(std::vector<TargettedActionTargetType> types) override {
-        targetTypes_ = std::move(types);
-    }
     CombatUnitListPtr GetTargets() override;
 
 private:
-    std::vector<TargettedActionTargetType> targetTypes_;
     ICombatUnit* _caster;
     InteractableCollider* _targetCollider;
 };

@@ -318,22 +318,23 @@ ICombatUnit& Unit::RemoveStateDecorator(const StateDecoratorPtr& decorator) {
     return *this;
 }
 
-DamageInfoPtr Unit::DecorateDealt(const DamageInfoPtr& record) {
+// The composite pass: every decorator of the list that works on that side and may decorate
+// rewrites the record in turn. The walk runs over a copy, as decorators may change the list.
+template <typename Side>
+DamageInfoPtr Unit::DecorateSide(const DamageInfoPtr& record) {
     auto decorators = stateDecorators_;
     for (const auto& decorator : decorators)
-        if (auto* side = dynamic_cast<IDealDamageDecorator*>(decorator.get());
-            side && decorator->CanDecorate())
+        if (auto* side = dynamic_cast<Side*>(decorator.get()); side && decorator->CanDecorate())
             side->Decorate(record);
     return record;
 }
 
+DamageInfoPtr Unit::DecorateDealt(const DamageInfoPtr& record) {
+    return DecorateSide<IDealDamageDecorator>(record);
+}
+
 DamageInfoPtr Unit::DecorateTaken(const DamageInfoPtr& record) {
-    auto decorators = stateDecorators_;
-    for (const auto& decorator : decorators)
-        if (auto* side = dynamic_cast<ITakeDamageDecorator*>(decorator.get());
-            side && decorator->CanDecorate())
-            side->Decorate(record);
-    return record;
+    return DecorateSide<ITakeDamageDecorator>(record);
 }
 
 DamageInfoPtr Unit::DealDamage(const DamageInfoPtr& record, ICombatUnit*) {

@@ -171,6 +171,8 @@ private:
         const std::string& actionName);
     bool ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
                                ReactionType reactionType, ElementalType elementalType, float multipler);
+    template <typename Side>
+    DamageInfoPtr DecorateSide(const DamageInfoPtr& record);
     bool PassThrottle(ReactionType reactionType);
     static bool PassBlossomWindow(int& count);
     void CounterAttack(Unit& caster, Unit& target, float damage);
