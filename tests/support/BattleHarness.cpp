@@ -10,6 +10,7 @@
 #include "combat/records/ShieldVo.h"
 #include "combat/records/SkillVo.h"
 #include "combat/services/FxManager.h"
+#include "combat/skill/SkillManager.h"
 #include "combat/unit/HeroUnit.h"
 #include "combat/unit/MonsterUnit.h"
 #include "platform/scene/SceneObject.h"
@@ -57,6 +58,7 @@ std::shared_ptr<BattleHarness> BattleHarness::Install() {
     auto harness = std::make_shared<BattleHarness>();
     CombatController::Install(harness);
     FxManager::Instance().FxConfig.buffFxStore = harness->buffFx;
+    FxManager::Instance().FxConfig.skillFxStore = harness->skillFx;
     CombatFloatTips::Install(harness->tips);
     return harness;
 }
@@ -142,6 +144,9 @@ BattleHarness::Combatant& BattleHarness::Spawn(std::shared_ptr<CombatUnitVo> rec
                               c.record->ShieldVo->AttachUnit);
     c.unit->InitDealDamageAbility();
     c.unit->InitOtherDamageAbility();
+    c.actor->skillManager = c.object->GetOrAddComponent<SkillManager>();
+    c.actor->skillManager->SetSkillFxStore(FxManager::Instance().FxConfig.skillFxStore);
+    c.actor->skillManager->InitSkillDamageAbility();
     return c;
 }
 

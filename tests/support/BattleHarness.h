@@ -42,7 +42,7 @@ public:
     };
 
     // Builds the harness with the shipped element configuration and installs it as the battle
-    // controller, the buff effect store and the floating texts.
+    // controller, the buff and skill effect stores and the floating texts.
     static std::shared_ptr<BattleHarness> Install();
     static void Uninstall();
 
@@ -66,6 +66,7 @@ public:
     std::vector<std::pair<AnimationActionController*, int>> seedRequests;
     std::vector<std::pair<AttachmentDataPtr, int>> seedOffers;
     std::shared_ptr<RecordingFxStore> buffFx = std::make_shared<RecordingFxStore>();
+    std::shared_ptr<RecordingFxStore> skillFx = std::make_shared<RecordingFxStore>();
     std::shared_ptr<RecordingFloatTips> tips = std::make_shared<RecordingFloatTips>();
     std::deque<Combatant> left;
     std::deque<Combatant> right;

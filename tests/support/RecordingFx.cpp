@@ -1,23 +1,27 @@
 #include "support/RecordingFx.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/scene/SceneObject.h"
 
 namespace game::test {
 
-int RecordingFxStore::PlayFx(int fxId, platform::SceneObject* slot) {
-    Instance instance{fxId, slot, ++lastInstance_};
+int RecordingFxStore::PlayFx(int fxId, platform::SceneObject* slot) { return PlayFx(fxId, {}, slot); }
+
+int RecordingFxStore::PlayFx(int fxId, const platform::Vector3& localPosition, platform::SceneObject* slot) {
+    Instance instance{fxId, slot, ++lastInstance_, localPosition, nullptr};
+    auto* object = platform::SceneObject::Create("fx" + std::to_string(fxId), slot);
+    object->localPosition = localPosition;
+    instance.object = object->Handle();
     played.push_back(instance);
     playing_.push_back(instance);
     return instance.instanceId;
 }
 
-int RecordingFxStore::PlayFx(int fxId, const platform::Vector3&, platform::SceneObject* slot) {
-    return PlayFx(fxId, slot);
-}
-
 platform::SceneObject* RecordingFxStore::GetPlayingFx(int instanceId) {
     for (const auto& instance : playing_)
-        if (instance.instanceId == instanceId) return instance.slot;
+        if (instance.instanceId == instanceId) return instance.object.Get();
     return nullptr;
 }
 
@@ -32,6 +36,7 @@ void RecordingFxStore::StopFx(int instanceId) {
     });
     if (it == playing_.end()) return;
     stopped.push_back(instanceId);
+    if (auto* object = it->object.Get()) object->SetActive(false);
     playing_.erase(it);
 }
 

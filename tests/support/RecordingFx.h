@@ -5,16 +5,20 @@
 
 #include "combat/services/CombatFloatTips.h"
 #include "combat/services/FxStore.h"
+#include "platform/scene/Component.h"
 
 namespace game::test {
 
-// An effect store that plays nothing and records every call; every effect id has a template.
+// An effect store that plays nothing and records every call; every effect id has a template. Each
+// instance is an object of its own under its slot, at its local position, hidden when stopped.
 class RecordingFxStore : public FxStore {
 public:
     struct Instance {
         int fxId;
         platform::SceneObject* slot;
         int instanceId;
+        platform::Vector3 localPosition;
+        platform::Weak<platform::SceneObject> object;
     };
     std::vector<Instance> played;
     std::vector<int> stopped;

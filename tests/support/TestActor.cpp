@@ -4,7 +4,10 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/element/AttachMonitor.h"
 #include "combat/records/ShieldVo.h"
+#include "combat/records/SkillVo.h"
+#include "combat/skill/SkillManager.h"
 #include "combat/unit/Unit.h"
+#include "platform/core/Log.h"
 
 namespace game::test {
 
@@ -42,6 +45,19 @@ void TestActor::CleanupShield() {
     auto& record = *AvatarUnit->CombatUnitVo();
     if (record.ShieldVo && AvatarUnit->attachMonitor)
         AvatarUnit->attachMonitor->RemoveAttachmentData(record.ShieldVo->AttachmentData);
+}
+
+bool TestActor::CheckCastSkill(const std::shared_ptr<SkillVo>& skill) {
+    if (!skillManager) return false;
+    const auto& level = skill ? skill->SkillLevel() : nullptr;
+    return level && AvatarUnit->CombatUnitVo()->CurrentAnger >= level->Cost && skillManager->CheckCastSkill(skill);
+}
+
+bool TestActor::CastSkill(const std::shared_ptr<SkillVo>& skill) {
+    if (!CheckCastSkill(skill)) return false;
+    AvatarUnit->CombatUnitVo()->CurrentAnger -= skill->SkillLevel()->Cost;
+    platform::Log("CastSkill  skill id: " + std::to_string(skill->Id) + " name: " + skill->SkillConfig()->Name);
+    return skillManager->CastSkill(skill);
 }
 
 }  // namespace game::test

@@ -22,8 +22,10 @@ public:
     void PlaySkill(int skillAnimationIndex) override { playedSkills.push_back(skillAnimationIndex); }
     void ConfigShield(int shieldId, ElementalType elementalType, float attachUnit) override;
     void CleanupShield() override;
-    bool CheckCastSkill(const std::shared_ptr<SkillVo>&) override { return false; }
-    bool CastSkill(const std::shared_ptr<SkillVo>&) override { return false; }
+    // Enough anger for the level's cost and the skill caster's own check.
+    bool CheckCastSkill(const std::shared_ptr<SkillVo>& skill) override;
+    // Takes the cost from the anger, then casts.
+    bool CastSkill(const std::shared_ptr<SkillVo>& skill) override;
 };
 
 }  // namespace game::test

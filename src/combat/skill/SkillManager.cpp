@@ -1,0 +1,306 @@
+#include "combat/skill/SkillManager.h"
+
+#include <algorithm>
+
+#include "combat/CombatCalc.h"
+#include "combat/ability/AbilityBase.h"
+#include "combat/ability/AbilityDamageAction.h"
+#include "combat/ability/AbilityEvents.h"
+#include "combat/ability/CombatTargetAssigner.h"
+#include "combat/ability/TargetSelectors.h"
+#include "combat/ability/UnitCast.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/buff/BuffManager.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/element/ElementalConfig.h"
+#include "combat/passive/PassiveFactory.h"
+#include "combat/records/SkillVo.h"
+#include "combat/services/AnimationActionController.h"
+#include "combat/services/CombatController.h"
+#include "combat/services/FxStore.h"
+#include "combat/skill/RelativeMove.h"
+#include "combat/skill/TweenSequence.h"
+#include "combat/unit/Unit.h"
+#include "config/ConfigManager.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/ValueText.h"
+#include "platform/input/WorldTransform.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+
+using platform::Log;
+using platform::ToText;
+
+namespace {
+
+std::string NameOf(const platform::Component* component) {
+    return component && component->gameObject() ? component->gameObject()->Name() : std::string();
+}
+
+// A world point in the local space of `slot` (no rotation in this scene model).
+platform::Vector3 LocalPoint(const platform::SceneObject& slot, const platform::Vector3& world) {
+    const platform::Vector3 origin = slot.Position();
+    const platform::Vector3 scale = platform::WorldTransform::Scale(slot);
+    return {(world.x - origin.x) / scale.x, (world.y - origin.y) / scale.y, (world.z - origin.z) / scale.z};
+}
+
+platform::Vector3 Plus(const platform::Vector3& a, const platform::Vector3& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+}  // namespace
+
+SkillManager::SkillManager() : skillTargetAssigner_(std::make_shared<CombatTargetAssigner>()) {}
+
+SkillManager::~SkillManager() = default;
+
+void SkillManager::Awake() {
+    avatar = gameObject()->GetComponent<AnimationActionController>();
+    caster = avatar && avatar->AvatarUnit ? avatar->AvatarUnit : gameObject()->GetComponent<Unit>();
+    skillVos.clear();
+}
+
+void SkillManager::OnDestroy() {
+    if (TimerManager::HasInstance()) StopTimedWork();
+}
+
+void SkillManager::InitSkillDamageAbility() {
+    if (skillAbility) return;
+    skillAbility = std::make_shared<AbilityBase>(caster);
+    skillDamageAction = std::make_shared<AbilityDamageAction>(
+        "SkillDamage", caster, std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow));
+    auto selector = std::make_unique<AssignTargetSelector>(caster, skillTargetAssigner_.get());
+    selector->SetTargetTypes({TargettedActionTargetType::Target});
+    skillDamageAction->TargetSelector = std::move(selector);
+    auto castStarted = std::make_shared<OnCastStartedAbilityEvent>(skillAbility.get(), nullptr);
+    castStarted->TriggerActionList.push_back(skillDamageAction);
+    skillAbility->Events.push_back(castStarted);
+}
+
+bool SkillManager::CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
+    if (!skillVo0 || !skillVo0->SkillLevel()) return false;
+    if (CheckSkillCd && skillVo0->cd > 0) return false;
+    if (SkillCasting) {
+        Log("施法中");
+        return false;
+    }
+    return true;
+}
+
+bool SkillManager::CastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
+    if (!CheckCastSkill(skillVo0)) return false;
+    SkillCasting = true;
+    Log("CastSkill, skillVos.count: " + std::to_string(skillVos.size()) +
+        " skillId: " + std::to_string(skillVo0->Id) + " lv: " + std::to_string(skillVo0->Lv()));
+    if (std::none_of(skillVos.begin(), skillVos.end(),
+                     [&](const auto& known) { return *known == *skillVo0; }))
+        skillVos.push_back(skillVo0);
+    Log("after CastSkill, skillVos.count: " + std::to_string(skillVos.size()));
+    skillVo = skillVo0;
+    combatCtrl = &CombatController::Instance();
+    ChooseTargets();
+    ProcessSkillType0();
+    StartupSkillCDTimer();
+    return true;
+}
+
+void SkillManager::ChooseTargets() {
+    targetUnits.clear();
+    const std::vector<Unit*>& alive = caster->CombatUnitVo()->IsMonster
+                                          ? combatCtrl->GetLeftAliveAvatarUnits()
+                                          : combatCtrl->GetRightAliveAvatarUnits();
+    const auto& current = caster->CombatTargetAssigner->Targets;
+    Log("currentTargets.Count: " + std::to_string(current.size()) +
+        " aliveTargets.Count: " + std::to_string(alive.size()));
+    const size_t impactCount = static_cast<size_t>(std::max(skillVo->SkillLevel()->ImpactCount, 0));
+    std::vector<Unit*> chosen;
+    for (size_t i = 0; i < current.size() && chosen.size() < impactCount; ++i)
+        chosen.push_back(&CastTo<Unit>(current[i]));
+    for (size_t i = 0; i < alive.size() && chosen.size() < impactCount; ++i)
+        if (std::find(chosen.begin(), chosen.end(), alive[i]) == chosen.end()) chosen.push_back(alive[i]);
+    for (Unit* unit : chosen) targetUnits.emplace_back(unit);
+    Log("targetUnits.Count: " + std::to_string(targetUnits.size()));
+}
+
+void SkillManager::ProcessSkillType0() {
+    Log("Skill ProcessSkillType0");
+    const auto& row = skillVo->SkillConfig();
+    std::erase_if(sequences_, [](const auto& sequence) { return !sequence->IsActive(); });
+    auto sequence = TweenSequence::Create();
+    sequence->AppendCallback([this] { PlaySpell(); })
+        .AppendInterval(row->SpellCostTime)
+        .AppendCallback([this] { PlayProjectile(); })
+        .AppendInterval(row->ProjectileCostTime)
+        .AppendCallback([this] { PlayImpact(); });
+    sequences_.push_back(sequence);
+    sequence->Play();
+}
+
+void SkillManager::PlaySpell() {
+    const Skill& row = *skillVo->SkillConfig();
+    Log("Skill PlaySkill skillVo: " + std::to_string(skillVo->Id) + " lv: " + std::to_string(skillVo->Lv()));
+    if (row.SpellAnimateIndex == -1)
+        avatar->PlayAttack(nullptr, nullptr);
+    else
+        avatar->PlaySkill(row.SpellAnimateIndex);
+    if (row.SpellFxId > 0 && skillFxStore)
+        Record(skillFxStore->PlayFx(row.SpellFxId, spellSlot ? spellSlot : avatar->gameObject()));
+}
+
+void SkillManager::PlayProjectile() {
+    SkillCasting = false;
+    const Skill& row = *skillVo->SkillConfig();
+    Log("Skill ProjectileFxId skillVo.SkillConfig.ProjectileFxId: " + std::to_string(row.ProjectileFxId) +
+        " skillVo.SkillConfig.ProjectileType: " + std::to_string(row.ProjectileType) +
+        " why: " + ToText(row.ProjectileType == 0));
+    const std::vector<Unit*> targets = PresentTargets();
+    // Without a chosen target there is no centre to fly to: no projectile.
+    if (row.ProjectileFxId <= 0 || !skillFxStore || targets.empty()) return;
+    platform::Vector3 centre;
+    for (Unit* target : targets) centre = Plus(centre, target->gameObject()->Position());
+    const float count = static_cast<float>(targets.size());
+    centre = {centre.x / count, centre.y / count, centre.z / count};
+    const bool underCaster = row.ProjectileSlotType == 0;
+    if (row.ProjectileType != 0) {
+        for (Unit* target : targets)
+            LaunchProjectile(underCaster ? gameObject() : target->gameObject(), row.ProjectileSlotOffset,
+                             centre, row.ProjectileCostTime);
+        return;
+    }
+    platform::SceneObject* slot = underCaster ? gameObject() : targets.front()->gameObject();
+    Log("skillVo.SkillConfig.ProjectileCostTime : " + ToText(row.ProjectileCostTime));
+    LaunchProjectile(slot, Plus(LocalPoint(*slot, centre), row.ProjectileSlotOffset), centre,
+                     row.ProjectileCostTime);
+}
+
+void SkillManager::LaunchProjectile(platform::SceneObject* slot, const platform::Vector3& localPosition,
+                                    const platform::Vector3& centre, float costTime) {
+    const int instanceId =
+        Record(skillFxStore->PlayFx(skillVo->SkillConfig()->ProjectileFxId, localPosition, slot));
+    platform::SceneObject* instance = skillFxStore->GetPlayingFx(instanceId);
+    if (!instance || costTime <= 0) return;
+    Log("Skill projectile moves by the centre over " + ToText(costTime) + " s");
+    std::erase_if(moves_, [](const auto& move) { return !move->IsActive(); });
+    moves_.push_back(RelativeMove::Start(instance, centre, costTime));
+}
+
+void SkillManager::PlayImpact() {
+    Log("skill impact");
+    const std::shared_ptr<SkillVo> skill = skillVo;
+    const int impactFxId = skill->SkillConfig()->ImpactFxId;
+    for (Unit* target : PresentTargets()) {
+        if (!skillVo) return;  // the caster was cleaned up by a hit of this impact
+        ProcessCastSkill(target);
+        if (impactFxId > 0 && skillFxStore) Record(skillFxStore->PlayFx(impactFxId, target->gameObject()));
+    }
+    ApplyBuffs(*skill);
+    ApplyPassives(*skill);
+}
+
+void SkillManager::ProcessCastSkill(ICombatUnit* unit) {
+    if (!skillAbility) return;
+    CalcSkillDamage(unit);
+    skillTargetAssigner_->Targets = {unit};
+    skillAbility->Cast();
+}
+
+void SkillManager::ApplyBuffs(const SkillVo& skill) {
+    const auto& buffIds = skill.SkillLevel()->BuffIds;
+    Log("skillVo.SkillLevel.BuffIds.Count: " + std::to_string(buffIds.size()));
+    for (int buffId : buffIds)
+        BuffManager::Instance().ProcessBuff(ConfigManager::Instance().tables->TbBuff().Get(buffId, 1),
+                                            caster);
+}
+
+void SkillManager::ApplyPassives(const SkillVo& skill) {
+    const auto& passiveIds = skill.SkillLevel()->PassiveIds;
+    Log("skillVo.SkillLevel.PassiveIds.Count: " + std::to_string(passiveIds.size()));
+    for (int passiveId : passiveIds) {
+        Log("passiveId: " + std::to_string(passiveId) + " lv: " + std::to_string(skill.Lv()));
+        PassiveBasePtr passive = PassiveFactory::BuildPassiveSkill(passiveId, skill.Lv());
+        if (!passive) continue;
+        passive->Caster = PassiveBase::ActorHandle(avatar);
+        passive->TakeEffect();
+    }
+}
+
+void SkillManager::CalcSkillDamage(ICombatUnit* unit) {
+    Unit& target = CastTo<Unit>(unit);
+    const Skill& row = *skillVo->SkillConfig();
+    const auto element = static_cast<ElementalType>(row.ElementalType);
+    AttachmentDataPtr gauge = ElementalConfig::GenerateAttachmentData(
+        static_cast<AttachType>(row.AttachType), element, static_cast<float>(row.AttachIntensity), true);
+    if (target.attachMonitor) target.attachMonitor->BeAttach(gauge, avatar, true);
+
+    const CombatUnitVo& casterVo = *caster->CombatUnitVo();
+    const float roll = platform::Random::Value();
+    const float criticalRate = casterVo.CriticalRate();
+    const bool critical = criticalRate != 0 && roll <= criticalRate;
+    const float damage = std::max(1.0f, CombatCalc::CalcDamage(casterVo, *target.CombatUnitVo(), element,
+                                                               critical, skillVo->SkillLevel()->PowerRate));
+    DamageInfo& record = *skillDamageAction->DamageInfo;
+    record.Damage = -damage;
+    record.ElementalType = element;
+    record.IsCritical = critical;
+    Log("CastSkill caster: " + NameOf(caster) + " enemy: " + NameOf(&target) + " damage: " + ToText(damage) +
+        " isCrit: " + ToText(critical) + " crit: " + ToText(roll) + " critRate: " + ToText(criticalRate));
+}
+
+void SkillManager::StartupSkillCDTimer() {
+    skillVo->Coolingdown();
+    Log("caster: " + NameOf(caster) + " StartupSkillCDTimer skillVo.coolingdown: " +
+        ToText(skillVo->coolingdown) + " cd: " + ToText(skillVo->cd));
+    if (skillCDTimer == 0)
+        skillCDTimer = TimerManager::Instance().AddTimer(CdStep, [this] { TickCooldowns(); });
+}
+
+void SkillManager::TickCooldowns() {
+    for (const auto& skill : skillVos)
+        if (skill->coolingdown) skill->cd = std::max(0.0f, skill->cd - CdStep);
+}
+
+void SkillManager::CleanupSkillFxs() {
+    if (skillFxStore) {
+        skillFxStore->StopFx(gameObject());
+        for (int instanceId : fxInstanceIds) skillFxStore->StopFx(instanceId);
+    }
+    fxInstanceIds.clear();
+}
+
+void SkillManager::Cleanup() {
+    Log("SkillManager Cleanup");
+    CleanupSkillFxs();
+    for (const auto& skill : skillVos) skill->SetSkillConfig(nullptr);
+    skillVos.clear();
+    skillVo = nullptr;
+    StopTimedWork();
+    // A cast cut short here never reaches its projectile phase, which would have released the flag.
+    SkillCasting = false;
+}
+
+// The cooldown tick, the phases still to come and the projectiles still flying.
+void SkillManager::StopTimedWork() {
+    if (skillCDTimer != 0) TimerManager::Instance().RemoveTimer(skillCDTimer);
+    skillCDTimer = 0;
+    for (const auto& sequence : sequences_) sequence->Kill();
+    sequences_.clear();
+    for (const auto& move : moves_) move->Kill();
+    moves_.clear();
+}
+
+int SkillManager::Record(int instanceId) {
+    fxInstanceIds.push_back(instanceId);
+    return instanceId;
+}
+
+std::vector<Unit*> SkillManager::PresentTargets() const {
+    std::vector<Unit*> present;
+    for (const auto& target : targetUnits)
+        if (Unit* unit = target.Get()) present.push_back(unit);
+    return present;
+}
+
+}  // namespace game
