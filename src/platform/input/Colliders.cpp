@@ -44,4 +44,19 @@ void Collider2D::Configure(const nlohmann::json& settings) {
     size = Read(settings, "size", size);
 }
 
+void Collider2D::Enter(Collider2D& a, Collider2D& b) {
+    Raise(a.enterHandlers_, b);
+    Raise(b.enterHandlers_, a);
+}
+
+void Collider2D::Exit(Collider2D& a, Collider2D& b) {
+    Raise(a.exitHandlers_, b);
+    Raise(b.exitHandlers_, a);
+}
+
+// A copy is walked, so a handler may add handlers.
+void Collider2D::Raise(const std::vector<ContactHandler>& handlers, Collider2D& other) {
+    for (const ContactHandler& handler : std::vector(handlers)) handler(other);
+}
+
 }  // namespace platform

@@ -1,0 +1,31 @@
+#include "combat/sandbox/ThinkerChain.h"
+
+#include "combat/ability/AbilityBase.h"
+#include "combat/ability/AbilityDamageAction.h"
+#include "combat/ability/AbilityEvents.h"
+#include "combat/ability/AbilityThinkerModifier.h"
+#include "combat/ability/TargetSelectors.h"
+
+namespace game {
+
+ThinkerChain ThinkerChain::Build(AbilityBase& ability, ICombatUnit* caster, const Spec& spec) {
+    ThinkerChain chain;
+    chain.damage = std::make_shared<AbilityDamageAction>(
+        spec.damageName, caster,
+        std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow));
+    auto thinkerTargets = std::make_unique<SelectOtherTargetSelector>(caster, chain.damage.get());
+    if (!spec.damageKinds.empty()) thinkerTargets->SetTargetTypes(spec.damageKinds);
+    chain.damage->TargetSelector = std::move(thinkerTargets);
+
+    chain.thinker =
+        std::make_shared<AbilityThinkerModifier>(spec.thinkerName, caster, spec.duration, spec.thinkInterval);
+    ability.Modifiers.push_back(chain.thinker);
+    auto think = std::make_shared<OnThinkModifierEvent>(chain.thinker.get(), chain.thinker.get());
+    think->TriggerActionList.push_back(chain.damage);
+    ability.Events.push_back(think);
+
+    chain.create = std::make_shared<AbilityCreateThinkerAction>(spec.thinkerName, caster, chain.thinker);
+    return chain;
+}
+
+}  // namespace game
