@@ -196,12 +196,22 @@ const std::vector<Unit*>& BattleHarness::GetRightAliveAvatarUnits() {
     return Refill(rightUnits_, right, [](const Combatant& c) { return c.unit; });
 }
 
+platform::Vector3 BattleHarness::SeatPosition(bool heroSide, int seat) const {
+    for (const Combatant& c : heroSide ? left : right)
+        if (c.record->Seat == seat) return c.object->Position();
+    return {};
+}
+
+// The player's seeds grow on the monster side, the others' on the hero side.
 void BattleHarness::GenerateSeedCore(AnimationActionController* caster, int seat) {
     seedRequests.emplace_back(caster, seat);
+    bool playerCaster = caster && caster->AvatarUnit && caster->AvatarUnit->CombatUnitVo()->IsPlayer;
+    seeds.GenerateSeedCore(caster, seat, SeatPosition(!playerCaster, seat));
 }
 
 void BattleHarness::TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) {
     seedOffers.emplace_back(triggerData, seat);
+    seeds.TryReactionWithSeedCore(triggerData, seat);
 }
 
 void BattleFixture::SetUp() {

@@ -9,6 +9,7 @@
 #include "support/CombatFixture.h"
 #include "support/CombatRows.h"
 #include "support/RecordingFx.h"
+#include "support/SeedStage.h"
 
 namespace platform {
 class SceneObject;
@@ -26,8 +27,8 @@ class RecordingPassives;
 class TestActor;
 
 // The battle as the combat model's tests need it: two sides of combatants built from design rows
-// the way the battle builds and sets them up, alive lists per side, the fight flag, seed requests,
-// and recording effect stores and floating texts.
+// the way the battle builds and sets them up, alive lists per side, the fight flag, seed requests
+// planting real seeds at the seats, and recording effect stores and floating texts.
 class BattleHarness : public CombatController {
 public:
     struct Combatant {
@@ -65,6 +66,7 @@ public:
     bool combating = true;
     std::vector<std::pair<AnimationActionController*, int>> seedRequests;
     std::vector<std::pair<AttachmentDataPtr, int>> seedOffers;
+    SeedStage seeds;
     std::shared_ptr<RecordingFxStore> buffFx = std::make_shared<RecordingFxStore>();
     std::shared_ptr<RecordingFxStore> skillFx = std::make_shared<RecordingFxStore>();
     std::shared_ptr<RecordingFloatTips> tips = std::make_shared<RecordingFloatTips>();
@@ -73,6 +75,8 @@ public:
 
 private:
     Combatant& Spawn(std::shared_ptr<CombatUnitVo> record, bool heroSide);
+    // Where the combatant at that seat of a side stands; the origin for an empty seat.
+    platform::Vector3 SeatPosition(bool heroSide, int seat) const;
     static void Listen(Combatant& combatant);
     template <typename Out, typename Pick>
     static const std::vector<Out>& Refill(std::vector<Out>& list, const std::deque<Combatant>& side,

@@ -1,10 +1,10 @@
 #include "combat/reaction/ReactionFixture.h"
 
 #include "combat/CombatCalc.h"
+#include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffConsts.h"
 #include "combat/buff/BuffFixture.h"
 #include "combat/buff/BuffManager.h"
-#include "combat/attr/CombatUnitVo.h"
 #include "combat/element/AttachMonitor.h"
 #include "combat/element/Attachment.h"
 #include "combat/element/ElementalConfig.h"
@@ -47,7 +47,9 @@ void ReactionFixture::Offer(Combatant& on, ElementalType element, float units, C
     on.unit->attachMonitor->BeAttach(gauge, caster ? caster->actor : nullptr, loss);
 }
 
-Attachment& ReactionFixture::Aura(Combatant& c) { return *c.object->GetOrAddComponent<Attachment>(); }
+Attachment& ReactionFixture::Aura(Combatant& c) {
+    return *c.object->GetOrAddComponent<Attachment>();
+}
 
 float ReactionFixture::Units(Combatant& c, ElementalType element) {
     AttachmentDataPtr data = Aura(c).GetAttachmentData(element);
@@ -77,6 +79,8 @@ std::vector<std::string> ReactionFixture::Texts() const {
     return texts;
 }
 
-float ReactionFixture::PendingMultiplier() const { return hero->record->AvatarBaseVo->ReactionBaseMultipler; }
+float ReactionFixture::PendingMultiplier() const {
+    return hero->record->AvatarBaseVo->ReactionBaseMultipler;
+}
 
 }  // namespace game::test

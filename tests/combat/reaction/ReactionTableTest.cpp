@@ -70,6 +70,7 @@ TEST_F(ReactionTableTest, EachPairReactsAndConsumesAsTheTableSays) {
         EXPECT_FLOAT_EQ(Units(on, c.aura), c.auraLeft);
         EXPECT_FLOAT_EQ(Units(on, c.incoming), c.incomingLeft);
         on.unit->Cleanup();
+        battle->seeds.CleanupAllSeedCores();
     }
 }
 
@@ -114,9 +115,12 @@ struct AmplifyCase {
 
 TEST_F(ReactionTableTest, AmplifyingReactionsScaleTheCastersNextHit) {
     const std::vector<AmplifyCase> cases = {
-        {E::Water, E::Fire, R::Evaporate, 1.5f}, {E::Fire, E::Water, R::Evaporate, 2.0f},
-        {E::Fire, E::Ice, R::Thaw, 1.5f},        {E::Ice, E::Fire, R::Thaw, 2.0f},
-        {E::Surge, E::Thunder, R::SuperSurge, 1.2f}, {E::Surge, E::Grass, R::VineSurge, 1.3f},
+        {E::Water, E::Fire, R::Evaporate, 1.5f},
+        {E::Fire, E::Water, R::Evaporate, 2.0f},
+        {E::Fire, E::Ice, R::Thaw, 1.5f},
+        {E::Ice, E::Fire, R::Thaw, 2.0f},
+        {E::Surge, E::Thunder, R::SuperSurge, 1.2f},
+        {E::Surge, E::Grass, R::VineSurge, 1.3f},
     };
     for (const AmplifyCase& c : cases) {
         SCOPED_TRACE(std::to_string(ToInt(c.reaction)));
@@ -124,7 +128,8 @@ TEST_F(ReactionTableTest, AmplifyingReactionsScaleTheCastersNextHit) {
         hero->passives->reactions.clear();
         Combatant& on = battle->AddMonster(test::MonsterRow(20, 20), test::MonsterLevelRow(20, 1), 5);
         if (c.aura == E::Surge)
-            Aura(on).PureAttach(ElementalConfig::GenerateAttachmentData(AttachType::Normal0, E::Surge, 1, false), false);
+            Aura(on).PureAttach(
+                ElementalConfig::GenerateAttachmentData(AttachType::Normal0, E::Surge, 1, false), false);
         else
             Offer(on, c.aura, 1);
         Offer(on, c.incoming, 1);
