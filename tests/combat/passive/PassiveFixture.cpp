@@ -7,15 +7,15 @@
 
 namespace game::test {
 
-PassiveRows PassiveRowsOf(const std::string& className, const PassiveSpec& spec, float paramValue,
+PassiveRows PassiveRowsOf(const std::string& className, const PassiveSpec& setup, float paramValue,
                           std::vector<int> contextTypes) {
     const bool reaction = className == "ReactionAmplify";
     auto row = std::make_shared<const PassiveSkill>(
-        spec.id, "passive" + std::to_string(spec.id), 0, spec.effectType, 2, 5, 1.0f, className,
-        ToInt(spec.affectType), ToInt(spec.amplifyType), ToInt(spec.attr), spec.duration, spec.countMax,
-        spec.timeSolo ? 1 : 0, 1, 0, reaction ? contextTypes : std::vector<int>{},
-        reaction ? std::vector<int>{} : contextTypes, 9, 2, 1.5f, "", "desc" + std::to_string(spec.id));
-    auto level = std::make_shared<const PassiveSkillLevel>(spec.id, spec.lv, spec.value, paramValue);
+        setup.id, "passive" + std::to_string(setup.id), 0, setup.effectType, 2, 5, 1.0f, className,
+        ToInt(setup.affectType), ToInt(setup.amplifyType), ToInt(setup.attr), setup.duration, setup.countMax,
+        setup.timeSolo ? 1 : 0, 1, 0, reaction ? contextTypes : std::vector<int>{},
+        reaction ? std::vector<int>{} : contextTypes, 9, 2, 1.5f, "", "desc" + std::to_string(setup.id));
+    auto level = std::make_shared<const PassiveSkillLevel>(setup.id, setup.lv, setup.value, paramValue);
     return {row, level};
 }
 

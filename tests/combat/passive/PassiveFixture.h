@@ -34,7 +34,7 @@ struct PassiveRows {
     RowPtr<PassiveSkill> row;
     RowPtr<PassiveSkillLevel> level;
 };
-PassiveRows PassiveRowsOf(const std::string& className, const PassiveSpec& spec, float paramValue = 0,
+PassiveRows PassiveRowsOf(const std::string& className, const PassiveSpec& setup, float paramValue = 0,
                           std::vector<int> contextTypes = {});
 
 // A hero with a real passive manager facing one monster, player services installed, and the
@@ -48,20 +48,20 @@ protected:
 
     // A passive of kind T with the hero as caster.
     template <typename T>
-    std::shared_ptr<T> Make(const PassiveSpec& spec) {
+    std::shared_ptr<T> Make(const PassiveSpec& setup) {
         auto passive = std::make_shared<T>();
-        passive->Id = spec.id;
-        passive->Lv = spec.lv;
-        passive->Name = "passive" + std::to_string(spec.id);
-        passive->EffectType = spec.effectType;
+        passive->Id = setup.id;
+        passive->Lv = setup.lv;
+        passive->Name = "passive" + std::to_string(setup.id);
+        passive->EffectType = setup.effectType;
         passive->ClassName = platform::TypeName<T>();
-        passive->AffectType = spec.affectType;
-        passive->AmplifyType = spec.amplifyType;
-        passive->AffectAttrType = spec.attr;
-        passive->AffectAttrValue = spec.value;
-        passive->AffectCountMax = spec.countMax;
-        passive->Duration = spec.duration;
-        passive->IsTimeSolo = spec.timeSolo;
+        passive->AffectType = setup.affectType;
+        passive->AmplifyType = setup.amplifyType;
+        passive->AffectAttrType = setup.attr;
+        passive->AffectAttrValue = setup.value;
+        passive->AffectCountMax = setup.countMax;
+        passive->Duration = setup.duration;
+        passive->IsTimeSolo = setup.timeSolo;
         passive->Caster = PassiveBase::ActorHandle(hero->actor);
         return passive;
     }
