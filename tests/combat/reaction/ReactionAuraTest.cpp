@@ -64,6 +64,18 @@ TEST_F(ReactionAuraTest, PrimarySurgeLeavesASurgeGaugeThatRefreshedThunderOrGras
     EXPECT_EQ(hero->passives->reactions, (std::vector<R>{R::PrimarySurge, R::SuperSurge, R::VineSurge}));
 }
 
+TEST_F(ReactionAuraTest, TheSurgeGaugeRunsOutAtTheEndOfItsLife) {
+    Offer(*target, E::Thunder, 1, true);
+    Offer(*target, E::Grass, 2, true);  // a surge gauge of 0.8 units, 10 s
+    Frames(9, 1);
+    EXPECT_NEAR(Units(*target, E::Surge), 0.08f, 1e-6f);
+    // Ten single-precision steps of 0.08 leave a residue of a few 1e-7, spent by the next tick.
+    Frame(1);
+    EXPECT_NEAR(Units(*target, E::Surge), 0, 1e-6f);
+    Frame(1);
+    EXPECT_EQ(Units(*target, E::Surge), -1);
+}
+
 TEST_F(ReactionAuraTest, GrassOnAnElectrifiedAuraSurgesThenBlossoms) {
     Offer(*target, E::Water, 1);
     Offer(*target, E::Thunder, 1);  // 0.6 units each after the first tick

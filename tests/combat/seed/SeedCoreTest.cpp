@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "combat/element/ElementalConfig.h"
@@ -60,6 +61,18 @@ TEST_F(SeedCoreTest, AnUndisturbedSeedBurstsAtItsSixthTickWithGrassDamageOnEvery
     EXPECT_EQ(seed->remainingTime, 6);
     EXPECT_EQ(seed->affectSeat, 1);
     EXPECT_TRUE(hero->passives->reactions.empty());
+}
+
+TEST_F(SeedCoreTest, TheSeedTemplateMaySetAnotherLife) {
+    SeedCore* seed =
+        platform::SceneObject::Create("SeedCore", battle->seeds.Stage())->AddComponent<SeedCore>();
+    seed->Configure(nlohmann::json{{"duration", 3}});
+    seed->gameObject()->SetActive(false);  // idle in the pool
+    EXPECT_EQ(Plant(0), seed);
+    Frames(2, 1);
+    EXPECT_EQ(Seeds().size(), 1u);
+    Frame(1);
+    EXPECT_TRUE(Seeds().empty());
 }
 
 TEST_F(SeedCoreTest, PausingTheFightDelaysTheBurst) {
