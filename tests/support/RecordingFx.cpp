@@ -7,7 +7,9 @@
 
 namespace game::test {
 
-int RecordingFxStore::PlayFx(int fxId, platform::SceneObject* slot) { return PlayFx(fxId, {}, slot); }
+int RecordingFxStore::PlayFx(int fxId, platform::SceneObject* slot) {
+    return PlayFx(fxId, {}, slot);
+}
 
 int RecordingFxStore::PlayFx(int fxId, const platform::Vector3& localPosition, platform::SceneObject* slot) {
     Instance instance{fxId, slot, ++lastInstance_, localPosition, nullptr};

@@ -50,13 +50,15 @@ void TestActor::CleanupShield() {
 bool TestActor::CheckCastSkill(const std::shared_ptr<SkillVo>& skill) {
     if (!skillManager) return false;
     const auto& level = skill ? skill->SkillLevel() : nullptr;
-    return level && AvatarUnit->CombatUnitVo()->CurrentAnger >= level->Cost && skillManager->CheckCastSkill(skill);
+    return level && AvatarUnit->CombatUnitVo()->CurrentAnger >= level->Cost &&
+           skillManager->CheckCastSkill(skill);
 }
 
 bool TestActor::CastSkill(const std::shared_ptr<SkillVo>& skill) {
     if (!CheckCastSkill(skill)) return false;
     AvatarUnit->CombatUnitVo()->CurrentAnger -= skill->SkillLevel()->Cost;
-    platform::Log("CastSkill  skill id: " + std::to_string(skill->Id) + " name: " + skill->SkillConfig()->Name);
+    platform::Log("CastSkill  skill id: " + std::to_string(skill->Id) +
+                  " name: " + skill->SkillConfig()->Name);
     return skillManager->CastSkill(skill);
 }
 
