@@ -8,23 +8,23 @@
 
 namespace game {
 
-ThinkerChain ThinkerChain::Build(AbilityBase& ability, ICombatUnit* caster, const Spec& spec) {
+ThinkerChain ThinkerChain::Build(AbilityBase& ability, ICombatUnit* caster, const Recipe& recipe) {
     ThinkerChain chain;
     chain.damage = std::make_shared<AbilityDamageAction>(
-        spec.damageName, caster,
+        recipe.damageName, caster,
         std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow));
     auto thinkerTargets = std::make_unique<SelectOtherTargetSelector>(caster, chain.damage.get());
-    if (!spec.damageKinds.empty()) thinkerTargets->SetTargetTypes(spec.damageKinds);
+    if (!recipe.damageKinds.empty()) thinkerTargets->SetTargetTypes(recipe.damageKinds);
     chain.damage->TargetSelector = std::move(thinkerTargets);
 
     chain.thinker =
-        std::make_shared<AbilityThinkerModifier>(spec.thinkerName, caster, spec.duration, spec.thinkInterval);
+        std::make_shared<AbilityThinkerModifier>(recipe.thinkerName, caster, recipe.duration, recipe.thinkInterval);
     ability.Modifiers.push_back(chain.thinker);
     auto think = std::make_shared<OnThinkModifierEvent>(chain.thinker.get(), chain.thinker.get());
     think->TriggerActionList.push_back(chain.damage);
     ability.Events.push_back(think);
 
-    chain.create = std::make_shared<AbilityCreateThinkerAction>(spec.thinkerName, caster, chain.thinker);
+    chain.create = std::make_shared<AbilityCreateThinkerAction>(recipe.thinkerName, caster, chain.thinker);
     return chain;
 }
 

@@ -18,7 +18,7 @@ class AbilityThinkerModifier;
 // the create action their selectors and binds the create action to the event that starts it.
 class ThinkerChain {
 public:
-    struct Spec {
+    struct Recipe {
         std::string damageName;
         std::vector<TargettedActionTargetType> damageKinds;
         std::string thinkerName;
@@ -26,7 +26,7 @@ public:
         float thinkInterval = 0;
     };
 
-    static ThinkerChain Build(AbilityBase& ability, ICombatUnit* caster, const Spec& spec);
+    static ThinkerChain Build(AbilityBase& ability, ICombatUnit* caster, const Recipe& recipe);
 
     std::shared_ptr<AbilityDamageAction> damage;
     std::shared_ptr<AbilityThinkerModifier> thinker;
