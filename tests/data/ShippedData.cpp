@@ -4,11 +4,8 @@
 #include <cctype>
 #include <stdexcept>
 
-#include "config/ConfigManager.h"
 #include "config/TableFile.h"
-#include "framework/assets/AssetManager.h"
-#include "platform/core/Settings.h"
-#include "platform/scene/MainLoop.h"
+#include "support/FightDriver.h"
 
 namespace game::test {
 namespace {
@@ -40,17 +37,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
 }
 
 std::shared_ptr<const Tables> PrepareShippedTables() {
-    // Bundle mode through the asset service over the shipped data folder, as the game loads it.
-    platform::Settings::Load(DataFolder().string());
-    AssetManager::useAssetBundle = true;
-    AssetManager::ResetInstance();
-    ConfigManager::ResetInstance();
-    auto& config = ConfigManager::Instance();
-    auto task = config.Prepare();
-    platform::MainLoop::RunUntilDone(task, 100);
-    if (!task.IsDone()) throw std::runtime_error("Prepare did not finish");
-    task.Result();  // rethrows the load error
-    return config.tables;
+    // Loaded the game's way: bundle mode through the asset service over the shipped data folder.
+    return ShippedFightData::Get(DataFolder().string()).tables;
 }
 
 }  // namespace game::test
