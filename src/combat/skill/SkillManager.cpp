@@ -129,12 +129,24 @@ void SkillManager::ProcessSkillType0() {
     Log("Skill ProcessSkillType0");
     const auto& row = skillVo->SkillConfig();
     std::erase_if(sequences_, [](const auto& sequence) { return !sequence->IsActive(); });
+    // A second skill may start during this one's projectile phase; each phase restores its own
+    // cast's skill and targets so every cast lands with its own rows on its own targets.
+    auto restore = [this, skill = skillVo, targets = targetUnits] {
+        skillVo = skill;
+        targetUnits = targets;
+    };
     auto sequence = TweenSequence::Create();
     sequence->AppendCallback([this] { PlaySpell(); })
         .AppendInterval(row->SpellCostTime)
-        .AppendCallback([this] { PlayProjectile(); })
+        .AppendCallback([this, restore] {
+            restore();
+            PlayProjectile();
+        })
         .AppendInterval(row->ProjectileCostTime)
-        .AppendCallback([this] { PlayImpact(); });
+        .AppendCallback([this, restore] {
+            restore();
+            PlayImpact();
+        });
     sequences_.push_back(sequence);
     sequence->Play();
 }

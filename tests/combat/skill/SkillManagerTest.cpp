@@ -124,6 +124,26 @@ TEST_F(SkillManagerTest, AnotherSkillIsRefusedDuringTheSpellPhaseAndAcceptedFrom
     EXPECT_EQ(caster.skillVos.size(), 2u);
 }
 
+TEST_F(SkillManagerTest, ASkillStartedDuringAnotherOnesProjectilePhaseLeavesEachCastItsOwnSkillAndTargets) {
+    SkillShape second;
+    second.id = 2;
+    second.impactFxId = 32;
+    InstallTables({SkillShape{}, second});
+    FourMonsters();
+    SkillManager& caster = Caster(*hero);
+    Aim(monsters[1]);
+    ASSERT_TRUE(caster.CastSkill(Skill(1)));
+    Quarters(2);  // the first cast's projectile phase
+    Aim(monsters[3]);
+    ASSERT_TRUE(caster.CastSkill(Skill(2)));
+    Quarters(2);  // the first impact
+    EXPECT_EQ(SlotsOf(31), ObjectsOf({1}));
+    EXPECT_TRUE(SlotsOf(32).empty());
+    Quarters(2);  // the second impact
+    EXPECT_EQ(SlotsOf(31), ObjectsOf({1}));
+    EXPECT_EQ(SlotsOf(32), ObjectsOf({3}));
+}
+
 TEST_F(SkillManagerTest, CooldownFallsByATenthPerTickInSinglePrecisionAndEndsAtTheFiftyFirstTick) {
     InstallTables({SkillShape{}});
     FourMonsters();
