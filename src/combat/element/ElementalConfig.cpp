@@ -1,11 +1,13 @@
 #include "combat/element/ElementalConfig.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/core/Settings.h"
+#include "framework/assets/AssetManager.h"
+#include "platform/assets/AssetBundle.h"
+#include "platform/assets/AssetPath.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
@@ -85,19 +87,27 @@ void ElementalConfig::Configure(const nlohmann::json& settings) {
 }
 
 std::string ElementalConfig::SceneDataPath() {
-    return platform::Settings::DataFolder() + "/AssetBundles/" +
-           platform::Settings::Get("RuntimePlatform", "Android") + "/config/combat/" + DataFile;
+    return AssetManager::BuildGameResourcesUrl(SceneDataFolder) + "/" + DataFile;
 }
 
 bool ElementalConfig::LoadSceneData() {
-    std::string path = SceneDataPath();
-    std::ifstream file(path);
-    if (!file) {
+    // A text asset of the combat configuration bundle, opened at once like the table bundle.
+    const std::string path = SceneDataPath();
+    std::shared_ptr<platform::TextAsset> text;
+    try {
+        auto bundle = platform::AssetBundle::Open(
+            AssetManager::BuildAssetBundleUrl(platform::AssetPath::ToLower(SceneDataFolder)));
+        text = bundle->LoadAsset<platform::TextAsset>(path);
+    } catch (const std::exception& error) {
+        platform::LogError("ElementalConfig scene data missing: " + path + ": " + error.what());
+        return false;
+    }
+    if (!text) {
         platform::LogError("ElementalConfig scene data missing: " + path);
         return false;
     }
     try {
-        Configure(nlohmann::json::parse(file));
+        Configure(nlohmann::json::parse(text->text));
     } catch (const nlohmann::json::exception& error) {
         platform::LogError("ElementalConfig scene data unreadable: " + path + ": " + error.what());
         return false;

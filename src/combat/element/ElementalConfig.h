@@ -24,6 +24,7 @@ struct ElementalReactionCost {
 // ("ElementalConfig.json" beside the monster line-up).
 class ElementalConfig : public platform::Component {
 public:
+    static inline const char* SceneDataFolder = "Config/Combat";
     static inline const char* DataFile = "ElementalConfig.json";
 
     static const std::map<ElementalType, ElementalType> elementalRestraints;
@@ -49,8 +50,8 @@ public:
     // Reads {"elementalReactionCosts": [{first, second, costScale}], "monitorTemplates":
     // [{attachType, timerInterval, hitAttachList}]}; missing keys leave the tables empty.
     void Configure(const nlohmann::json& settings) override;
-    // Configures from the shipped scene data in the packaged data folder; false (logged) when the
-    // file is missing or unreadable.
+    // Configures from the shipped scene data, the text asset "Config/Combat/ElementalConfig.json" of
+    // its bundle; false (logged) when the bundle, the asset or its JSON is missing or unreadable.
     bool LoadSceneData();
     static std::string SceneDataPath();
 
