@@ -1,5 +1,7 @@
 #include "framework/time/DateTime.h"
 
+#include <cstdio>
+
 #include <array>
 
 namespace game {
@@ -39,6 +41,23 @@ void AppendPadded(std::string& out, int value, size_t width) {
 }
 
 }  // namespace
+
+std::optional<DateTime> DateTime::ParseGeneral(std::string_view text) {
+    int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, consumed = 0;
+    char half[3] = {};
+    const std::string copy(text);
+    if (std::sscanf(copy.c_str(), "%d/%d/%d %d:%d:%d %2s%n", &month, &day, &year, &hour, &minute, &second, half,
+                    &consumed) != 7 ||
+        consumed != static_cast<int>(copy.size()))
+        return std::nullopt;
+    const std::string_view meridiem(half);
+    if ((meridiem != "AM" && meridiem != "PM") || hour < 0 || hour > 12 || minute > 59 || second > 59 ||
+        minute < 0 || second < 0 || month < 1 || month > 12 || day < 1)
+        return std::nullopt;
+    DateTime parsed = FromCivil(year, month, day, hour % 12 + (meridiem == "PM" ? 12 : 0), minute, second);
+    if (parsed.Civil().day != day) return std::nullopt;  // 31 April and the like
+    return parsed;
+}
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              int millisecond) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     DateTime AddMilliseconds(int64_t milliseconds) const { return DateTime(ms_ + milliseconds); }
     DateTime AddSeconds(int64_t seconds) const { return AddMilliseconds(seconds * kMsPerSecond); }
     DateTime AddDays(int64_t days) const { return AddMilliseconds(days * kMsPerDay); }
+
+    // Reads "M/d/yyyy h:mm:ss AM" (12-hour clock 0-12, "AM" or "PM"); nothing for any other text or
+    // an impossible date.
+    static std::optional<DateTime> ParseGeneral(std::string_view text);
 
     // The fields "yyyy", "MM", "dd", "HH", "mm" and "ss" replaced, zero-padded; every other
     // character is copied ("yyyy-MM-dd HH:mm:ss").

@@ -5,7 +5,9 @@
 #include "framework/time/SntpMessage.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
+#include "platform/core/ValueText.h"
 #include "platform/net/HostResolver.h"
 #include "platform/net/UdpSocket.h"
 
@@ -60,6 +62,17 @@ DateTime NetworkTime::GetNetworkTime() {
 
 DateTime NetworkTime::GetCurrentTime() const {
     return initTime.AddMilliseconds(LocalNow() - initLocalTime);
+}
+
+void NetworkTime::CompareGameTime() const {
+    const std::string saved = platform::Preferences::GetString("SavedAfterDayTime", "11/30/2018 00:00:00 AM");
+    const auto savedTime = DateTime::ParseGeneral(saved);
+    if (!savedTime) {
+        platform::LogWarning("CompareGameTime: not a date-time: " + saved);
+        return;
+    }
+    const bool sameDay = savedTime->Date() == GetCurrentTime().Date();
+    platform::Log("CompareGameTime same day: " + platform::ToText(sameDay));
 }
 
 DateTime NetworkTime::GetDay(int day) const {

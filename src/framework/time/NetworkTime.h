@@ -21,6 +21,9 @@ public:
     void InitTime() { GetNetworkTime(); }
 
     DateTime GetCurrentTime() const;
+    // Reads the stored preference "SavedAfterDayTime" and compares its date with today's game
+    // date; the outcome is kept nowhere (a text that is not a date-time is logged).
+    void CompareGameTime() const;
     DateTime GetDay(int day) const;  // midnight of the game date `day` days away
     std::string FormatTime() const;
 

@@ -48,3 +48,23 @@ TEST(DateTimeTest, FormatsPaddedFieldsAndCopiesTheRest) {
     EXPECT_EQ(DateTime::FromCivil(987, 12, 31, 23, 59, 59).ToString("yyyy.MM.dd HH-mm-ss"),
               "0987.12.31 23-59-59");
 }
+
+TEST(DateTimeTest, ParsesTheGeneralTwelveHourForm) {
+    struct Case {
+        const char* text;
+        std::optional<DateTime> expected;
+    };
+    const Case cases[] = {
+        {"11/30/2018 00:00:00 AM", DateTime::FromCivil(2018, 11, 30)},
+        {"11/30/2018 12:00:00 AM", DateTime::FromCivil(2018, 11, 30)},
+        {"1/2/2024 3:04:05 PM", DateTime::FromCivil(2024, 1, 2, 15, 4, 5)},
+        {"12/31/2024 12:59:59 PM", DateTime::FromCivil(2024, 12, 31, 12, 59, 59)},
+        {"4/31/2024 1:00:00 AM", std::nullopt},
+        {"13/1/2024 1:00:00 AM", std::nullopt},
+        {"1/1/2024 13:00:00 PM", std::nullopt},
+        {"1/1/2024 1:00:00", std::nullopt},
+        {"1/1/2024 1:00:00 AMX", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateTime::ParseGeneral(c.text), c.expected) << c.text;
+}

@@ -7,6 +7,7 @@
 #include "framework/time/NetworkTime.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
 
 using game::DateTime;
@@ -125,4 +126,19 @@ TEST_F(NetworkTimeTest, ServersComeFromTheSettings) {
     NetworkTime::ResetInstance();
     EXPECT_EQ(NetworkTime::Instance().TIME_SERVER_URL, "127.0.0.1");
     EXPECT_EQ(NetworkTime::Instance().TIME_SERVER_URL2, "second.example");
+}
+
+TEST_F(NetworkTimeTest, CompareGameTimeReadsTheStoredDayAndKeepsNothing) {
+    platform::LogCapture log;
+    platform::Preferences::DeleteAll();
+    NetworkTime::Instance().CompareGameTime();  // the default stored day, long past
+    EXPECT_TRUE(log.Contains("CompareGameTime same day: False"));
+    platform::Preferences::SetString("SavedAfterDayTime",
+                                     NetworkTime::Instance().GetCurrentTime().ToString("MM/dd/yyyy") + " 1:00:00 AM");
+    NetworkTime::Instance().CompareGameTime();
+    EXPECT_TRUE(log.Contains("CompareGameTime same day: True"));
+    platform::Preferences::SetString("SavedAfterDayTime", "not a day");
+    NetworkTime::Instance().CompareGameTime();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "CompareGameTime: not a date-time: not a day"));
+    platform::Preferences::DeleteAll();
 }
