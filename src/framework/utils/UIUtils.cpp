@@ -7,6 +7,7 @@
 #include "framework/core/TimerManager.h"
 #include "platform/async/Task.h"
 #include "platform/core/ValueText.h"
+#include "platform/ui/EventSystem.h"
 
 namespace game {
 namespace {
@@ -45,6 +46,11 @@ std::string UIUtils::PercentStr(float percent, std::string_view format, bool per
 
 void UIUtils::SetAnchoredPositionY(platform::RectTransform* rect, float y) {
     rect->anchoredPosition.y = y;
+}
+
+bool UIUtils::IsPointerOverUIObject() {
+    const platform::EventSystem* events = platform::EventSystem::Current();
+    return events && !events->RaycastAll(events->pointerPosition).empty();
 }
 
 }  // namespace game

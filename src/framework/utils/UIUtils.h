@@ -27,6 +27,10 @@ public:
     static std::string PercentStr(float percent, std::string_view format = "0", bool percentSymbol = true);
 
     static void SetAnchoredPositionY(platform::RectTransform* rect, float y);
+
+    // True when a UI ray cast of the current event system at its pointer position hits anything;
+    // false without a current event system.
+    static bool IsPointerOverUIObject();
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@ RectTransform& Graphic::rectTransform() {
 
 void Graphic::Configure(const nlohmann::json& settings) {
     color = UiSettings::ReadColor(settings, "color", color);
+    raycastTarget = settings.value("raycastTarget", raycastTarget);
 }
 
 }  // namespace platform

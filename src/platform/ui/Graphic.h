@@ -6,11 +6,12 @@ namespace platform {
 
 class RectTransform;
 
-// Base of the drawn UI elements (images, texts): colour, and a material that can be marked for
-// rebuild (counted, since nothing is drawn here).
+// Base of the drawn UI elements (images, texts): colour, whether pointer ray casts can hit it,
+// and a material that can be marked for rebuild (counted, since nothing is drawn here).
 class Graphic : public Component {
 public:
     Color color;
+    bool raycastTarget = true;
 
     void SetMaterialDirty() { ++materialRebuilds_; }
     int MaterialRebuilds() const { return materialRebuilds_; }
@@ -18,7 +19,7 @@ public:
     // The element's rectangle, added when the object has none yet.
     RectTransform& rectTransform();
 
-    // Settings: "color" as [r, g, b] or [r, g, b, a].
+    // Settings: "color" as [r, g, b] or [r, g, b, a], "raycastTarget".
     void Configure(const nlohmann::json& settings) override;
 
 private:
