@@ -1,54 +1,10 @@
 #pragma once
-#include <functional>
-#include <utility>
-#include <vector>
+#include "platform/core/Multicast.h"
 
 namespace game {
 
-// A multicast callback of the combat model. Adding returns a token that removes exactly that
-// handler; raising walks a snapshot, so a handler may add or remove handlers while it runs.
-// Handlers can be handed over to another event (the attach gate forwards its subscribers to the
-// aura) and taken back by the tokens that event gave them.
+// A multicast callback of the combat model (attribute, health and gauge changes, hits).
 template <typename... Args>
-class CombatEvent {
-public:
-    using Handler = std::function<void(Args...)>;
-    struct Entry {
-        int token;
-        Handler handler;
-    };
-
-    int Add(Handler handler) {
-        entries_.push_back({++lastToken_, std::move(handler)});
-        return lastToken_;
-    }
-    bool Remove(int token) {
-        return std::erase_if(entries_, [token](const Entry& e) { return e.token == token; }) > 0;
-    }
-    void Clear() { entries_.clear(); }
-    bool HasSubscribers() const { return !entries_.empty(); }
-    size_t Count() const { return entries_.size(); }
-    const std::vector<Entry>& Entries() const { return entries_; }
-
-    // Adds every handler of `other` as it stands now; returns the tokens given here.
-    std::vector<int> AddAll(const CombatEvent& other) {
-        std::vector<int> tokens;
-        for (const Entry& e : other.entries_) tokens.push_back(Add(e.handler));
-        return tokens;
-    }
-    void RemoveAll(const std::vector<int>& tokens) {
-        for (int token : tokens) Remove(token);
-    }
-
-    void Invoke(Args... args) const {
-        auto snapshot = entries_;
-        for (const Entry& e : snapshot)
-            if (e.handler) e.handler(args...);
-    }
-
-private:
-    std::vector<Entry> entries_;
-    int lastToken_ = 0;
-};
+using CombatEvent = platform::Multicast<Args...>;
 
 }  // namespace game
