@@ -1,21 +1,12 @@
 #include "data/ShippedData.h"
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "config/TableFile.h"
+#include "platform/assets/AssetPath.h"
 #include "support/FightDriver.h"
 
 namespace game::test {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-}  // namespace
 
 std::filesystem::path DataFolder() {
     const char* env = std::getenv("GAME_DATA_DIR");
@@ -23,7 +14,7 @@ std::filesystem::path DataFolder() {
 }
 
 std::filesystem::path BundleFolder(const std::string& resourceFolder) {
-    return DataFolder() / "AssetBundles" / "Android" / Lower(resourceFolder);
+    return DataFolder() / "AssetBundles" / "Android" / platform::AssetPath::ToLower(resourceFolder);
 }
 
 std::filesystem::path LineupFile() {
