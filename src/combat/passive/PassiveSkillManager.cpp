@@ -24,11 +24,8 @@ void PassiveSkillManager::ConfigEquipPassiveSkills() {
     const auto dressEquips =
         PlayerServices::HasInstance() ? PlayerServices::Instance().DressEquips() : std::vector<DressEquip>{};
     for (const DressEquip& item : dressEquips) {
-        if (item.PassiveSkillId <= 0 || item.PassiveSkillLv <= 0) continue;
-        auto passive = PassiveFactory::BuildPassiveSkill(item.PassiveSkillId, item.PassiveSkillLv);
-        if (!passive) continue;
-        passive->Caster = Caster;
-        AddPassiveSkill(passive);
+        if (item.PassiveSkillId > 0 && item.PassiveSkillLv > 0)
+            AddPassiveSkill(item.PassiveSkillId, item.PassiveSkillLv);
     }
     platform::Log("ConfigEquipPassiveSkills, dressEquips.Count: " + std::to_string(dressEquips.size()) +
                   " PassiveSkills: " + std::to_string(PassiveSkills.size()));
