@@ -49,11 +49,9 @@ float CombatCalc::CalcDamage(const CombatUnitVo& casterVo, const CombatUnitVo& e
     float multiplier = casterVo.AvatarBaseVo->ReactionBaseMultipler;
     float reactionZone = multiplier;
     if (elementalType != ElementalType::Physical) {
-        float mastery = casterVo.ElementalMastery();
-        bool amplifyCurve = multiplier == 1;
-        float k = amplifyCurve ? 2.78f : 16.0f;
-        float c = amplifyCurve ? 1400.0f : 2000.0f;
-        reactionZone = reactionZone * (mastery * k / (mastery + c) + 1 + casterVo.ReactionFactor());
+        ReactionCategory curve = multiplier == 1 ? ReactionCategory::Amplify : ReactionCategory::Fusion;
+        float masteryFactor = ConvertElementalMastery2Factor(casterVo.ElementalMastery(), curve);
+        reactionZone = reactionZone * (masteryFactor + 1 + casterVo.ReactionFactor());
     }
     float resistanceZone = CalcResistanceFactor(enemyVo.GetResistance(elementalType));
     float defenseZone = ConvertDefense2DecreaseDamage(casterVo, enemyVo);
@@ -71,7 +69,7 @@ float CombatCalc::CalcFusionDamage(const CombatUnitVo& casterVo, const CombatUni
     float resistance = enemyVo.GetResistance(elementalType);
     float resistanceFactor = CalcResistanceFactor(resistance);
     float mastery = casterVo.ElementalMastery();
-    float masteryFactor = mastery * 16 / (mastery + 2000);
+    float masteryFactor = ConvertElementalMastery2Factor(mastery, ReactionCategory::Fusion);
     int lvFactor = casterVo.AvatarBaseVo->LvFactor;
     float reactionFactor = casterVo.ReactionFactor();
     float damage = ((resistanceFactor * fusionMultiplier) * static_cast<float>(lvFactor)) *
