@@ -26,11 +26,11 @@ int CombatUnitVo::MaxHealthBase() const {
 
 int CombatUnitVo::MaxHealthExtra() const {
     return EquipAttrVo->MaxHealth + ExtraAttrVo->MaxHealth +
-           RoundHalfEvenToInt(HpPercent() * static_cast<float>(AvatarBaseVo->MaxHealth));
+           RoundHalfEvenToInt(HpPercent() * static_cast<float>(MaxHealthBase()));
 }
 
 int CombatUnitVo::MaxHealth() const {
-    return AvatarBaseVo->MaxHealth + MaxHealthExtra();
+    return MaxHealthBase() + MaxHealthExtra();
 }
 
 int CombatUnitVo::AttackBase() const {
@@ -39,13 +39,11 @@ int CombatUnitVo::AttackBase() const {
 
 int CombatUnitVo::AttackExtra() const {
     return EquipAttrVo->Attack() + ExtraAttrVo->Attack() +
-           RoundHalfEvenToInt(AttackPercent() *
-                              static_cast<float>(AvatarBaseVo->Attack() + AttackWeaponBase)) -
-           AttackWeaponBase;
+           RoundHalfEvenToInt(AttackPercent() * static_cast<float>(AttackBase())) - AttackWeaponBase;
 }
 
 int CombatUnitVo::Attack() const {
-    return AvatarBaseVo->Attack() + AttackWeaponBase + AttackExtra();
+    return AttackBase() + AttackExtra();
 }
 
 int CombatUnitVo::DefenseBase() const {
@@ -54,11 +52,11 @@ int CombatUnitVo::DefenseBase() const {
 
 int CombatUnitVo::DefenseExtra() const {
     return EquipAttrVo->Defense() + ExtraAttrVo->Defense() +
-           RoundHalfEvenToInt(DefensePercent() * static_cast<float>(AvatarBaseVo->Defense()));
+           RoundHalfEvenToInt(DefensePercent() * static_cast<float>(DefenseBase()));
 }
 
 int CombatUnitVo::Defense() const {
-    return AvatarBaseVo->Defense() + DefenseExtra();
+    return DefenseBase() + DefenseExtra();
 }
 
 #define GAME_UNIT_FLOAT_SUM_(name)                                        \
