@@ -65,6 +65,15 @@ Unit* UnitOf(const platform::Weak<AnimationActionController>& actor) {
     return controller ? controller->AvatarUnit : nullptr;
 }
 
+// Sets `decorator` to multiply the dealt damage by `multiplier`, making it on first use.
+void ConfigMultiplier(std::shared_ptr<BuffDamageStateDecorator>& decorator, ICombatUnit* owner,
+                      float multiplier) {
+    if (decorator)
+        decorator->Config(ValueModifierType::Mul, multiplier);
+    else
+        decorator = std::make_shared<BuffDamageStateDecorator>(owner, ValueModifierType::Mul, multiplier);
+}
+
 }  // namespace
 
 Unit::Unit() : CombatTargetAssigner(std::make_shared<game::CombatTargetAssigner>()) {}
@@ -459,12 +468,7 @@ void Unit::AddStarBuff(int costStar) {
                       " costStar: " + std::to_string(costStar));
         return;
     }
-    auto multiplier = static_cast<float>(costStar + 1);
-    if (_starBuffDamageDecorator)
-        _starBuffDamageDecorator->Config(ValueModifierType::Mul, multiplier);
-    else
-        _starBuffDamageDecorator =
-            std::make_shared<BuffDamageStateDecorator>(this, ValueModifierType::Mul, multiplier);
+    ConfigMultiplier(_starBuffDamageDecorator, this, static_cast<float>(costStar + 1));
     AddStateDecorator(_starBuffDamageDecorator);
     combatUnitVo_->SetCurrentStar(stars - costStar);
     CostStar = costStar;
@@ -492,11 +496,7 @@ void Unit::ResetCombatDelay() {
 }
 
 void Unit::AddBuffDamageDecorator(float multipleValue) {
-    if (buffDamageStateDecorator)
-        buffDamageStateDecorator->Config(ValueModifierType::Mul, multipleValue);
-    else
-        buffDamageStateDecorator =
-            std::make_shared<BuffDamageStateDecorator>(this, ValueModifierType::Mul, multipleValue);
+    ConfigMultiplier(buffDamageStateDecorator, this, multipleValue);
     platform::Log("AddBuffDamageDecorator multipleValue: " + ToText(multipleValue));
     AddStateDecorator(buffDamageStateDecorator);
     IsBuffDamageTriggered = true;
