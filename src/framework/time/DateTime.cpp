@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/core/DeviceClock.h"
+
 namespace game {
 namespace {
 
@@ -63,6 +65,14 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
                              int millisecond) {
     return DateTime(DaysFromCivil(year, month, day) * kMsPerDay +
                     ((hour * 60 + minute) * 60 + second) * kMsPerSecond + millisecond);
+}
+
+DateTime DateTime::LocalOfUtc(int64_t utcMilliseconds) {
+    return DateTime(utcMilliseconds + platform::DeviceClock::UtcOffsetMs(utcMilliseconds));
+}
+
+DateTime DateTime::LocalNow() {
+    return DateTime(platform::DeviceClock::LocalNowMs());
 }
 
 CivilTime DateTime::Civil() const {

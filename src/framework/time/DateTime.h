@@ -26,6 +26,9 @@ public:
     static constexpr DateTime FromMilliseconds(int64_t milliseconds) { return DateTime(milliseconds); }
     static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                               int millisecond = 0);
+    // The device's local clock face at a UTC instant, and now.
+    static DateTime LocalOfUtc(int64_t utcMilliseconds);
+    static DateTime LocalNow();
 
     constexpr int64_t Milliseconds() const { return ms_; }
     CivilTime Civil() const;

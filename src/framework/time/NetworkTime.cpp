@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "framework/time/SntpMessage.h"
-#include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
@@ -15,10 +14,6 @@ namespace game {
 namespace {
 // 1900-01-01 to 1970-01-01: 70 years with 17 leap days.
 constexpr int64_t kNtpToUnixMs = 2'208'988'800'000;
-
-DateTime LocalNow() {
-    return DateTime::FromMilliseconds(platform::DeviceClock::LocalNowMs());
-}
 }  // namespace
 
 void NetworkTime::Init() {
@@ -49,19 +44,19 @@ int64_t NetworkTime::QueryServerUtcMs() const {
 DateTime NetworkTime::GetNetworkTime() {
     try {
         const int64_t utcMs = QueryServerUtcMs();
-        initTime = DateTime::FromMilliseconds(utcMs + platform::DeviceClock::UtcOffsetMs(utcMs));
-        initLocalTime = LocalNow();
+        initTime = DateTime::LocalOfUtc(utcMs);
+        initLocalTime = DateTime::LocalNow();
         platform::Log("NetworkTime: " + initTime.ToString(kTimeFormat));
     } catch (const std::exception& e) {
         platform::LogWarning("NetworkTime: query of " + TIME_SERVER_URL + " failed (" + e.what() +
                              "), using the device time");
-        initTime = initLocalTime = LocalNow();
+        initTime = initLocalTime = DateTime::LocalNow();
     }
     return initTime;
 }
 
 DateTime NetworkTime::GetCurrentTime() const {
-    return initTime.AddMilliseconds(LocalNow() - initLocalTime);
+    return initTime.AddMilliseconds(DateTime::LocalNow() - initLocalTime);
 }
 
 void NetworkTime::CompareGameTime() const {

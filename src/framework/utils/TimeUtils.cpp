@@ -25,13 +25,12 @@ void AppendClock(std::string& out, int seconds) {
 }
 
 int64_t LocalMsSinceDt1(DateTime dt1) {
-    return platform::DeviceClock::LocalNowMs() - dt1.Milliseconds();
+    return DateTime::LocalNow() - dt1;
 }
 }  // namespace
 
 DateTime TimeUtils::LocalTimeOf(int64_t ticket) {
-    const int64_t utcMs = ticket * 1000;
-    return DateTime::FromMilliseconds(utcMs + platform::DeviceClock::UtcOffsetMs(utcMs));
+    return DateTime::LocalOfUtc(ticket * 1000);
 }
 
 std::string TimeUtils::ToTimeString(int ticket) {
