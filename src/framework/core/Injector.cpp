@@ -26,8 +26,7 @@ std::shared_ptr<void> Injector::Get(std::type_index type, std::string_view typeN
                                     const std::function<std::shared_ptr<void>()>& create) {
     if (auto it = _objects.find(type); it != _objects.end()) return it->second.object;
     if (_parentInjector) return _parentInjector->Get(type, typeName, create);
-    if (!_autoBind) throw InjectorException("Could not get " + std::string(typeName) + " from injector");
-    auto object = create();
+    auto object = _autoBind ? create() : nullptr;
     if (!object) throw InjectorException("Could not get " + std::string(typeName) + " from injector");
     _objects[type] = Binding{object, {}};
     return object;
