@@ -6,7 +6,7 @@
 #include "combat/ability/AbilityThinkerModifier.h"
 #include "combat/ability/Interactable.h"
 #include "combat/ability/TargetSelectors.h"
-#include "combat/sandbox/ThinkerChain.h"
+#include "combat/ability/ThinkerChain.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {

@@ -19,6 +19,7 @@
 #include "combat/ability/CombatUnitFlags.h"
 #include "combat/ability/StateDecorators.h"
 #include "combat/ability/TargetSelectors.h"
+#include "combat/ability/ThinkerChain.h"
 #include "combat/ability/UnitCast.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/element/AttachMonitor.h"
@@ -617,25 +618,13 @@ void Unit::Rebirth() {
 // ---- Damage over time ------------------------------------------------------------------------
 
 void Unit::InitDOTAbility() {
-    constexpr float duration = 3.0f;
-    constexpr float thinkInterval = 0.5f;
     _dotAbility = std::make_shared<AbilityBase>(this);
-    auto damage = std::make_shared<AbilityDamageAction>("DealDamage", this, NewDamageRecord());
-    auto hitThinkerTargets = std::make_unique<SelectOtherTargetSelector>(this, damage.get());
-    hitThinkerTargets->SetTargetTypes({TargettedActionTargetType::Target});
-    damage->TargetSelector = std::move(hitThinkerTargets);
-
-    auto thinker = std::make_shared<AbilityThinkerModifier>("DOT Thinker", this, duration, thinkInterval);
-    thinker->TargetSelector = AssignedTargets();
-    auto think = std::make_shared<OnThinkModifierEvent>(thinker.get(), thinker.get());
-    think->TriggerActionList.push_back(damage);
-    _dotAbility->Events.push_back(think);
-    _dotAbility->Modifiers.push_back(thinker);
-
-    auto create = std::make_shared<AbilityCreateThinkerAction>("DOT Thinker", this, thinker);
-    create->TargetSelector = AssignedTargets();
+    ThinkerChain chain = ThinkerChain::Build(
+        *_dotAbility, this, {"DealDamage", {TargettedActionTargetType::Target}, "DOT Thinker", 3.0f, 0.5f});
+    chain.thinker->TargetSelector = AssignedTargets();
+    chain.create->TargetSelector = AssignedTargets();
     auto cast = std::make_shared<OnCastStartedAbilityEvent>(_dotAbility.get(), nullptr);
-    cast->TriggerActionList.push_back(create);
+    cast->TriggerActionList.push_back(chain.create);
     _dotAbility->Events.push_back(cast);
 }
 

@@ -12,7 +12,7 @@ class AbilityCreateThinkerAction;
 class AbilityDamageAction;
 class AbilityThinkerModifier;
 
-// The damage-over-time shape of the development units: a create action starts a thinker, and
+// The damage-over-time shape of the combat units: a create action starts a thinker, and
 // every think of the thinker hits the thinker's targets with a damage action (record: physical,
 // -10, yellow). The ability holds the thinker and the think event; the caller gives the thinker and
 // the create action their selectors and binds the create action to the event that starts it.

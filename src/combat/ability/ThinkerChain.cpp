@@ -1,4 +1,4 @@
-#include "combat/sandbox/ThinkerChain.h"
+#include "combat/ability/ThinkerChain.h"
 
 #include "combat/ability/AbilityBase.h"
 #include "combat/ability/AbilityDamageAction.h"
