@@ -35,8 +35,10 @@ std::shared_ptr<platform::AssetBundle> ResManager::LoadAssetBundle(const std::st
     // The file is named after the first segment only; one that could leave the folder is not opened.
     if (platform::AssetPath::IsSafeRelative(path.substr(0, path.find('/'))))
         bundle = platform::AssetBundle::LoadFromFile(PlatformPath() + BuildAssetBundleUrl(path));
-    if (bundle) caches[path] = bundle;
-    if (!bundle) platform::Log("Failed to load AssetBundle, path: " + path);
+    if (bundle)
+        caches[path] = bundle;
+    else
+        platform::Log("Failed to load AssetBundle, path: " + path);
     return bundle;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/assets/Utility.h"
 #include "framework/core/Singleton.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/Sprite.h"
@@ -22,7 +23,7 @@ namespace game {
 class ResManager : public Singleton<ResManager> {
 public:
     static inline const std::string SUFFIX = "abpack";
-    static inline const std::string RES_PREFIX_DEBUG = "Assets/GameResources/";
+    static inline const std::string RES_PREFIX_DEBUG = Utility::assetRootPath;
 
     using Objects = std::optional<std::vector<std::shared_ptr<platform::AssetObject>>>;
 

@@ -19,7 +19,7 @@ public:
 
     static inline const std::string assetRootPath = "Assets/GameResources/";
     static inline const std::string AssetBundles = "AssetBundles";
-    static inline const std::string AssetsManifestAsset = "Assets/GameResources/Manifest.asset";
+    static inline const std::string AssetsManifestAsset = assetRootPath + "Manifest.asset";
     static inline bool assetBundleMode = true;
     static inline GetPlatformDelegate getPlatformDelegate;
     static inline LoadDelegate loadDelegate;
