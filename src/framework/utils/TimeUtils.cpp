@@ -42,9 +42,7 @@ int TimeUtils::GetDeltaSeconds(int ticket) {
 }
 
 std::string TimeUtils::SecondsToString2(int seconds) {
-    buffer.clear();
-    AppendClock(buffer, seconds);
-    return buffer;
+    return Format(seconds);
 }
 
 std::string TimeUtils::Format(int totalSeconds) {

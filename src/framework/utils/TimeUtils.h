@@ -42,7 +42,6 @@ private:
 
     static inline double timeAdjustValue = 0;
     static inline const DateTime dt1 = DateTime::FromCivil(1970, 1, 1, 8, 0, 0);
-    static inline std::string buffer;
 };
 
 }  // namespace game
