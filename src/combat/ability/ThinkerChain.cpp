@@ -3,6 +3,7 @@
 #include "combat/ability/AbilityBase.h"
 #include "combat/ability/AbilityDamageAction.h"
 #include "combat/ability/AbilityEvents.h"
+#include "combat/ability/CastDamageAbility.h"
 #include "combat/ability/AbilityThinkerModifier.h"
 #include "combat/ability/TargetSelectors.h"
 
@@ -10,9 +11,8 @@ namespace game {
 
 ThinkerChain ThinkerChain::Build(AbilityBase& ability, ICombatUnit* caster, const Recipe& recipe) {
     ThinkerChain chain;
-    chain.damage = std::make_shared<AbilityDamageAction>(
-        recipe.damageName, caster,
-        std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow));
+    chain.damage =
+        std::make_shared<AbilityDamageAction>(recipe.damageName, caster, CastDamageAbility::NewDamageRecord());
     auto thinkerTargets = std::make_unique<SelectOtherTargetSelector>(caster, chain.damage.get());
     if (!recipe.damageKinds.empty()) thinkerTargets->SetTargetTypes(recipe.damageKinds);
     chain.damage->TargetSelector = std::move(thinkerTargets);

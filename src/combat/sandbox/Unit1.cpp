@@ -4,6 +4,7 @@
 #include "combat/ability/AbilityDamageAction.h"
 #include "combat/ability/AbilityEvents.h"
 #include "combat/ability/AbilityThinkerModifier.h"
+#include "combat/ability/CastDamageAbility.h"
 #include "combat/ability/Interactable.h"
 #include "combat/ability/TargetSelectors.h"
 #include "combat/ability/ThinkerChain.h"
@@ -48,8 +49,8 @@ InteractableCollider* Unit1::Area() const {
 
 void Unit1::InitDealDamageAbility() {
     _damageAbility = builtAbilities_.emplace_back(std::make_shared<AbilityBase>(this));
-    auto damage = std::make_shared<AbilityDamageAction>(
-        "DealDamage", this, std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow));
+    auto damage =
+        std::make_shared<AbilityDamageAction>("DealDamage", this, CastDamageAbility::NewDamageRecord());
     damage->TargetSelector = InArea(this, Area());
     auto contact = std::make_shared<OnContactEnterAbilityEvent>(Area(), _damageAbility.get(), damage.get());
     contact->TriggerActionList.push_back(damage);

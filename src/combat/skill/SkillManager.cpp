@@ -5,9 +5,8 @@
 #include "combat/CombatCalc.h"
 #include "combat/ability/AbilityBase.h"
 #include "combat/ability/AbilityDamageAction.h"
-#include "combat/ability/AbilityEvents.h"
+#include "combat/ability/CastDamageAbility.h"
 #include "combat/ability/CombatTargetAssigner.h"
-#include "combat/ability/TargetSelectors.h"
 #include "combat/ability/UnitCast.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffManager.h"
@@ -69,15 +68,9 @@ void SkillManager::OnDestroy() {
 
 void SkillManager::InitSkillDamageAbility() {
     if (skillAbility) return;
-    skillAbility = std::make_shared<AbilityBase>(caster);
-    skillDamageAction = std::make_shared<AbilityDamageAction>(
-        "SkillDamage", caster, std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow));
-    auto selector = std::make_unique<AssignTargetSelector>(caster, skillTargetAssigner_.get());
-    selector->SetTargetTypes({TargettedActionTargetType::Target});
-    skillDamageAction->TargetSelector = std::move(selector);
-    auto castStarted = std::make_shared<OnCastStartedAbilityEvent>(skillAbility.get(), nullptr);
-    castStarted->TriggerActionList.push_back(skillDamageAction);
-    skillAbility->Events.push_back(castStarted);
+    auto built = CastDamageAbility::Build(caster, "SkillDamage", skillTargetAssigner_.get());
+    skillAbility = built.ability;
+    skillDamageAction = built.action;
 }
 
 bool SkillManager::CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo0) {

@@ -15,6 +15,7 @@
 #include "combat/ability/AbilityDamageAction.h"
 #include "combat/ability/AbilityEvents.h"
 #include "combat/ability/AbilityThinkerModifier.h"
+#include "combat/ability/CastDamageAbility.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/ability/CombatUnitFlags.h"
 #include "combat/ability/StateDecorators.h"
@@ -44,10 +45,6 @@ namespace game {
 using platform::ToText;
 
 namespace {
-
-DamageInfoPtr NewDamageRecord() {
-    return std::make_shared<DamageInfo>(DamageType::Physical, -10, DamageColor::Yellow);
-}
 
 std::string ClassName(const CombatUnitStateDecoratorBase& decorator) {
     int status = 0;
@@ -114,23 +111,16 @@ void Unit::InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record) {
     if (enchanting) enchanting->data->elementalType = combatUnitVo_->ElementalType;
 }
 
-std::pair<std::shared_ptr<AbilityBase>, std::shared_ptr<AbilityDamageAction>> Unit::BuildDamageAbility(
-    const std::string& actionName) {
-    auto ability = std::make_shared<AbilityBase>(this);
-    auto action = std::make_shared<AbilityDamageAction>(actionName, this, NewDamageRecord());
-    action->TargetSelector = AssignedTargets();
-    auto event = std::make_shared<OnCastStartedAbilityEvent>(ability.get(), nullptr);
-    event->TriggerActionList.push_back(action);
-    ability->Events.push_back(event);
-    return {ability, action};
-}
-
 void Unit::InitDealDamageAbility() {
-    std::tie(attackDamageAbility, attackDamageAction) = BuildDamageAbility("DealDamage");
+    auto built = CastDamageAbility::Build(this, "DealDamage", CombatTargetAssigner.get());
+    attackDamageAbility = built.ability;
+    attackDamageAction = built.action;
 }
 
 void Unit::InitOtherDamageAbility() {
-    std::tie(otherDamageAbility, otherDamageAction) = BuildDamageAbility("OtherDamage");
+    auto built = CastDamageAbility::Build(this, "OtherDamage", CombatTargetAssigner.get());
+    otherDamageAbility = built.ability;
+    otherDamageAction = built.action;
 }
 
 // ---- Attacks -------------------------------------------------------------------------------

@@ -167,8 +167,6 @@ public:
 private:
     using DamageHook = std::function<bool(ICombatUnit*, ICombatUnit*, const DamageInfoPtr&)>;
 
-    std::pair<std::shared_ptr<AbilityBase>, std::shared_ptr<AbilityDamageAction>> BuildDamageAbility(
-        const std::string& actionName);
     bool ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
                                ReactionType reactionType, ElementalType elementalType, float multipler);
     template <typename Side>
