@@ -14,6 +14,11 @@ std::string NameAt(const std::array<const char*, N>& names, int index, const cha
     return names[index];
 }
 
+const AttrMultiplier* FindMultiplier(const AttrMultiplyTable& table, AttrType attr) {
+    auto it = std::find_if(table.begin(), table.end(), [attr](const AttrMultiplier& e) { return e.attr == attr; });
+    return it == table.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 const AttrMultiplyTable Consts::AttrMultiplyDict{{{
@@ -39,14 +44,12 @@ const AttrMultiplyTable Consts::AttrMultiplyDict{{{
 }}};
 
 float AttrMultiplyTable::at(AttrType attr) const {
-    auto it = std::find_if(begin(), end(), [attr](const AttrMultiplier& e) { return e.attr == attr; });
-    if (it == end()) throw std::out_of_range("AttrMultiplyDict: no multiplier for attribute " + std::to_string(ToInt(attr)));
-    return it->multiplier;
+    const AttrMultiplier* entry = FindMultiplier(*this, attr);
+    if (!entry) throw std::out_of_range("AttrMultiplyDict: no multiplier for attribute " + std::to_string(ToInt(attr)));
+    return entry->multiplier;
 }
 
-bool AttrMultiplyTable::contains(AttrType attr) const {
-    return std::any_of(begin(), end(), [attr](const AttrMultiplier& e) { return e.attr == attr; });
-}
+bool AttrMultiplyTable::contains(AttrType attr) const { return FindMultiplier(*this, attr) != nullptr; }
 
 std::string Consts::GetAttrName(AttrType attr) { return NameAt(AttrNames, ToInt(attr), "AttrNames"); }
 
