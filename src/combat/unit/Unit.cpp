@@ -211,13 +211,10 @@ void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elem
     otherDamageAbility->Cast();
 }
 
-bool Unit::PassBlossomWindow(int& count) {
-    if (count > 1) return false;
-    ++count;
-    return true;
-}
-
+// Superload and burning hits are blocked for a while after one lands; each blossom kind lets two
+// hits through per window.
 bool Unit::PassThrottle(ReactionType reactionType) {
+    constexpr int blossomHitsPerWindow = 2;
     switch (reactionType) {
         case ReactionType::Superload:
             if (IsSuperloadTookDamageCDing) return false;
@@ -228,19 +225,20 @@ bool Unit::PassThrottle(ReactionType reactionType) {
             RecordBurningloadTookDamage();
             return true;
         case ReactionType::Blossom:
-            if (!PassBlossomWindow(BlossomTookDamageCount)) return false;
-            break;
+            if (BlossomTookDamageCount >= blossomHitsPerWindow) return false;
+            RecordBlossomTookDamage();
+            return true;
         case ReactionType::SuperBlossom:
-            if (!PassBlossomWindow(BlossomTookDamageCount1)) return false;
-            break;
+            if (BlossomTookDamageCount1 >= blossomHitsPerWindow) return false;
+            RecordSuperBlossomTookDamage();
+            return true;
         case ReactionType::BurningBlossom:
-            if (!PassBlossomWindow(BlossomTookDamageCount2)) return false;
-            break;
+            if (BlossomTookDamageCount2 >= blossomHitsPerWindow) return false;
+            RecordBurningBlossomTookDamage();
+            return true;
         default:
             return true;
     }
-    CheckTimer();
-    return true;
 }
 
 bool Unit::ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,

@@ -172,7 +172,6 @@ private:
     template <typename Side>
     DamageInfoPtr DecorateSide(const DamageInfoPtr& record);
     bool PassThrottle(ReactionType reactionType);
-    static bool PassBlossomWindow(int& count);
     void CounterAttack(Unit& caster, Unit& target, float damage);
     void SetHealth(float value);
     void StopReactionFx(int instanceId);
