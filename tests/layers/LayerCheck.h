@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layers {
+
+// One room of the code: its folder under the project root and the prefix its headers are
+// included by. A room may include itself and the rooms before it in the table, nothing after.
+struct Room {
+    std::string_view Name;
+    std::string_view Folder;
+    std::string_view IncludePrefix;
+};
+
+// The layer order, lowest first. This table is the one place the order is written.
+inline constexpr Room kRooms[] = {
+    {"platform", "src/platform", "platform/"},
+    {"framework", "src/framework", "framework/"},
+    {"config", "src/config", "config/"},
+    {"combat", "src/combat", "combat/"},
+    {"battle", "src/battle", "battle/"},
+    {"progression", "src/progression", "progression/"},
+    {"shell", "src/shell", "shell/"},
+    {"screens", "src/screens", "screens/"},
+    {"console", "src/console", "console/"},
+    {"app", "src/app", "app/"},
+    {"main", "src/main", "main/"},
+    // The tests' stand-ins implement game ports and may use any room; no game code uses them.
+    {"support", "tests/support", "support/"},
+};
+
+// One include that runs against the order, or a source folder the table does not know.
+struct Violation {
+    std::string File;  // relative to the project root, '/' separated
+    int Line = 0;      // 0 for a folder that is no room
+    std::string Message;
+};
+
+// The room a project-relative path lies in, if any.
+std::optional<std::size_t> RoomOfPath(std::string_view relativePath, std::span<const Room> rooms);
+
+// Reads every #include of every source file of every room present under root and reports each
+// one that reaches a room above the includer's, plus every folder directly under src/ that no
+// room covers.
+std::vector<Violation> CheckTree(const std::filesystem::path& root, std::span<const Room> rooms = kRooms);
+
+// "file:line: message", one per line.
+std::string Describe(const std::vector<Violation>& violations);
+
+}  // namespace layers

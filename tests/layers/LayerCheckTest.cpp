@@ -1,0 +1,68 @@
+#include "LayerCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+using Place = std::pair<std::string, int>;
+
+std::vector<Place> Places(const std::vector<layers::Violation>& violations) {
+    std::vector<Place> places;
+    for (const auto& v : violations) places.emplace_back(v.File, v.Line);
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+const layers::Violation& At(const std::vector<layers::Violation>& violations, const std::string& file) {
+    const auto found = std::find_if(violations.begin(), violations.end(),
+                                    [&](const auto& v) { return v.File == file; });
+    if (found == violations.end()) throw std::runtime_error("no violation in " + file);
+    return *found;
+}
+
+TEST(LayerCheck, TheGameTreeFollowsTheLayerOrder) {
+    const auto violations = layers::CheckTree(GAME_SOURCE_DIR);
+    EXPECT_TRUE(violations.empty()) << layers::Describe(violations);
+}
+
+// The fixture tree holds one wrong include of each kind beside allowed ones of the same shape.
+TEST(LayerCheck, NamesEveryWrongIncludeOfTheFixtureByFileAndLine) {
+    const auto violations = layers::CheckTree(std::string(GAME_SOURCE_DIR) + "/tests/layers/fixtures/tree");
+    const std::vector<Place> expected = {
+        {"src/app/App.h", 3},                   // game code on the tests' stand-ins
+        {"src/combat/unit/Unit.h", 5},          // combat on app
+        {"src/config/Row.h", 4},                // angle-bracket form; the commented one is skipped
+        {"src/extra", 0},                       // a folder the table does not know
+        {"src/framework/core/TimerManager.h", 3},  // relative path climbing into combat
+        {"src/platform/core/Clock.h", 4},       // platform on game code
+    };
+    EXPECT_EQ(Places(violations), expected) << layers::Describe(violations);
+
+    EXPECT_NE(At(violations, "src/platform/core/Clock.h").Message.find("platform includes game code"),
+              std::string::npos);
+    const auto& upward = At(violations, "src/combat/unit/Unit.h").Message;
+    EXPECT_NE(upward.find("combat includes \"app/App.h\" of app"), std::string::npos) << upward;
+    EXPECT_NE(upward.find("platform < framework < config < combat"), std::string::npos) << upward;
+}
+
+TEST(LayerCheck, PathsBelongToTheRoomWhoseFolderHoldsThem) {
+    const std::vector<std::pair<std::string, std::optional<std::string_view>>> cases = {
+        {"src/combat/unit/Unit.h", "combat"},
+        {"src/platform/ui/Button.h", "platform"},
+        {"tests/support/TestActor.h", "support"},
+        {"src/platformer/Jump.h", std::nullopt},
+        {"src/combat", std::nullopt},
+        {"tests/combat/UnitTest.cpp", std::nullopt},
+    };
+    for (const auto& [path, room] : cases) {
+        const auto index = layers::RoomOfPath(path, layers::kRooms);
+        const std::optional<std::string_view> name =
+            index ? std::optional(layers::kRooms[*index].Name) : std::nullopt;
+        EXPECT_EQ(name, room) << path;
+    }
+}
+
+}  // namespace
