@@ -1,7 +1,9 @@
 #include "config/ConfigManager.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "config/Consts.h"
 #include "config/ResConsts.h"
 #include "config/TableFile.h"
 #include "framework/assets/AssetManager.h"
@@ -19,6 +21,16 @@ std::optional<std::string> BundleText(const std::shared_ptr<platform::AssetBundl
     return asset->text;
 }
 
+// Random drops pick among the category-0 rows of a colour: every colour needs one.
+void CheckDropColors(const TbEquip& equips) {
+    for (int color = 0; color < Consts::ColorCount; ++color) {
+        const auto& rows = equips.DataList();
+        if (std::none_of(rows.begin(), rows.end(),
+                         [color](const auto& row) { return row->Color == color && row->Category == 0; }))
+            throw TableLoadError("TbEquip: no category-0 equipment row of colour " + std::to_string(color));
+    }
+}
+
 }  // namespace
 
 platform::Task<void> ConfigManager::Prepare() {
@@ -32,7 +44,9 @@ platform::Task<void> ConfigManager::Prepare() {
 }
 
 void ConfigManager::PrepareTables(const Tables::JsonLoader& loader) {
-    tables = std::make_shared<const Tables>(loader);
+    auto built = std::make_shared<const Tables>(loader);
+    CheckDropColors(built->TbEquip());
+    tables = std::move(built);
     auto buff = tables->TbBuff().Get(1, 1);
     if (!buff) throw TableLoadError("TbBuff: no row (1, 1)");
     platform::Log("1 buff name: " + buff->Name);

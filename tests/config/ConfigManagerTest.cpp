@@ -126,6 +126,11 @@ TEST_F(ConfigManagerTest, FailedLoadsFailPrepareAndLeaveNoTables) {
              t.WriteFiles();
          },
          [](ConfigManagerTest&) { return std::string("tbloot.json row 0 key \"equip_ids\": expected an array"); }},
+        {"colour without drops", [](ConfigManagerTest& t) {
+             t.set_["tbequip"][3]["category"] = 1;
+             t.WriteFiles();
+         },
+         [](ConfigManagerTest&) { return std::string("TbEquip: no category-0 equipment row of colour 3"); }},
         {"duplicate", [](ConfigManagerTest& t) {
              t.set_["tbhero"].push_back(t.set_["tbhero"][0]);
              t.WriteFiles();

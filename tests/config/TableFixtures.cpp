@@ -142,6 +142,13 @@ json SampleRow(const std::string& file) {
 std::map<std::string, json> SampleTableSet() {
     std::map<std::string, json> set;
     for (const auto& file : TableFiles()) set[file] = json::array({SampleRow(file)});
+    // Random drops need a category-0 equipment row of every colour.
+    for (int color : {0, 1, 3, 4}) {
+        json row = SampleRow("tbequip");
+        row["id"] = 10 + color;
+        row["color"] = color;
+        set["tbequip"].push_back(row);
+    }
     return set;
 }
 

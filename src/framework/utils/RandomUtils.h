@@ -14,8 +14,18 @@ public:
     // and std::vector alike.
     template <typename Container>
     static void Shuffle(Container& items) {
+        ShuffleBy(items, [](int a, int b) { return platform::Random::Range(a, b); });
+    }
+    // The same shuffle drawing from a local generator, leaving the shared source alone.
+    template <typename Container>
+    static void Shuffle(Container& items, platform::RandomGenerator& generator) {
+        ShuffleBy(items, [&generator](int a, int b) { return generator.Range(a, b); });
+    }
+
+    template <typename Container, typename Draw>
+    static void ShuffleBy(Container& items, Draw range) {
         const int n = static_cast<int>(std::size(items));
-        for (int i = 0; i < n; ++i) Swap(items, i, platform::Random::Range(i, n));
+        for (int i = 0; i < n; ++i) Swap(items, i, range(i, n));
     }
 
     template <typename Container>

@@ -1,19 +1,9 @@
 #include "platform/core/Random.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
-struct State {
-    uint32_t s[4] = {123456789u, 362436069u, 521288629u, 88675123u};
-    std::deque<float> values;
-    std::deque<int> ranges;
-};
-State& Global() {
-    static State state;
-    return state;
-}
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -21,27 +11,50 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
+
+struct Shared {
+    RandomGenerator generator;
+    std::deque<float> values;
+    std::deque<int> ranges;
+};
+Shared& Global() {
+    static Shared shared;
+    return shared;
+}
+
 }  // namespace
 
-void Random::InitState(int32_t seed) {
-    uint64_t x = static_cast<uint32_t>(seed);
-    auto& s = Global().s;
+RandomGenerator::RandomGenerator(int32_t seed, uint32_t stream) {
+    uint64_t x = static_cast<uint64_t>(static_cast<uint32_t>(seed)) | (static_cast<uint64_t>(stream) << 32);
     uint64_t a = SplitMix(x), b = SplitMix(x);
-    s[0] = static_cast<uint32_t>(a);
-    s[1] = static_cast<uint32_t>(a >> 32);
-    s[2] = static_cast<uint32_t>(b);
-    s[3] = static_cast<uint32_t>(b >> 32) | 1u;  // never all zero
+    s_[0] = static_cast<uint32_t>(a);
+    s_[1] = static_cast<uint32_t>(a >> 32);
+    s_[2] = static_cast<uint32_t>(b);
+    s_[3] = static_cast<uint32_t>(b >> 32) | 1u;  // never all zero
 }
 
-uint32_t Random::Next() {
-    auto& s = Global().s;
-    uint32_t t = s[0] ^ (s[0] << 11);
-    s[0] = s[1];
-    s[1] = s[2];
-    s[2] = s[3];
-    s[3] = s[3] ^ (s[3] >> 19) ^ t ^ (t >> 8);
-    return s[3];
+uint32_t RandomGenerator::Next() {
+    uint32_t t = s_[0] ^ (s_[0] << 11);
+    s_[0] = s_[1];
+    s_[1] = s_[2];
+    s_[2] = s_[3];
+    s_[3] = s_[3] ^ (s_[3] >> 19) ^ t ^ (t >> 8);
+    return s_[3];
 }
+
+float RandomGenerator::Value() { return static_cast<float>(Next() >> 9) / 8388607.0f; }
+
+int RandomGenerator::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(Next() % span));
+}
+
+float RandomGenerator::Range(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+void Random::InitState(int32_t seed) { Global().generator = RandomGenerator(seed); }
 
 float Random::Value() {
     auto& values = Global().values;
@@ -50,7 +63,7 @@ float Random::Value() {
         values.pop_front();
         return v;
     }
-    return static_cast<float>(Next() >> 9) / 8388607.0f;
+    return Global().generator.Value();
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {
@@ -60,9 +73,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
         ranges.pop_front();
         return v;
     }
-    if (maxExclusive <= minInclusive) return minInclusive;
-    uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    return static_cast<int>(minInclusive + static_cast<int64_t>(Next() % span));
+    return Global().generator.Range(minInclusive, maxExclusive);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {

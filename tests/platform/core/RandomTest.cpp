@@ -39,3 +39,27 @@ TEST(Random, ScriptedDrawsComeFirstInOrder) {
     EXPECT_EQ(Random::Value(), 1.0f);
     EXPECT_EQ(Random::ScriptedValuesLeft(), 0u);
 }
+
+TEST(RandomGenerator, StreamZeroIsTheSharedSequenceAndLeavesTheSharedSourceAlone) {
+    Random::ClearScript();
+    Random::InitState(99);
+    std::vector<float> shared;
+    for (int i = 0; i < 50; ++i) shared.push_back(Random::Value());
+
+    Random::InitState(5);
+    const float nextShared = [] {
+        Random::InitState(5);
+        return Random::Value();
+    }();
+    Random::InitState(5);
+    platform::RandomGenerator local(99);
+    std::vector<float> drawn;
+    for (int i = 0; i < 50; ++i) drawn.push_back(local.Value());
+    EXPECT_EQ(drawn, shared);
+    EXPECT_EQ(Random::Value(), nextShared);
+
+    platform::RandomGenerator other(99, 1);
+    std::vector<float> otherDrawn;
+    for (int i = 0; i < 50; ++i) otherDrawn.push_back(other.Value());
+    EXPECT_NE(otherDrawn, shared);
+}
