@@ -13,6 +13,21 @@ namespace platform {
 namespace {
 std::atomic<bool> g_quit{false};
 
+std::vector<MainLoop::FrameSystem>& Systems() {
+    static std::vector<MainLoop::FrameSystem> systems;
+    return systems;
+}
+
+void AdvanceSystems() {
+    for (auto& system : std::vector(Systems())) {
+        try {
+            system.advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        } catch (const std::exception& e) {
+            LogError(std::string("Frame system failed: ") + e.what());
+        }
+    }
+}
+
 void Contained(const char* phase, Component& component, void (Component::*hook)()) {
     try {
         (component.*hook)();
@@ -57,9 +72,17 @@ void MainLoop::Step(float unscaledDelta) {
         }
     RunPhase("Update", &Component::Update);
     Scheduler::RunDue(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    AdvanceSystems();
     RunPhase("LateUpdate", &Component::LateUpdate);
     detail::ApplyPendingDestroys();
     SceneManager::CompletePendingLoad();
+}
+
+void MainLoop::AddSystem(FrameSystem system) {
+    auto& systems = Systems();
+    auto at = std::upper_bound(systems.begin(), systems.end(), system.order,
+                               [](int order, const FrameSystem& s) { return order < s.order; });
+    systems.insert(at, std::move(system));
 }
 
 void MainLoop::Pause(bool paused) {
@@ -91,6 +114,8 @@ void MainLoop::ResetWorld() {
     detail::Scene().pendingObjectDestroys.clear();
     detail::Scene().pendingComponentDestroys.clear();
     Scheduler::Clear();
+    for (auto& system : Systems())
+        if (system.reset) system.reset();
     SceneManager::Reset();
     g_quit = false;
 }

@@ -12,11 +12,21 @@ namespace platform {
 //   3. Start of components that have not started;
 //   4. Update of every active component (lower execution order first: the application object);
 //   5. continuations that are due (next-frame waits and delays);
-//   6. LateUpdate of every active component;
-//   7. deferred destroys, then a pending scene load completes.
+//   6. the frame systems in their order (tweens and delayed calls, then animation players);
+//   7. LateUpdate of every active component;
+//   8. deferred destroys, then a pending scene load completes.
 // An exception escaping one component's step or one continuation is logged and the frame goes on.
 class MainLoop {
 public:
+    // A facility that advances once per frame after the continuations (tweens, animation), and
+    // forgets its work when the world is reset. Lower order runs earlier.
+    struct FrameSystem {
+        int order = 0;
+        std::function<void(float scaledDelta, float unscaledDelta)> advance;
+        std::function<void()> reset;
+    };
+    static void AddSystem(FrameSystem system);
+
     static void Step(float unscaledDelta);
     static void Pause(bool paused);
     static void Quit();

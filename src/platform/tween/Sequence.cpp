@@ -1,0 +1,114 @@
+#include "platform/tween/Sequence.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/tween/TweenEngine.h"
+
+namespace platform {
+
+std::shared_ptr<Sequence> Sequence::Create() {
+    std::shared_ptr<Sequence> sequence(new Sequence());
+    TweenEngine::Add(sequence);
+    return sequence;
+}
+
+float Sequence::PlayLength(const Tween& tween) {
+    return tween.loops_ == kInfiniteLoops ? tween.Duration(false) : tween.Duration(true);
+}
+
+void Sequence::Grow(float end) {
+    if (end > Duration(false)) SetDuration(end);
+}
+
+void Sequence::Place(float at, const std::shared_ptr<Tween>& tween) {
+    if (!tween) return;
+    if (tween.get() == this || tween->parent_ || tween->started_ || tween->ended_)
+        throw std::logic_error("a tween goes into one sequence, before it has started");
+    if (tween->loops_ == kInfiniteLoops) tween->loops_ = 1;
+    tween->parent_ = this;
+    const float start = at + tween->Delay();
+    lastPlaced_ = start;
+    entries_.push_back({start, tween, nullptr, false});
+    Grow(start + PlayLength(*tween));
+}
+
+Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
+    Place(Duration(false), tween);
+    return *this;
+}
+
+Sequence& Sequence::Join(const std::shared_ptr<Tween>& tween) {
+    Place(lastPlaced_, tween);
+    return *this;
+}
+
+Sequence& Sequence::Insert(float atPosition, const std::shared_ptr<Tween>& tween) {
+    Place(atPosition > 0 ? atPosition : 0, tween);
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    Grow(Duration(false) + (seconds > 0 ? seconds : 0));
+    lastPlaced_ = Duration(false);
+    return *this;
+}
+
+Sequence& Sequence::PrependInterval(float seconds) {
+    if (seconds <= 0) return *this;
+    for (Entry& entry : entries_) entry.start += seconds;
+    lastPlaced_ += seconds;
+    SetDuration(Duration(false) + seconds);
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(Callback callback) {
+    lastPlaced_ = Duration(false);
+    entries_.push_back({lastPlaced_, nullptr, std::move(callback), false});
+    return *this;
+}
+
+Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
+    const float at = atPosition > 0 ? atPosition : 0;
+    entries_.push_back({at, nullptr, std::move(callback), false});
+    Grow(at);
+    return *this;
+}
+
+void Sequence::Startup() {
+    // Entries play in time order, so a later tween of the same value reads where an earlier one ended.
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.start < b.start; });
+}
+
+bool Sequence::Render(float time, int) {
+    for (Entry& entry : entries_) {
+        if (entry.done || time < entry.start) continue;
+        if (!IsActive()) return true;
+        if (!entry.tween) {
+            entry.done = true;
+            Fire(entry.callback);
+            continue;
+        }
+        const float length = PlayLength(*entry.tween);
+        entry.tween->Goto(std::min(time - entry.start, length));
+        entry.done = entry.tween->ended_;
+    }
+    return true;
+}
+
+void Sequence::Reset(Tween& tween) {
+    tween.complete_ = tween.ended_ = false;
+    tween.completedLoops_ = 0;
+    tween.loopTime_ = 0;
+    tween.Rewind();
+}
+
+void Sequence::Rewind() {
+    for (Entry& entry : entries_) {
+        entry.done = false;
+        if (entry.tween) Reset(*entry.tween);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+#include "platform/tween/Tween.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+Tween::Tween(float duration) : duration_(duration > 0 ? duration : 0), createdFrame_(Time::FrameCount()) {}
+
+Tween& Tween::SetEase(Ease ease) {
+    ease_ = ease;
+    return *this;
+}
+Tween& Tween::SetDelay(float seconds) {
+    delay_ = seconds > 0 ? seconds : 0;
+    return *this;
+}
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    loops_ = loops == kInfiniteLoops || loops > 0 ? loops : 1;
+    loopType_ = type;
+    return *this;
+}
+Tween& Tween::SetUpdate(bool independentOfTimeScale) {
+    unscaled_ = independentOfTimeScale;
+    return *this;
+}
+Tween& Tween::SetTarget(const void* target, const void* owner) {
+    target_ = target;
+    targetOwner_ = owner;
+    return *this;
+}
+Tween& Tween::OnStart(Callback callback) {
+    onStart_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnUpdate(Callback callback) {
+    onUpdate_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnStepComplete(Callback callback) {
+    onStepComplete_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnComplete(Callback callback) {
+    onComplete_ = std::move(callback);
+    return *this;
+}
+Tween& Tween::OnKill(Callback callback) {
+    onKill_ = std::move(callback);
+    return *this;
+}
+
+float Tween::Duration(bool includeLoops) const {
+    if (!includeLoops) return duration_;
+    if (loops_ == kInfiniteLoops) return duration_ > 0 ? std::numeric_limits<float>::infinity() : 0;
+    return duration_ * static_cast<float>(loops_);
+}
+
+float Tween::Elapsed(bool includeLoops) const {
+    return includeLoops ? static_cast<float>(completedLoops_) * duration_ + loopTime_ : loopTime_;
+}
+
+float Tween::Progress(float time, int loop) const {
+    float share = duration_ > 0 ? time / duration_ : 1;
+    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) share = 1 - share;
+    return EaseCurve::Evaluate(GetEase(), share);
+}
+
+Tween* Tween::Outermost() {
+    Tween* top = this;
+    while (top->parent_) top = top->parent_;
+    return top;
+}
+
+void Tween::Kill(bool complete) {
+    if (Tween* top = Outermost(); top != this) return top->Kill(complete);
+    if (ended_) return;
+    if (complete && loops_ != kInfiniteLoops) Goto(Duration());
+    if (!ended_) End(false);
+}
+
+void Tween::Advance(float scaledDelta, float unscaledDelta) {
+    if (ended_ || paused_ || parent_ || createdFrame_ == Time::FrameCount()) return;
+    float delta = unscaled_ ? unscaledDelta : scaledDelta;
+    if (delta <= 0) return;
+    if (delayElapsed_ < delay_) {
+        delayElapsed_ += delta;
+        if (delayElapsed_ < delay_) return;
+        delta = delayElapsed_ - delay_;
+        delayElapsed_ = delay_;
+    }
+    Goto(static_cast<double>(completedLoops_) * duration_ + loopTime_ + delta);
+}
+
+void Tween::Goto(double time) {
+    if (ended_) return;
+    if (!started_) {
+        started_ = true;
+        Startup();
+        Fire(onStart_);
+        if (ended_) return;
+    }
+    const bool endless = loops_ == kInfiniteLoops && duration_ > 0;
+    const int loops = endless ? 0 : (duration_ > 0 ? loops_ : 1);
+    const bool finished = !endless && time >= static_cast<double>(duration_) * loops;
+    int loop = loops - 1;
+    float at = duration_;
+    if (!finished) {
+        loop = static_cast<int>(std::floor(time / duration_));
+        at = static_cast<float>(time - static_cast<double>(loop) * duration_);
+    }
+    while (completedLoops_ < loop) {
+        if (!Render(duration_, completedLoops_)) return End(false);
+        ++completedLoops_;
+        loopTime_ = 0;
+        Fire(onStepComplete_);
+        if (ended_) return;
+        Rewind();
+    }
+    loopTime_ = at;
+    if (!Render(at, completedLoops_)) return End(false);
+    Fire(onUpdate_);
+    if (!finished || ended_) return;
+    Fire(onStepComplete_);
+    if (ended_) return;
+    complete_ = true;
+    Fire(onComplete_);
+    End(true);
+}
+
+void Tween::End(bool completed) {
+    if (ended_) return;
+    ended_ = true;
+    complete_ = completed;
+    Fire(onKill_);
+}
+
+void Tween::Fire(const Callback& callback) {
+    if (!callback) return;
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        LogError(std::string("Tween callback failed: ") + e.what());
+    } catch (...) {
+        LogError("Tween callback failed");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/tween/TweenEngine.h"
+
+#include <vector>
+
+#include "platform/scene/MainLoop.h"
+
+namespace platform {
+namespace {
+constexpr int kTweenSystemOrder = 0;
+
+struct EngineState {
+    std::vector<std::shared_ptr<Tween>> live;
+    bool hooked = false;
+};
+EngineState& State() {
+    static EngineState state;
+    return state;
+}
+
+bool Matches(const Tween& tween, const void* target) {
+    return target && (tween.Target() == target || tween.TargetOwner() == target);
+}
+
+bool Playing(const Tween& tween) { return tween.IsActive() && !tween.IsNested(); }
+}  // namespace
+
+void TweenEngine::Add(std::shared_ptr<Tween> tween) {
+    auto& state = State();
+    if (!state.hooked) {
+        state.hooked = true;
+        MainLoop::AddSystem({kTweenSystemOrder, &TweenEngine::Update, &TweenEngine::Reset});
+    }
+    state.live.push_back(std::move(tween));
+}
+
+void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
+    auto& live = State().live;
+    // Index walk: a callback may make new tweens, which wait for the next frame anyway.
+    for (size_t i = 0; i < live.size(); ++i) {
+        auto tween = live[i];
+        tween->Advance(scaledDelta, unscaledDelta);
+    }
+    std::erase_if(live, [](const auto& tween) { return !Playing(*tween); });
+}
+
+int TweenEngine::Kill(const void* target, bool complete) {
+    int killed = 0;
+    for (auto& tween : std::vector(State().live))
+        if (Playing(*tween) && Matches(*tween, target)) {
+            tween->Kill(complete);
+            ++killed;
+        }
+    return killed;
+}
+
+bool TweenEngine::IsTweening(const void* target) {
+    for (auto& tween : State().live)
+        if (Playing(*tween) && Matches(*tween, target)) return true;
+    return false;
+}
+
+void TweenEngine::KillAll() {
+    for (auto& tween : std::vector(State().live)) tween->Kill();
+    State().live.clear();
+}
+
+size_t TweenEngine::PlayingCount() {
+    size_t count = 0;
+    for (auto& tween : State().live) count += Playing(*tween) ? 1 : 0;
+    return count;
+}
+
+void TweenEngine::Reset() { State().live.clear(); }
+
+}  // namespace platform
