@@ -1,0 +1,47 @@
+#include "platform/audio/AudioLog.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+namespace {
+std::vector<AudioLog::Entry>& Log() {
+    static std::vector<AudioLog::Entry> entries;
+    return entries;
+}
+
+AudioLog::Entry Describe(AudioLog::Action action, const AudioSource& source, const std::string& clip) {
+    return {action,
+            clip,
+            source.gameObject() ? source.gameObject()->Name() : std::string(),
+            source.loop,
+            source.pitch,
+            source.volume(),
+            source.mute,
+            source.spatialBlend};
+}
+}  // namespace
+
+void AudioLog::Record(Action action, const AudioSource& source, const std::string& clip) {
+    Log().push_back(Describe(action, source, clip));
+}
+
+const std::vector<AudioLog::Entry>& AudioLog::Entries() { return Log(); }
+
+std::vector<std::string> AudioLog::Started() {
+    std::vector<std::string> clips;
+    for (const Entry& e : Log())
+        if (e.action != Action::Stop) clips.push_back(e.clip);
+    return clips;
+}
+
+std::vector<AudioLog::Entry> AudioLog::Playing() {
+    std::vector<Entry> playing;
+    for (AudioSource* source : AudioSource::PlayingSources())
+        if (source->clip) playing.push_back(Describe(Action::Play, *source, source->clip->name));
+    return playing;
+}
+
+void AudioLog::Clear() { Log().clear(); }
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/audio/AudioLog.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+namespace {
+const bool registered = ComponentRegistry::Register<AudioSource>("AudioSource");
+constexpr int kAudioSystemOrder = 2;
+
+// The sources that are playing, advanced once a frame.
+std::vector<Weak<AudioSource>>& Playing() {
+    static std::vector<Weak<AudioSource>> playing;
+    static const bool hooked = [] {
+        MainLoop::AddSystem({kAudioSystemOrder,
+                             [](float, float unscaled) {
+                                 for (auto& handle : std::vector(Playing()))
+                                     if (AudioSource* source = handle.Get()) source->Advance(unscaled);
+                                 std::erase_if(Playing(), [](auto& h) { return !h || !h->isPlaying(); });
+                             },
+                             [] {
+                                 Playing().clear();
+                                 AudioLog::Clear();
+                             }});
+        return true;
+    }();
+    (void)hooked;
+    return playing;
+}
+}  // namespace
+
+std::vector<AudioSource*> AudioSource::PlayingSources() {
+    std::vector<AudioSource*> sources;
+    for (auto& handle : Playing())
+        if (AudioSource* source = handle.Get(); source && source->isPlaying()) sources.push_back(source);
+    return sources;
+}
+
+void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::Play() {
+    if (!clip || !IsActiveAndEnabled()) return;
+    if (playing_) AudioLog::Record(AudioLog::Action::Stop, *this, clip->name);
+    time_ = 0;
+    if (!playing_) Playing().push_back(Weak<AudioSource>(this));
+    playing_ = true;
+    AudioLog::Record(AudioLog::Action::Play, *this, clip->name);
+}
+
+void AudioSource::Stop() {
+    if (!playing_) return;
+    playing_ = false;
+    time_ = 0;
+    AudioLog::Record(AudioLog::Action::Stop, *this, clip ? clip->name : std::string());
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
+    if (!oneShot || !IsActiveAndEnabled()) return;
+    const float before = volume_;
+    SetVolume(volume_ * volumeScale);
+    AudioLog::Record(AudioLog::Action::OneShot, *this, oneShot->name);
+    volume_ = before;
+}
+
+void AudioSource::Advance(float unscaledDelta) {
+    if (!playing_ || !clip) return;
+    time_ += unscaledDelta * std::fabs(pitch);
+    if (clip->length <= 0) return Stop();
+    if (loop)
+        time_ = std::fmod(time_, clip->length);
+    else if (time_ >= clip->length)
+        Stop();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::Configure(const nlohmann::json& settings) {
+    loop = settings.value("loop", loop);
+    mute = settings.value("mute", mute);
+    pitch = settings.value("pitch", pitch);
+    spatialBlend = settings.value("spatialBlend", spatialBlend);
+    playOnAwake = settings.value("playOnAwake", playOnAwake);
+    SetVolume(settings.value("volume", volume_));
+}
+
+}  // namespace platform
