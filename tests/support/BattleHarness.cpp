@@ -1,5 +1,6 @@
 #include "support/BattleHarness.h"
 
+#include "app/GamePorts.h"
 #include "combat/Health.h"
 #include "combat/Rounding.h"
 #include "combat/ability/CombatTargetAssigner.h"
@@ -9,7 +10,7 @@
 #include "combat/element/Enchanting.h"
 #include "combat/records/ShieldVo.h"
 #include "combat/records/SkillVo.h"
-#include "combat/services/FxManager.h"
+#include "combat/FxManager.h"
 #include "combat/skill/SkillManager.h"
 #include "combat/unit/HeroUnit.h"
 #include "combat/unit/MonsterUnit.h"
@@ -56,17 +57,15 @@ std::shared_ptr<BattleHarness> BattleHarness::Install() {
     auto* config = platform::SceneObject::Create("ElementalConfig")->AddComponent<ElementalConfig>();
     config->LoadSceneData();
     auto harness = std::make_shared<BattleHarness>();
-    CombatController::Install(harness);
+    GamePorts{.combatController = harness, .combatFloatTips = harness->tips}.Connect();
     FxManager::Instance().FxConfig.buffFxStore = harness->buffFx;
     FxManager::Instance().FxConfig.skillFxStore = harness->skillFx;
-    CombatFloatTips::Install(harness->tips);
     return harness;
 }
 
 void BattleHarness::Uninstall() {
-    CombatController::Install(nullptr);
+    GamePorts::Disconnect();
     FxManager::ResetInstance();
-    CombatFloatTips::Install(nullptr);
 }
 
 BattleHarness::Combatant& BattleHarness::AddHero(const RowPtr<HeroLevel>& row, int seat,

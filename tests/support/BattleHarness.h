@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/services/CombatController.h"
+#include "combat/ports/CombatController.h"
 #include "config/tables/TableTypes.h"
 #include "support/CombatFixture.h"
 #include "support/CombatRows.h"

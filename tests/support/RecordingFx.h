@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/services/CombatFloatTips.h"
-#include "combat/services/FxStore.h"
+#include "combat/ports/CombatFloatTips.h"
+#include "combat/ports/FxStore.h"
 #include "platform/scene/Component.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/seed/SeedCore.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"

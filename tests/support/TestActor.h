@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 
 namespace game::test {
 

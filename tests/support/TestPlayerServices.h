@@ -2,7 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "combat/services/PlayerServices.h"
+#include "combat/ports/PlayerServices.h"
+#include "combat/records/DressEquip.h"
 
 namespace game::test {
 

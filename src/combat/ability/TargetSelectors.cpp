@@ -9,8 +9,9 @@
 #include "combat/ability/Interactable.h"
 #include "combat/ability/UnitCast.h"
 #include "combat/attr/CombatUnitVo.h"
-#include "combat/services/CombatController.h"
+#include "combat/ports/CombatController.h"
 #include "combat/unit/Unit.h"
+#include "framework/core/Port.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ CombatUnitListPtr ActionEventTargetSelector::GetTargets() {
 void AssignTargetSelector::AppendSide(bool casterSide) {
     bool monster = CastTo<Unit>(_caster).CombatUnitVo()->IsMonster;
     bool left = casterSide != monster;
-    CombatController& controller = CombatController::Instance();
+    CombatController& controller = Port<CombatController>::Get();
     const std::vector<Unit*>& units =
         left ? controller.GetLeftAliveAvatarUnits() : controller.GetRightAliveAvatarUnits();
     for (size_t i = 0; i < units.size(); ++i) targetList->push_back(units[i]);

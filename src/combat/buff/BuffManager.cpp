@@ -9,10 +9,11 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BlockAttr.h"
 #include "combat/buff/BuffConsts.h"
-#include "combat/services/CombatController.h"
-#include "combat/services/FxStore.h"
+#include "combat/ports/CombatController.h"
+#include "combat/ports/FxStore.h"
 #include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
@@ -132,7 +133,7 @@ void BuffManager::RemoveBuff(const RowPtr<Buff>&, Unit* acceptorUnit) {
 
 void BuffManager::ProcessBuff(const RowPtr<Buff>& buff, Unit* casterUnit) {
     if (!buff || !casterUnit || !casterUnit->CombatUnitVo()) return;
-    auto& battle = CombatController::Instance();
+    auto& battle = Port<CombatController>::Get();
     const std::vector<Unit*> left = battle.GetLeftAliveAvatarUnits();
     const std::vector<Unit*> right = battle.GetRightAliveAvatarUnits();
     std::vector<Unit*> casterTargets;

@@ -3,7 +3,7 @@
 #include "combat/element/Attachment.h"
 #include "combat/element/ElementalConfig.h"
 #include "combat/element/Enchanting.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 

@@ -4,9 +4,10 @@
 
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/element/ElementalConfig.h"
-#include "combat/services/AnimationActionController.h"
-#include "combat/services/CombatController.h"
+#include "combat/ports/AnimationActionController.h"
+#include "combat/ports/CombatController.h"
 #include "combat/unit/Unit.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -134,12 +135,14 @@ void Attachment::Attenuation() {
 
 void Attachment::OfferToSeeds(const AttachmentDataPtr& attachmentData) const {
     Unit* self = SelfUnit();
-    if (!self || !self->CombatUnitVo() || !CombatController::HasInstance()) return;
-    CombatController::Instance().TryReactionWithSeedCore(attachmentData, self->CombatUnitVo()->Seat);
+    auto* battle = Port<CombatController>::Installed();
+    if (!self || !self->CombatUnitVo() || !battle) return;
+    battle->TryReactionWithSeedCore(attachmentData, self->CombatUnitVo()->Seat);
 }
 
 bool Attachment::IsCombating() const {
-    return CombatController::HasInstance() && CombatController::Instance().IsCombating();
+    auto* battle = Port<CombatController>::Installed();
+    return battle && battle->IsCombating();
 }
 
 void Attachment::StopTimer(int& timer) {

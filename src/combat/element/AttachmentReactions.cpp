@@ -12,10 +12,11 @@
 #include "combat/element/ElementalConfig.h"
 #include "combat/element/ReactionText.h"
 #include "combat/passive/PassiveSkillManager.h"
-#include "combat/services/AnimationActionController.h"
-#include "combat/services/CombatController.h"
-#include "combat/services/CombatFloatTips.h"
+#include "combat/ports/AnimationActionController.h"
+#include "combat/ports/CombatController.h"
+#include "combat/ports/CombatFloatTips.h"
 #include "combat/unit/Unit.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
@@ -233,20 +234,20 @@ Unit* Attachment::SelfUnit() const {
 const std::vector<AnimationActionController*>& Attachment::Enemies() const {
     static const std::vector<AnimationActionController*> none;
     Unit* caster = CasterUnit();
-    if (!caster || !caster->CombatUnitVo() || !CombatController::HasInstance()) return none;
-    CombatController& battle = CombatController::Instance();
-    return caster->CombatUnitVo()->IsMonster ? battle.GetLeftAliveCombatUnits()
-                                             : battle.GetRightAliveCombatUnits();
+    auto* battle = Port<CombatController>::Installed();
+    if (!caster || !caster->CombatUnitVo() || !battle) return none;
+    return caster->CombatUnitVo()->IsMonster ? battle->GetLeftAliveCombatUnits()
+                                             : battle->GetRightAliveCombatUnits();
 }
 
 void Attachment::ShowAtTarget(ReactionType reactionType) const {
-    CombatFloatTips::Instance().SpawnAndShow(gameObject()->Position(), ReactionText(reactionType),
-                                             ReactionColor(reactionType));
+    if (auto* tips = Port<CombatFloatTips>::Installed())
+        tips->SpawnAndShow(gameObject()->Position(), ReactionText(reactionType), ReactionColor(reactionType));
 }
 
 void Attachment::ShowAboveTarget(ReactionType reactionType) const {
-    CombatFloatTips::Instance().SpawnAndShow(gameObject(), ReactionText(reactionType),
-                                             ReactionColor(reactionType), 200);
+    if (auto* tips = Port<CombatFloatTips>::Installed())
+        tips->SpawnAndShow(gameObject(), ReactionText(reactionType), ReactionColor(reactionType), 200);
 }
 
 void Attachment::CastReactionDamage(ReactionType reactionType, ElementalType elementalType,
@@ -407,8 +408,9 @@ void Attachment::Freeze(const AttachmentDataPtr& firstAttached, const Attachment
 void Attachment::Blossom(const AttachmentDataPtr&, const AttachmentDataPtr&) {
     ShowAboveTarget(R::Blossom);
     Unit* self = SelfUnit();
-    if (Caster && self && self->CombatUnitVo() && CombatController::HasInstance())
-        CombatController::Instance().GenerateSeedCore(Caster.Get(), self->CombatUnitVo()->Seat);
+    auto* battle = Port<CombatController>::Installed();
+    if (Caster && self && self->CombatUnitVo() && battle)
+        battle->GenerateSeedCore(Caster.Get(), self->CombatUnitVo()->Seat);
     CastPassiveSkillsAfterReaction(R::Blossom);
 }
 

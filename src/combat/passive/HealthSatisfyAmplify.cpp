@@ -1,7 +1,7 @@
 #include "combat/passive/HealthSatisfyAmplify.h"
 
 #include "combat/attr/CombatUnitVo.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "framework/core/TimerManager.h"

@@ -7,7 +7,7 @@
 #include "combat/Rounding.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BlockAttr.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "framework/core/TimerManager.h"

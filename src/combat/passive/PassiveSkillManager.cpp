@@ -10,8 +10,10 @@
 #include "combat/passive/ReactionAmplify.h"
 #include "combat/passive/ShieldAmplify.h"
 #include "combat/passive/StampDamageAmplify.h"
-#include "combat/services/AnimationActionController.h"
-#include "combat/services/PlayerServices.h"
+#include "combat/ports/AnimationActionController.h"
+#include "combat/ports/PlayerServices.h"
+#include "combat/records/DressEquip.h"
+#include "framework/core/Port.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
 
@@ -21,8 +23,8 @@ PassiveSkillManager::PassiveSkillManager(AnimationActionController* caster) : Ca
 
 void PassiveSkillManager::ConfigEquipPassiveSkills() {
     if (!Caster) return;
-    const auto dressEquips =
-        PlayerServices::HasInstance() ? PlayerServices::Instance().DressEquips() : std::vector<DressEquip>{};
+    auto* player = Port<PlayerServices>::Installed();
+    const auto dressEquips = player ? player->DressEquips() : std::vector<DressEquip>{};
     for (const DressEquip& item : dressEquips) {
         if (item.PassiveSkillId > 0 && item.PassiveSkillLv > 0)
             AddPassiveSkill(item.PassiveSkillId, item.PassiveSkillLv);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "combat/unit/Unit.h"
 
 namespace game {

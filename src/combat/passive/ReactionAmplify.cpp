@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "combat/passive/ShieldAmplify.h"
 
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
 

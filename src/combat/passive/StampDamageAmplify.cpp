@@ -6,7 +6,7 @@
 #include "combat/ability/UnitCast.h"
 #include "combat/element/AttachMonitor.h"
 #include "combat/element/Attachment.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "combat/unit/Unit.h"
 
 namespace game {

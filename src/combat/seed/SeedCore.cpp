@@ -5,11 +5,12 @@
 #include "combat/DamageInfo.h"
 #include "combat/element/ReactionText.h"
 #include "combat/passive/PassiveSkillManager.h"
-#include "combat/services/AnimationActionController.h"
-#include "combat/services/CombatFloatTips.h"
-#include "combat/services/FxManager.h"
+#include "combat/ports/AnimationActionController.h"
+#include "combat/ports/CombatFloatTips.h"
+#include "combat/FxManager.h"
 #include "combat/unit/Unit.h"
 #include "config/FxConsts.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -90,8 +91,8 @@ void SeedCore::Reaction(const AttachmentDataPtr& triggerData) {
 
 void SeedCore::Burst(ReactionType reactionType, const AttachmentDataPtr& triggerData) {
     bool super = reactionType == ReactionType::SuperBlossom;
-    CombatFloatTips::Instance().SpawnAndShow(gameObject()->Position(), ReactionText(reactionType),
-                                             ReactionColor(reactionType));
+    if (auto* tips = Port<CombatFloatTips>::Installed())
+        tips->SpawnAndShow(gameObject()->Position(), ReactionText(reactionType), ReactionColor(reactionType));
     CastDamage(reactionType, triggerData->elementalType, 6.0f);
     PlayBurstFx(super ? FxConsts::SuperBlossomFxId : FxConsts::BurningBlossomFxId);
     if (Unit* caster = CasterUnit(); caster && caster->PassiveSkillManager)

@@ -14,13 +14,14 @@
 #include "combat/element/ElementalConfig.h"
 #include "combat/passive/PassiveFactory.h"
 #include "combat/records/SkillVo.h"
-#include "combat/services/AnimationActionController.h"
-#include "combat/services/CombatController.h"
-#include "combat/services/FxStore.h"
+#include "combat/ports/AnimationActionController.h"
+#include "combat/ports/CombatController.h"
+#include "combat/ports/FxStore.h"
 #include "combat/skill/RelativeMove.h"
 #include "combat/skill/TweenSequence.h"
 #include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -93,7 +94,7 @@ bool SkillManager::CastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
         skillVos.push_back(skillVo0);
     Log("after CastSkill, skillVos.count: " + std::to_string(skillVos.size()));
     skillVo = skillVo0;
-    combatCtrl = &CombatController::Instance();
+    combatCtrl = &Port<CombatController>::Get();
     ChooseTargets();
     ProcessSkillType0();
     StartupSkillCDTimer();

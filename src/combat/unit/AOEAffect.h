@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "config/GameEnums.h"
 
 namespace game {

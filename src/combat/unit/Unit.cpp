@@ -28,11 +28,12 @@
 #include "combat/element/Enchanting.h"
 #include "combat/passive/PassiveSkillManager.h"
 #include "combat/records/ShieldVo.h"
-#include "combat/services/AnimationActionController.h"
-#include "combat/services/CombatFloatTips.h"
-#include "combat/services/FxManager.h"
+#include "combat/ports/AnimationActionController.h"
+#include "combat/ports/CombatFloatTips.h"
+#include "combat/FxManager.h"
 #include "config/FxConsts.h"
 #include "config/GameConfig.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -161,7 +162,7 @@ bool Unit::ProcessAttackDamage(ICombatUnit* casterUnit, ICombatUnit* targetUnit,
 
     float dodge = targetVo.Dodge();
     if (platform::Random::Value() <= dodge && dodge != 0) {
-        CombatFloatTips::Instance().SpawnAndShow(target.gameObject(), "MISS");
+        if (auto* tips = Port<CombatFloatTips>::Installed()) tips->SpawnAndShow(target.gameObject(), "MISS");
         damage *= 1 - dodge;
     }
 
@@ -184,7 +185,7 @@ void Unit::CounterAttack(Unit& caster, Unit& target, float damage) {
     auto counter =
         std::make_shared<DamageInfo>(DamageType::Physical, -std::floor(damage * 0.5f), DamageColor::Yellow);
     caster.TakeDamage(counter, &target);
-    CombatFloatTips::Instance().SpawnAndShow(target.gameObject()->Position(), "反击");
+    if (auto* tips = Port<CombatFloatTips>::Installed()) tips->SpawnAndShow(target.gameObject()->Position(), "反击");
 }
 
 void Unit::SetReactionBaseMultipler(float multiplier, ElementalType elementalType) {

@@ -5,7 +5,7 @@
 #include "combat/element/ElementalConfig.h"
 #include "combat/element/Enchanting.h"
 #include "combat/element/ReactionTest.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "platform/scene/SceneObject.h"
 #include "support/CombatFixture.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "combat/services/FxStore.h"
+#include "combat/ports/FxStore.h"
 #include "framework/core/Singleton.h"
 
 namespace game {

@@ -1,5 +1,4 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "config/Color.h"
@@ -11,14 +10,11 @@ class SceneObject;
 
 namespace game {
 
-// Floating combat texts: fire-and-forget, pooled, rising and fading. The battle installs its
-// implementation; without one the texts are dropped.
+// Floating combat texts: fire-and-forget, pooled, rising and fading, through
+// Port<CombatFloatTips>. The battle provides them; while none is installed the texts are dropped.
 class CombatFloatTips {
 public:
     virtual ~CombatFloatTips() = default;
-
-    static void Install(std::shared_ptr<CombatFloatTips> tips);
-    static CombatFloatTips& Instance();
 
     // Above a combatant, in white.
     virtual void SpawnAndShow(platform::SceneObject* combatant, const std::string& text) = 0;
@@ -29,9 +25,6 @@ public:
     virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text) = 0;
     virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
                               const Color& color) = 0;
-
-private:
-    static std::shared_ptr<CombatFloatTips>& Installed();
 };
 
 }  // namespace game

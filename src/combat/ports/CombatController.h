@@ -2,22 +2,18 @@
 #include <memory>
 #include <vector>
 
-#include "combat/element/AttachmentData.h"
 
 namespace game {
 
 class AnimationActionController;
+class AttachmentData;
 class Unit;
 
-// The battle orchestrator as the combat model calls it. The battle installs its one controller
-// at start-up (and binds the same object in the root injector); Instance fails before that.
+// The battle orchestrator as the combat model calls it, through Port<CombatController>. The
+// battle provides its one controller at start-up (and binds the same object in the root injector).
 class CombatController {
 public:
     virtual ~CombatController() = default;
-
-    static void Install(std::shared_ptr<CombatController> controller);
-    static bool HasInstance();
-    static CombatController& Instance();
 
     // The actors of a side whose unit is not dead, in seat-list order. One list per side, emptied
     // and refilled at every call: a kept result sees later refills.
@@ -31,10 +27,7 @@ public:
     // Plants a bloom seed near seat `seat` of the side opposite to the caster's.
     virtual void GenerateSeedCore(AnimationActionController* caster, int seat) = 0;
     // Lets every seed lying at that seat react with the gauge.
-    virtual void TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) = 0;
-
-private:
-    static std::shared_ptr<CombatController>& Installed();
+    virtual void TryReactionWithSeedCore(const std::shared_ptr<AttachmentData>& triggerData, int seat) = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,31 @@
+#include "app/GamePorts.h"
+
+#include "combat/ports/CombatController.h"
+#include "combat/ports/CombatFloatTips.h"
+#include "combat/ports/PlayerServices.h"
+#include "framework/core/Port.h"
+
+namespace game {
+
+namespace {
+
+template <typename Interface>
+void ConnectGiven(const std::shared_ptr<Interface>& implementation) {
+    if (implementation) Port<Interface>::Install(implementation);
+}
+
+}  // namespace
+
+void GamePorts::Connect() const {
+    ConnectGiven(combatController);
+    ConnectGiven(combatFloatTips);
+    ConnectGiven(playerServices);
+}
+
+void GamePorts::Disconnect() {
+    Port<CombatController>::Uninstall();
+    Port<CombatFloatTips>::Uninstall();
+    Port<PlayerServices>::Uninstall();
+}
+
+}  // namespace game

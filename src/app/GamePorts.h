@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+namespace game {
+
+class CombatController;
+class CombatFloatTips;
+class PlayerServices;
+
+// The one place the game's ports meet their implementations: each field is a port held by
+// Port<Interface>, beside the room that implements it. Two more ports of the combat model are
+// reached without a holder: the battle's actor (AnimationActionController) is a component on each
+// combatant's object, and the battle's effect stores (FxStore) sit in FxManager's FxConfig, which
+// the battle scene fills.
+struct GamePorts {
+    std::shared_ptr<CombatController> combatController{};  // battle: the combat stage's orchestrator
+    std::shared_ptr<CombatFloatTips> combatFloatTips{};    // battle: the floating combat texts
+    std::shared_ptr<PlayerServices> playerServices{};      // progression: the player record
+
+    // Installs each implementation given; a port left empty here keeps what it has.
+    void Connect() const;
+    // Takes every implementation out again.
+    static void Disconnect();
+};
+
+}  // namespace game
