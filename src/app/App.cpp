@@ -1,9 +1,62 @@
 #include "app/App.h"
 
+#include "app/AppServices.h"
+#include "app/GamePorts.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/TimerManager.h"
+#include "framework/time/NetworkTime.h"
+#include "platform/core/Log.h"
+#include "shell/analytics/AnalyticsAgent.h"
+#include "shell/analytics/GAConsts.h"
+#include "shell/fonts/FontManager.h"
+#include "shell/login/LoginAgent.h"
+#include "shell/login/LoginController.h"
 
 namespace game {
 
+void App::Awake() {
+    GamePorts{.appServices = std::make_shared<AppServices>()}.Connect();
+    Init().Forget();
+}
+
 void App::Update() { TimerManager::Instance().Update(); }
+
+platform::Task<void> App::Init() {
+    platform::Log("App init.");
+    AnalyticsAgent::Event(GAConsts::AppInit);
+    auto uiConfig = co_await AssetManager::Instance().GetAsset<platform::Template>(kUIConfigPath);
+    if (!uiConfig) throw std::runtime_error(std::string("UI configuration not found: ") + kUIConfigPath);
+    platform::Log(uiConfig->name);
+    platform::SceneObject* instance = uiConfig->Instantiate(gameObject());
+    UIConfig = platform::Weak<::game::UIConfig>(instance->GetComponent<::game::UIConfig>());
+    AnalyticsAgent::Event(GAConsts::InstantiateUIConfig);
+    ConfigMainCamera();
+    NetworkTime::Instance().GetNetworkTime();
+    platform::Log(std::string("main camera: ") + (mainCamera ? mainCamera->gameObject()->Name() : "none"));
+    GameStart().Forget();
+}
+
+platform::Task<void> App::GameStart() {
+    AnalyticsAgent::Event(GAConsts::GameStart);
+    co_await FontManager::Instance().LoadFonts();
+    AnalyticsAgent::Event(GAConsts::LoadFonts);
+    Injector->GetInstance<LoginController>()->ShowStoryUI();
+}
+
+void App::ConfigMainCamera() {}
+
+void App::OnApplicationPause(bool paused) {
+    if (paused) {
+        Injector->GetInstance<LoginController>()->Logout();
+        LoginAgent::Instance().LeaveGame();
+    } else {
+        LoginAgent::Instance().EnterGame();
+    }
+}
+
+void App::OnApplicationQuit() {
+    Injector->GetInstance<LoginController>()->Logout();
+    LoginAgent::Instance().Logout();
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "combat/ports/CombatFloatTips.h"
 #include "combat/ports/PlayerServices.h"
 #include "framework/core/Port.h"
+#include "shell/ports/IAppServices.h"
 
 namespace game {
 
@@ -20,12 +21,14 @@ void GamePorts::Connect() const {
     ConnectGiven(combatController);
     ConnectGiven(combatFloatTips);
     ConnectGiven(playerServices);
+    ConnectGiven(appServices);
 }
 
 void GamePorts::Disconnect() {
     Port<CombatController>::Uninstall();
     Port<CombatFloatTips>::Uninstall();
     Port<PlayerServices>::Uninstall();
+    Port<IAppServices>::Uninstall();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 namespace game {
 
 class CombatController;
+class IAppServices;
 class CombatFloatTips;
 class PlayerServices;
 
@@ -16,6 +17,7 @@ struct GamePorts {
     std::shared_ptr<CombatController> combatController{};  // battle: the combat stage's orchestrator
     std::shared_ptr<CombatFloatTips> combatFloatTips{};    // battle: the floating combat texts
     std::shared_ptr<PlayerServices> playerServices{};      // progression: the player record
+    std::shared_ptr<IAppServices> appServices{};           // app: the root injector and the UI configuration
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

@@ -1,6 +1,13 @@
 #include "framework/time/NetworkTime.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "framework/time/SntpMessage.h"
 #include "platform/core/Log.h"
@@ -14,6 +21,30 @@ namespace game {
 namespace {
 // 1900-01-01 to 1970-01-01: 70 years with 17 leap days.
 constexpr int64_t kNtpToUnixMs = 2'208'988'800'000;
+
+// What a query worker hands back: the time, or why there is none.
+struct QueryOutcome {
+    std::mutex lock;
+    std::condition_variable done;
+    std::optional<int64_t> utcMs;
+    std::exception_ptr error;
+    bool finished = false;
+};
+
+int64_t AskServer(const std::vector<uint32_t>& addresses, int port, int timeoutMs) {
+    SntpMessage::Buffer message = SntpMessage::Request();
+    size_t length = 0;
+    {
+        platform::UdpSocket socket;
+        socket.SetReceiveTimeout(timeoutMs);
+        socket.Connect({addresses.front(), static_cast<uint16_t>(port)});
+        socket.Send(message);
+        length = socket.Receive(message);
+    }
+    auto ntpMs = SntpMessage::DecodeReply(std::span(message).first(length));
+    if (!ntpMs) throw std::runtime_error("the reply is no valid server answer");
+    return static_cast<int64_t>(*ntpMs) - kNtpToUnixMs;
+}
 }  // namespace
 
 void NetworkTime::Init() {
@@ -26,19 +57,28 @@ void NetworkTime::Init() {
 }
 
 int64_t NetworkTime::QueryServerUtcMs() const {
-    SntpMessage::Buffer message = SntpMessage::Request();
-    const uint32_t address = platform::HostResolver::ResolveIpv4(TIME_SERVER_URL).front();
-    size_t length = 0;
-    {
-        platform::UdpSocket socket;
-        socket.SetReceiveTimeout(timeoutMs_);
-        socket.Connect({address, static_cast<uint16_t>(port_)});
-        socket.Send(message);
-        length = socket.Receive(message);
-    }
-    auto ntpMs = SntpMessage::DecodeReply(std::span(message).first(length));
-    if (!ntpMs) throw std::runtime_error("the reply is no valid server answer");
-    return static_cast<int64_t>(*ntpMs) - kNtpToUnixMs;
+    auto outcome = std::make_shared<QueryOutcome>();
+    auto lookUp = resolve ? resolve : &platform::HostResolver::ResolveIpv4;
+    std::thread([outcome, lookUp, host = TIME_SERVER_URL, port = port_, timeoutMs = timeoutMs_] {
+        std::optional<int64_t> utcMs;
+        std::exception_ptr error;
+        try {
+            utcMs = AskServer(lookUp(host), port, timeoutMs);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        std::lock_guard guard(outcome->lock);
+        outcome->utcMs = utcMs;
+        outcome->error = error;
+        outcome->finished = true;
+        outcome->done.notify_all();
+    }).detach();
+
+    std::unique_lock wait(outcome->lock);
+    if (!outcome->done.wait_for(wait, std::chrono::milliseconds(timeoutMs_), [&] { return outcome->finished; }))
+        throw std::runtime_error("no answer within " + std::to_string(timeoutMs_) + " ms");
+    if (outcome->error) std::rethrow_exception(outcome->error);
+    return *outcome->utcMs;
 }
 
 DateTime NetworkTime::GetNetworkTime() {

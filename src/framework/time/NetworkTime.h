@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/core/Singleton.h"
 #include "framework/time/DateTime.h"
@@ -15,8 +18,9 @@ class NetworkTime : public Singleton<NetworkTime> {
 public:
     static constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
 
-    // Queries the server, anchors the clock and returns the anchor. Blocks for the name look-up
-    // and up to the receive time-out; never fails (falls back to the device's local time).
+    // Queries the server, anchors the clock and returns the anchor. Blocks for at most the time-out,
+    // name look-up included (a look-up that fails at once falls back at once); never fails (falls
+    // back to the device's local time).
     DateTime GetNetworkTime();
     void InitTime() { GetNetworkTime(); }
 
@@ -29,6 +33,8 @@ public:
 
     std::string TIME_SERVER_URL;
     std::string TIME_SERVER_URL2;
+    // The name look-up: the system resolver unless a test puts another in its place.
+    std::function<std::vector<uint32_t>(const std::string& host)> resolve;
 
 protected:
     void Init() override;
@@ -37,7 +43,9 @@ private:
     friend class Singleton<NetworkTime>;
     NetworkTime() = default;
 
-    // The server's transmit time in UTC milliseconds since 1970; throws on any failure.
+    // The server's transmit time in UTC milliseconds since 1970; throws on any failure, also when
+    // no answer came within the time-out. The query runs on a worker that holds nothing of this
+    // object, so a look-up that hangs is left behind without holding the caller.
     int64_t QueryServerUtcMs() const;
 
     int port_ = 123;

@@ -1,0 +1,68 @@
+#pragma once
+
+namespace game {
+
+// The analytics event ids; each holds its own name, spelled as the events are sent. The ids that
+// begin with "AD", and PickADReward, also name rewarded-video placements.
+struct GAConsts {
+#define GA_EVENT(id) static constexpr const char* id = #id;
+    GA_EVENT(AppInit)
+    GA_EVENT(InstantiateUIConfig)
+    GA_EVENT(GameStart)
+    GA_EVENT(LoadFonts)
+    GA_EVENT(ClickStoryUI)
+    GA_EVENT(LoadLoadingUICompleted)
+    GA_EVENT(LoadTableConfigCompleted)
+    GA_EVENT(LoadCommonABCompleted)
+    GA_EVENT(Login)
+    GA_EVENT(ClickEquipUI)
+    GA_EVENT(ClickShopUI)
+    GA_EVENT(ClickForgeUI)
+    GA_EVENT(ClickStageUI)
+    GA_EVENT(ClickDailyUI)
+    GA_EVENT(ClickTaskUI)
+    GA_EVENT(ClickBlessUI)
+    GA_EVENT(Bless)
+    GA_EVENT(ADBless3)
+    GA_EVENT(ADStartupVip)
+    GA_EVENT(StartMining)
+    GA_EVENT(PickMine)
+    GA_EVENT(ADUnlockMineField4)
+    GA_EVENT(RequestCombat)
+    GA_EVENT(StartCombat)
+    GA_EVENT(WinCombat)
+    GA_EVENT(LoseCombat)
+    GA_EVENT(ADRebirth2Combat)
+    GA_EVENT(EnterStage)
+    GA_EVENT(EnterStageUnit)
+    GA_EVENT(PassStage)
+    GA_EVENT(PassStageUnit)
+    GA_EVENT(DressEquip)
+    GA_EVENT(IntensifyEquip)
+    GA_EVENT(RefineEquip)
+    GA_EVENT(ADUnloadStoreRow)
+    GA_EVENT(PutInStore)
+    GA_EVENT(DecomposeEquip)
+    GA_EVENT(PickTasKReward)
+    GA_EVENT(PickReward)
+    GA_EVENT(PickADReward)
+    GA_EVENT(PickDaliyReward)
+    GA_EVENT(PickOfflineReward)
+    GA_EVENT(BuyEquip)
+    GA_EVENT(BuyEquip10)
+    GA_EVENT(ADSpeedUpRefreshShop)
+    GA_EVENT(ADRefreshShop)
+    GA_EVENT(ADOffineBonus3)
+    GA_EVENT(ADResetSkill)
+    GA_EVENT(ADStatsAdd)
+    GA_EVENT(ADRefreshAbyssRune)
+    GA_EVENT(ADUpgradeAbyssRune)
+    GA_EVENT(ADClick)
+    GA_EVENT(AbyssChallenge)
+    GA_EVENT(AbyssPassRecord)
+    GA_EVENT(AbyssBuy)
+    GA_EVENT(ADAbyssReset)
+#undef GA_EVENT
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// The calls the login agent makes into the platform login SDK and its age-verification service.
+// The stand-in answers nothing and keeps no state; tests put a recording one in its place.
+class LoginServices {
+public:
+    virtual ~LoginServices() = default;
+    virtual void InitLoginSdk(const std::string& /*clientId*/) {}
+    virtual void LogoutLoginSdk() {}
+    virtual void InitAgeCheck(const std::string& /*gameId*/) {}
+    virtual void EnterGame() {}
+    virtual void LeaveGame() {}
+    virtual void ExitAgeCheck() {}
+};
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#include "shell/ui/BaseUI.h"
+
+#include "framework/core/TimerManager.h"
+#include "framework/utils/ActiveUtils.h"
+#include "framework/utils/ShaderUtils.h"
+#include "framework/utils/UiRectEx.h"
+#include "platform/async/Scheduler.h"
+#include "shell/ui/ScreenSound.h"
+#include "shell/ui/SiblingOrder.h"
+#include "shell/ui/UIManager.h"
+
+namespace game {
+
+std::string BaseUI::name() const {
+    auto* root = transform();
+    return root ? root->Name() : std::string();
+}
+
+bool BaseUI::isShowing() const {
+    auto* root = transform();
+    if (!root) return false;
+    if (window) return window->IsOn();
+    if (!opacityGroup || opacityGroup->alpha > 0) return root->ActiveSelf();
+    return false;
+}
+
+platform::Task<void> BaseUI::LoadResources() { co_await platform::NextFrame(); }
+
+void BaseUI::SetData(const UIData&) {}
+
+void BaseUI::Mount() {
+    auto* root = transform();
+    if (hadMount || !root) return;
+    if (window || mountWindowFlag) mountOpacityGroupFlag = true;
+    if (mountCanvasFlag) root->GetOrAddComponent<platform::Canvas>();
+    if (mountOpacityGroupFlag) MountOpacityGroup();
+    if (mountWindowFlag && !window) {
+        window = root->AddComponent<WindowToggle>();
+        if (fadeEnabled) {
+            useDefaultFade = true;
+            opacityGroup->blocksRaycasts = false;
+            opacityGroup->alpha = 0;
+            root->localScale = {0, 0, 0};
+        }
+    }
+    showToken_ = OnShowAction.Add([this] { OnShow(); });
+    hideToken_ = OnHideAction.Add([this] { OnHide(); });
+    if (window) {
+        window->on.Add([this] { OnShowAction.Invoke(); });
+        window->off.Add([this] { OnHideAction.Invoke(); });
+    }
+    ShaderUtils::FixParticleShaders(root);
+    if (useAnchorPresetsStretchAll)
+        UiRectEx::SetAnchor(root->GetOrAddComponent<platform::RectTransform>(), AnchorPresets::StretchAll, 0, 0);
+    hadMount = true;
+}
+
+void BaseUI::MountOpacityGroup() { opacityGroup = transform()->GetOrAddComponent<platform::CanvasGroup>(); }
+
+void BaseUI::SetActive(bool active) {
+    auto* root = transform();
+    if (!root) return;
+    if (!opacityGroup) {
+        ActiveUtils::SetActive(root, active);
+        return;
+    }
+    if (active && !root->ActiveSelf()) root->SetActive(true);
+    opacityGroup->alpha = active ? 1.0f : 0.0f;
+    opacityGroup->blocksRaycasts = active;
+    if (fadeEnabled) root->localScale = active ? platform::Vector3{1, 1, 1} : platform::Vector3{0, 0, 0};
+}
+
+void BaseUI::MoveRoot(bool toFront) {
+    auto* root = transform();
+    if (!root || !SetAsLastSiblingWhenShow) return;
+    if (toFront)
+        SiblingOrder::SetAsFirstSibling(*root);
+    else
+        SiblingOrder::SetAsLastSibling(*root);
+}
+
+void BaseUI::Show() {
+    if (isShowing()) return;
+    MoveRoot(false);
+    if (window && fadeEnabled) {
+        // The fade is immediate: no screen enables fades, so only its end state matters.
+        if (useDefaultFade) {
+            SetActive(true);
+            transform()->localScale = {1, 1, 1};
+        }
+        window->TurnOn();
+    } else {
+        if (window) window->TurnOn();
+        SetActive(true);
+        if (!window) OnShowAction.Invoke();
+    }
+    if (isPlayPopAudio) ScreenSound::Play("Pop");
+}
+
+void BaseUI::Hide() {
+    if (window && fadeEnabled) {
+        if (useDefaultFade && opacityGroup) {
+            opacityGroup->alpha = 0;
+            opacityGroup->blocksRaycasts = false;
+            transform()->localScale = {0, 0, 0};
+        }
+        std::weak_ptr<BaseUI> self = weak_from_this();
+        TimerManager::Instance().Once(fadeOutDuration, [self] {
+            auto screen = self.lock();
+            if (!screen || screen->flagDestroy) return;
+            screen->SetActive(false);
+            screen->MoveRoot(true);
+        });
+        window->TurnOff();
+    } else {
+        if (window)
+            window->TurnOff();
+        else
+            OnHideAction.Invoke();
+        SetActive(false);
+        MoveRoot(true);
+    }
+    if (isPlayCloseAudio) ScreenSound::Play("Close");
+}
+
+void BaseUI::OnDestroy() {
+    flagDestroy = true;
+    OnShowAction.Remove(showToken_);
+    OnHideAction.Remove(hideToken_);
+}
+
+void BaseUI::CloseSelf() { UIManager::Instance().Hide(name()); }
+
+void BaseUI::SetUIFloat(float zorder) {
+    if (auto* root = transform()) root->localPosition.z = zorder;
+}
+
+void BaseUI::ResetUICamera() {
+    if (auto* root = transform()) root->GetOrAddComponent<platform::Canvas>();
+}
+
+}  // namespace game
