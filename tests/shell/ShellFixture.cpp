@@ -1,0 +1,69 @@
+#include "shell/ShellFixture.h"
+
+#include "framework/assets/AssetManager.h"
+#include "framework/core/TimerManager.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/scene/MainLoop.h"
+#include "shell/analytics/AnalyticsAgent.h"
+#include "shell/fonts/FontManager.h"
+#include "shell/login/LoginAgent.h"
+#include "shell/ui/ScreenSound.h"
+#include "shell/ui/UIManager.h"
+#include "shell/widgets/Alert.h"
+
+namespace shelltest {
+namespace {
+void ResetServices() {
+    game::UIManager::ResetInstance();
+    game::AssetManager::ResetInstance();
+    game::TimerManager::ResetInstance();
+    game::FontManager::ResetInstance();
+    game::LoginAgent::ResetInstance();
+    game::Alert::OnConfirmCallback = nullptr;
+    game::Alert::OnCloseCallback = nullptr;
+    game::AnalyticsAgent::valid = false;
+    game::AnalyticsAgent::sdk = std::make_shared<game::AnalyticsFileSdk>();
+}
+}  // namespace
+
+void ShellTest::SetUp() {
+    platform::MainLoop::ResetWorld();
+    platform::Time::Reset();
+    platform::Settings::Clear();
+    platform::Settings::Load(GAME_DATA_DIR);
+    platform::Settings::Set("PersistentDataPath", writable.Path());
+    ResetServices();
+    game::ScreenSound::SetSink([this](const std::string& clip) { sounds.push_back(clip); });
+    game::IAppServices::Connect(&app);
+    auto prefab = Await(game::AssetManager::Instance().GetTemplate("Prefabs/Common/UIConfig"));
+    ASSERT_NE(prefab, nullptr);
+    app.config = prefab->Instantiate(platform::SceneObject::Create("[App]"))->GetComponent<game::UIConfig>();
+    ASSERT_NE(app.config, nullptr);
+}
+
+void ShellTest::TearDown() {
+    Step(5);  // let leftover loads finish
+    ResetServices();
+    game::ScreenSound::SetSink(nullptr);
+    game::IAppServices::Disconnect(&app);
+    platform::MainLoop::ResetWorld();
+    platform::Settings::Clear();
+}
+
+void ShellTest::Step(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) platform::MainLoop::Step(delta);
+}
+
+void ShellTest::Click(platform::Button* button) {
+    ASSERT_NE(button, nullptr);
+    button->OnPointerEvent(platform::EventTriggerType::PointerClick, platform::PointerEventData{});
+}
+
+std::vector<std::string> ShellTest::ChildNames(const platform::SceneObject* parent) {
+    std::vector<std::string> names;
+    for (auto& child : parent->Children()) names.push_back(child->Name());
+    return names;
+}
+
+}  // namespace shelltest
