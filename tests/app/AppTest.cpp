@@ -25,6 +25,12 @@ protected:
         game::TimerManager::ResetInstance();
     }
     void TearDown() override {
+        // The application's start loads from a data folder these tests do not give: let it fail,
+        // without the timers and objects of the test, which refer to its locals.
+        game::TimerManager::ResetInstance();
+        for (SceneObject* root : SceneObject::Roots())
+            if (root->Name() != "[App]") SceneObject::DestroyImmediate(root);
+        for (int i = 0; i < 10; ++i) MainLoop::Step(0.016f);
         MainLoop::ResetWorld();
         platform::Logger::SetEnabled(true);
     }

@@ -1,6 +1,7 @@
 #include "shell/ShellFixture.h"
 
 #include "framework/assets/AssetManager.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
@@ -35,18 +36,18 @@ void ShellTest::SetUp() {
     platform::Settings::Set("PersistentDataPath", writable.Path());
     ResetServices();
     game::ScreenSound::SetSink([this](const std::string& clip) { sounds.push_back(clip); });
-    game::IAppServices::Connect(&app);
+    game::Port<game::IAppServices>::Install(app);
     auto prefab = Await(game::AssetManager::Instance().GetTemplate("Prefabs/Common/UIConfig"));
     ASSERT_NE(prefab, nullptr);
-    app.config = prefab->Instantiate(platform::SceneObject::Create("[App]"))->GetComponent<game::UIConfig>();
-    ASSERT_NE(app.config, nullptr);
+    app->config = prefab->Instantiate(platform::SceneObject::Create("[App]"))->GetComponent<game::UIConfig>();
+    ASSERT_NE(app->config, nullptr);
 }
 
 void ShellTest::TearDown() {
     Step(5);  // let leftover loads finish
     ResetServices();
     game::ScreenSound::SetSink(nullptr);
-    game::IAppServices::Disconnect(&app);
+    game::Port<game::IAppServices>::Uninstall();
     platform::MainLoop::ResetWorld();
     platform::Settings::Clear();
 }

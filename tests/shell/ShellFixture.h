@@ -55,11 +55,11 @@ protected:
     static void Click(platform::Button* button);
     // The names of the children of `parent`, in draw order.
     static std::vector<std::string> ChildNames(const platform::SceneObject* parent);
-    platform::SceneObject* Canvas() const { return app.config->Canvas()->gameObject(); }
-    platform::SceneObject* TopCanvas() const { return app.config->TopCanvas()->gameObject(); }
+    platform::SceneObject* Canvas() const { return app->config->Canvas()->gameObject(); }
+    platform::SceneObject* TopCanvas() const { return app->config->TopCanvas()->gameObject(); }
 
     testdata::TempDataFolder writable;
-    StandInApp app;
+    std::shared_ptr<StandInApp> app = std::make_shared<StandInApp>();
     std::vector<std::string> sounds;
 };
 
