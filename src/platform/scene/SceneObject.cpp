@@ -131,8 +131,31 @@ void SceneObject::SetParent(SceneObject* parent) {
         detail::Scene().roots.push_back(self);
 }
 
+std::vector<std::shared_ptr<SceneObject>>& SceneObject::Siblings() const {
+    return parent_ ? parent_->children_ : detail::Scene().roots;
+}
+
+int SceneObject::GetSiblingIndex() const {
+    const auto& siblings = Siblings();
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& siblings = Siblings();
+    const int current = GetSiblingIndex();
+    if (current < 0) return;
+    auto self = siblings[static_cast<size_t>(current)];
+    siblings.erase(siblings.begin() + current);
+    const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+
 void SceneObject::Detach() {
-    auto& siblings = parent_ ? parent_->children_ : detail::Scene().roots;
+    auto& siblings = Siblings();
     auto self = shared_from_this();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     parent_ = nullptr;

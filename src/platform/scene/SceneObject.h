@@ -51,6 +51,12 @@ public:
     const std::vector<std::shared_ptr<SceneObject>>& Children() const { return children_; }
     size_t ChildCount() const { return children_.size(); }
     SceneObject* Child(size_t index) const { return children_.at(index).get(); }
+    // Place among the siblings (the roots, for a root): later siblings are drawn later, over the
+    // earlier ones. An index past the end moves the object to the end.
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     // Child by a "/"-separated path of names; names may hold blanks and parentheses.
     SceneObject* Find(std::string_view path) const;
 
@@ -108,6 +114,7 @@ private:
     explicit SceneObject(std::string name);
     void Attach(std::shared_ptr<Component> component);
     void Detach();
+    std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
     void NotifyActive(bool active);
     void DestroyTree();
 

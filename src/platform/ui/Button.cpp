@@ -1,7 +1,5 @@
 #include "platform/ui/Button.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
@@ -10,11 +8,7 @@ const bool registered = ComponentRegistry::Register<Button>("Button");
 }  // namespace
 
 void Button::OnPointerEvent(EventTriggerType type, const PointerEventData&) {
-    if (type == EventTriggerType::PointerClick && IsActiveAndEnabled() && interactable) onClick.Invoke();
-}
-
-void Button::Configure(const nlohmann::json& settings) {
-    interactable = settings.value("interactable", interactable);
+    if (type == EventTriggerType::PointerClick && IsInteractable()) onClick.Invoke();
 }
 
 }  // namespace platform

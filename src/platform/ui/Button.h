@@ -1,21 +1,16 @@
 #pragma once
-#include "platform/scene/Component.h"
-#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
 namespace platform {
 
 // A tappable UI element: a click on an interactable button runs its onClick listeners.
-class Button : public Component, public PointerHandler {
+class Button : public Selectable {
 public:
-    bool interactable = true;
     UiEvent<> onClick;
 
-    bool IsInteractable() const { return interactable; }
+    bool Handles(EventTriggerType type) const override { return type == EventTriggerType::PointerClick; }
     void OnPointerEvent(EventTriggerType type, const PointerEventData& data) override;
-
-    // Settings: "interactable".
-    void Configure(const nlohmann::json& settings) override;
 };
 
 }  // namespace platform

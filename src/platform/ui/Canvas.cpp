@@ -1,25 +1,98 @@
 #include "platform/ui/Canvas.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
 
+#include "platform/input/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
 
 namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<Canvas>("Canvas") &&
                         ComponentRegistry::Register<CanvasRenderer>("CanvasRenderer") &&
                         ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+
+RenderMode ReadMode(const std::string& name) {
+    if (name == "ScreenSpaceOverlay") return RenderMode::ScreenSpaceOverlay;
+    if (name == "ScreenSpaceCamera") return RenderMode::ScreenSpaceCamera;
+    if (name == "WorldSpace") return RenderMode::WorldSpace;
+    throw std::invalid_argument("unknown \"renderMode\" \"" + name + "\"");
+}
+
+Canvas* EnabledCanvas(const SceneObject* object) {
+    Canvas* canvas = object->GetComponent<Canvas>();
+    return canvas && canvas->enabled() ? canvas : nullptr;
+}
+
+// Walks the enabled groups from `object` up, until one ignores its parents; `visit` returns false
+// to stop early.
+template <typename Visit>
+bool EachGroup(const SceneObject* object, Visit visit) {
+    for (; object; object = object->Parent()) {
+        const CanvasGroup* group = object->GetComponent<CanvasGroup>();
+        if (!group || !group->enabled()) continue;
+        if (!visit(*group)) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
+}
 }  // namespace
 
-void Canvas::Configure(const nlohmann::json&) {}
+Canvas* Canvas::Of(const SceneObject* object) {
+    for (; object; object = object->Parent())
+        if (Canvas* canvas = EnabledCanvas(object)) return canvas;
+    return nullptr;
+}
+
+Canvas* Canvas::RootOf(const SceneObject* object) {
+    Canvas* root = nullptr;
+    for (; object; object = object->Parent())
+        if (Canvas* canvas = EnabledCanvas(object)) root = canvas;
+    return root;
+}
+
+Canvas* Canvas::SortingOf(const SceneObject* object) {
+    for (const SceneObject* o = object; o; o = o->Parent())
+        if (Canvas* canvas = EnabledCanvas(o); canvas && canvas->overrideSorting) return canvas;
+    return RootOf(object);
+}
+
+Camera* Canvas::EventCamera() const {
+    return renderMode == RenderMode::ScreenSpaceOverlay ? nullptr : worldCamera.Get();
+}
+
+void Canvas::Configure(const nlohmann::json& settings) {
+    if (settings.contains("renderMode")) renderMode = ReadMode(settings.at("renderMode").get<std::string>());
+    sortingOrder = settings.value("sortingOrder", sortingOrder);
+    overrideSorting = settings.value("overrideSorting", overrideSorting);
+    planeDistance = settings.value("planeDistance", planeDistance);
+}
 
 void CanvasRenderer::Configure(const nlohmann::json& settings) {
     cull = settings.value("cull", cull);
 }
 
+float CanvasGroup::AlphaOf(const SceneObject* object) {
+    float alpha = 1;
+    EachGroup(object, [&](const CanvasGroup& g) { return alpha *= g.alpha, true; });
+    return alpha;
+}
+
+bool CanvasGroup::RaycastsReach(const SceneObject* object) {
+    return EachGroup(object, [](const CanvasGroup& g) { return g.blocksRaycasts; });
+}
+
+bool CanvasGroup::InteractionAllowed(const SceneObject* object) {
+    return EachGroup(object, [](const CanvasGroup& g) { return g.interactable; });
+}
+
 void CanvasGroup::Configure(const nlohmann::json& settings) {
     alpha = settings.value("alpha", alpha);
+    interactable = settings.value("interactable", interactable);
     blocksRaycasts = settings.value("blocksRaycasts", blocksRaycasts);
+    ignoreParentGroups = settings.value("ignoreParentGroups", ignoreParentGroups);
 }
 
 }  // namespace platform

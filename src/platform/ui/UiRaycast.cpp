@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
 
 namespace platform {
 namespace {
@@ -17,40 +18,68 @@ bool Contains(const UiRect& rect, Vector2 point) {
     return point.x >= rect.xMin && point.x <= rect.xMax && point.y >= rect.yMin && point.y <= rect.yMax;
 }
 
-// True when an enabled canvas holds the object and no canvas group on the way up blocks ray casts.
-bool OnRaycastCanvas(const SceneObject* object) {
-    bool onCanvas = false;
-    for (; object; object = object->Parent()) {
-        const CanvasGroup* group = object->GetComponent<CanvasGroup>();
-        if (group && group->enabled() && !group->blocksRaycasts) return false;
-        const Canvas* canvas = object->GetComponent<Canvas>();
-        onCanvas = onCanvas || (canvas && canvas->enabled());
-    }
-    return onCanvas;
-}
+UiRect Moved(const UiRect& r, float dx, float dy) { return {r.xMin + dx, r.yMin + dy, r.xMax + dx, r.yMax + dy}; }
 
 bool IsHit(const Graphic& graphic, Vector2 point) {
-    if (!graphic.raycastTarget || !graphic.IsActiveAndEnabled()) return false;
     const RectTransform* rect = graphic.gameObject()->GetComponent<RectTransform>();
-    return rect && Contains(UiRaycast::ScreenRect(*rect), point) && OnRaycastCanvas(graphic.gameObject());
+    return rect && UiRaycast::IsRaycastable(graphic) && Contains(UiRaycast::ScreenRect(*rect), point) &&
+           UiRaycast::InsideMasks(graphic.gameObject(), point);
 }
 }  // namespace
 
+UiRect UiRaycast::CanvasRect(const RectTransform& rect) {
+    const UiRect local = rect.Rect();
+    const RectTransform* parent = ParentRect(rect);
+    if (!parent) return local;
+    const UiRect outer = CanvasRect(*parent);
+    const Vector3& offset = rect.gameObject()->localPosition;
+    return Moved(local, outer.xMin + offset.x, outer.yMin + offset.y);
+}
+
 UiRect UiRaycast::ScreenRect(const RectTransform& rect) {
-    UiRect screen = rect.Rect();
-    if (const RectTransform* parent = ParentRect(rect)) {
-        const UiRect outer = ScreenRect(*parent);
-        screen = {screen.xMin + outer.xMin, screen.yMin + outer.yMin, screen.xMax + outer.xMin,
-                  screen.yMax + outer.yMin};
+    const UiRect r = CanvasRect(rect);
+    const Canvas* root = Canvas::RootOf(rect.gameObject());
+    const float scale = root ? root->scaleFactor : 1;
+    return {r.xMin * scale, r.yMin * scale, r.xMax * scale, r.yMax * scale};
+}
+
+bool UiRaycast::InsideMasks(const SceneObject* object, Vector2 screenPoint) {
+    for (const SceneObject* o = object; o; o = o->Parent()) {
+        const Mask* mask = o->GetComponent<Mask>();
+        if (!mask || !mask->enabled()) continue;
+        const RectTransform* rect = o->GetComponent<RectTransform>();
+        if (rect && !Contains(ScreenRect(*rect), screenPoint)) return false;
     }
-    return screen;
+    return true;
+}
+
+std::vector<Graphic*> UiRaycast::DrawOrder() {
+    struct Drawn {
+        Graphic* graphic;
+        int sortingOrder;
+    };
+    std::vector<Drawn> drawn;
+    for (SceneObject* root : SceneObject::Roots())
+        for (Graphic* graphic : root->GetComponentsInChildren<Graphic>())
+            if (graphic->IsActiveAndEnabled())
+                if (const Canvas* canvas = Canvas::SortingOf(graphic->gameObject()))
+                    drawn.push_back({graphic, canvas->sortingOrder});
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.sortingOrder < b.sortingOrder; });
+    std::vector<Graphic*> order;
+    order.reserve(drawn.size());
+    for (const Drawn& d : drawn) order.push_back(d.graphic);
+    return order;
+}
+
+bool UiRaycast::IsRaycastable(const Graphic& graphic) {
+    return graphic.raycastTarget && graphic.IsActiveAndEnabled() && CanvasGroup::RaycastsReach(graphic.gameObject());
 }
 
 std::vector<Graphic*> UiRaycast::RaycastAll(Vector2 screenPoint) {
     std::vector<Graphic*> hits;
-    for (SceneObject* root : SceneObject::Roots())
-        for (Graphic* graphic : root->GetComponentsInChildren<Graphic>())
-            if (IsHit(*graphic, screenPoint)) hits.push_back(graphic);
+    for (Graphic* graphic : DrawOrder())
+        if (IsHit(*graphic, screenPoint)) hits.push_back(graphic);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

@@ -7,20 +7,32 @@
 namespace platform {
 
 class Graphic;
+class SceneObject;
 
-// Finds the UI graphics under a point of the screen.
+// Where UI elements are on the screen, in what order they are drawn, and which lie under a point.
 class UiRaycast {
 public:
-    // The element's rectangle in screen pixels. A rectangle with no parent rectangle is the
-    // screen-space root: it sits at the screen origin with its size delta as its size. Every other
-    // rectangle is its Rect() (parent space, from the parent's lower-left corner) moved by the
-    // parent's screen lower-left corner.
+    // The element's rectangle in its root canvas's units: a rectangle with no parent rectangle
+    // is the root, at the origin with its size delta as its size; every other one is its Rect()
+    // (parent space, from the parent's lower-left corner) moved by the parent's lower-left corner
+    // and by its object's local x and y (the offset that moves and tweens of the object add).
+    static UiRect CanvasRect(const RectTransform& rect);
+    // The same in screen pixels: canvas units times the root canvas's scale factor.
     static UiRect ScreenRect(const RectTransform& rect);
+    // Whether the point lies inside every mask on and above `object`.
+    static bool InsideMasks(const SceneObject* object, Vector2 screenPoint);
 
-    // The graphics hit at `screenPoint`, top-most (last drawn) first: active and enabled graphics
-    // marked as ray-cast targets, below an enabled canvas and no canvas group that blocks no ray
-    // casts, whose screen rectangle contains the point (edges included).
+    // The active and enabled graphics under an enabled canvas in the order they are drawn:
+    // canvases by sorting order (a nested canvas with its own sorting is placed by it, otherwise it
+    // goes with its parent canvas), ties in scene order, and inside a canvas in tree order.
+    static std::vector<Graphic*> DrawOrder();
+
+    // The graphics hit at `screenPoint`, top-most (last drawn) first: those of the draw order marked
+    // as ray-cast targets, below no canvas group that blocks ray casts, whose screen rectangle
+    // contains the point (edges included) inside their masks.
     static std::vector<Graphic*> RaycastAll(Vector2 screenPoint);
+    // Whether `graphic` can be hit at all (ray-cast target, not blocked by a canvas group).
+    static bool IsRaycastable(const Graphic& graphic);
 };
 
 }  // namespace platform

@@ -49,7 +49,9 @@ TEST_F(PointerEventListenerTest, RelaysEachEventToItsCallbackAndSkipsEmptyOnes) 
          {EventTriggerType::PointerEnter, EventTriggerType::PointerDown, EventTriggerType::PointerUp,
           EventTriggerType::PointerExit, EventTriggerType::Select, EventTriggerType::UpdateSelected})
         PointerEvents::Send(object, type);
-    PointerEvents::Send(object, EventTriggerType::PointerClick, {{40, 2}, 0});
+    platform::PointerEventData at;
+    at.position = {40, 2};
+    PointerEvents::Send(object, EventTriggerType::PointerClick, at);
 
     EXPECT_EQ(seen, (std::vector<std::string>{"enter", "down", "up", "select", "update select", "click",
                                               "event click at 40"}));

@@ -1,0 +1,65 @@
+#include "platform/ui/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "platform/input/Screen.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSettings.h"
+
+namespace platform {
+namespace {
+const bool registered = ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+
+template <typename E>
+E ReadChoice(const nlohmann::json& settings, const char* key, E fallback,
+             std::initializer_list<std::pair<const char*, E>> names) {
+    auto found = settings.find(key);
+    if (found == settings.end()) return fallback;
+    for (const auto& [name, value] : names)
+        if (found->is_string() && found->get<std::string>() == name) return value;
+    throw std::invalid_argument(std::string("unknown \"") + key + "\"");
+}
+}  // namespace
+
+float CanvasScaler::ComputeScale() const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    const float width = static_cast<float>(Screen::width) / referenceResolution.x;
+    const float height = static_cast<float>(Screen::height) / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand: return std::min(width, height);
+        case ScreenMatchMode::Shrink: return std::max(width, height);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(std::log2(width) * (1 - match) + std::log2(height) * match);
+}
+
+void CanvasScaler::Apply() {
+    const float scale = ComputeScale();
+    if (!(scale > 0)) return;
+    if (Canvas* canvas = gameObject()->GetComponent<Canvas>()) canvas->scaleFactor = scale;
+    RectTransform* rect = gameObject()->GetOrAddComponent<RectTransform>();
+    rect->sizeDelta = {static_cast<float>(Screen::width) / scale, static_cast<float>(Screen::height) / scale};
+}
+
+void CanvasScaler::Configure(const nlohmann::json& settings) {
+    uiScaleMode = ReadChoice(settings, "uiScaleMode", uiScaleMode,
+                             {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                              {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    screenMatchMode = ReadChoice(settings, "screenMatchMode", screenMatchMode,
+                                 {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                  {"Expand", ScreenMatchMode::Expand},
+                                  {"Shrink", ScreenMatchMode::Shrink}});
+    referenceResolution = UiSettings::ReadVector2(settings, "referenceResolution", referenceResolution);
+    matchWidthOrHeight = settings.value("matchWidthOrHeight", matchWidthOrHeight);
+    scaleFactor = settings.value("scaleFactor", scaleFactor);
+}
+
+}  // namespace platform
