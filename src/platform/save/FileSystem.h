@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+// The file steps a durable write is made of, one call per step, so that a test can make any one
+// of them fail (or stop the program there) and see what is left on disk.
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+    using Handle = int;
+
+    virtual ~FileSystem() = default;
+
+    // The whole file; an absent file gives std::errc::no_such_file_or_directory.
+    virtual std::error_code Read(const Path& path, std::string& content) = 0;
+    virtual bool Exists(const Path& path) = 0;
+    // The folder and every missing folder above it.
+    virtual std::error_code CreateFolders(const Path& path) = 0;
+    // Creates the file, or empties it when it exists, for writing.
+    virtual std::error_code OpenForWrite(const Path& path, Handle& handle) = 0;
+    // Writes all the bytes (a short write is continued).
+    virtual std::error_code Write(Handle handle, std::string_view bytes) = 0;
+    virtual std::error_code Sync(Handle handle) = 0;
+    virtual std::error_code Close(Handle handle) = 0;
+    // A second name for an existing file.
+    virtual std::error_code Link(const Path& existing, const Path& newName) = 0;
+    // Replaces `to` when it exists.
+    virtual std::error_code Rename(const Path& from, const Path& to) = 0;
+    // An absent file counts as removed.
+    virtual std::error_code Remove(const Path& path) = 0;
+    // Makes the folder's entries (created, renamed files) durable.
+    virtual std::error_code SyncFolder(const Path& path) = 0;
+
+    // The device's own files.
+    static FileSystem& Posix();
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/save/DurableFile.h"
+
+namespace platform {
+
+// A key-value save file held in memory: opening loads every key, Save replaces a key's value in
+// memory (the caller's value is copied), and only Flush writes the whole file to storage.
+class SaveFile {
+public:
+    // Loads the file, or its backup when the file is damaged; starts empty when neither exists.
+    explicit SaveFile(FileSystem::Path path, FileSystem& files = FileSystem::Posix());
+
+    const FileSystem::Path& FilePath() const { return file_.FilePath(); }
+    bool HasKey(std::string_view key) const;
+    // The value under the key, or nullptr when the key is absent.
+    const nlohmann::json* Find(std::string_view key) const;
+    void Save(std::string_view key, nlohmann::json value);
+
+    // Writes every key. A failure is logged and returned as false; the file on storage then stays
+    // as it was and the next Flush writes everything again.
+    bool Flush();
+
+private:
+    DurableFile file_;
+    nlohmann::json data_ = nlohmann::json::object();
+};
+
+}  // namespace platform

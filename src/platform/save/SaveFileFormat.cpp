@@ -1,0 +1,49 @@
+#include "platform/save/SaveFileFormat.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace platform {
+namespace {
+constexpr std::string_view kHead = "{\"checksum\":\"";
+constexpr size_t kDigits = 8;
+constexpr std::string_view kData = "\",\"data\":";
+constexpr std::string_view kTail = "}\n";
+}  // namespace
+
+std::string SaveFileFormat::Checksum(std::string_view text) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes lengths as uInt: feed the text in pieces that fit.
+    constexpr size_t kPiece = size_t{1} << 30;
+    for (size_t at = 0; at < text.size(); at += kPiece) {
+        const size_t length = std::min(text.size() - at, kPiece);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(text.data() + at), static_cast<uInt>(length));
+    }
+    char hex[kDigits + 1];
+    std::snprintf(hex, sizeof hex, "%08lx", crc & 0xffffffffUL);
+    return hex;
+}
+
+std::string SaveFileFormat::Encode(const nlohmann::json& data) {
+    const std::string text = data.dump(1, '\t');
+    std::string file;
+    file.reserve(kHead.size() + kDigits + kData.size() + text.size() + kTail.size());
+    file.append(kHead).append(Checksum(text)).append(kData).append(text).append(kTail);
+    return file;
+}
+
+SaveFileFormat::Decoded SaveFileFormat::Decode(std::string_view text) {
+    const size_t bodyAt = kHead.size() + kDigits + kData.size();
+    if (text.size() < bodyAt + kTail.size() || !text.starts_with(kHead) ||
+        text.substr(kHead.size() + kDigits, kData.size()) != kData || !text.ends_with(kTail))
+        return {{}, "no save file layout"};
+    const std::string_view body = text.substr(bodyAt, text.size() - bodyAt - kTail.size());
+    if (text.substr(kHead.size(), kDigits) != Checksum(body)) return {{}, "checksum mismatch"};
+    nlohmann::json data = nlohmann::json::parse(body, nullptr, false);
+    if (data.is_discarded() || !data.is_object()) return {{}, "data is no JSON object"};
+    return {std::move(data), ""};
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// The text of a save file, one JSON object:
+//   {"checksum":"<8 hex digits>","data":<the keys, one JSON object>}
+// The checksum is the CRC-32 of the data's text exactly as it stands in the file, so any change
+// to it (a byte flipped or lost) is found before the text is parsed.
+class SaveFileFormat {
+public:
+    struct Decoded {
+        nlohmann::json data;  // an object of keys when `error` is empty
+        std::string error;    // why the text is no good save file
+    };
+
+    static std::string Encode(const nlohmann::json& data);
+    static Decoded Decode(std::string_view text);
+    static std::string Checksum(std::string_view text);
+};
+
+}  // namespace platform
