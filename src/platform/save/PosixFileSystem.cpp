@@ -8,9 +8,13 @@
 
 namespace platform {
 namespace {
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
-std::error_code Checked(int result) { return result < 0 ? LastError() : std::error_code{}; }
+std::error_code Checked(int result) {
+    return result < 0 ? LastError() : std::error_code{};
+}
 }  // namespace
 
 FileSystem& FileSystem::Posix() {
@@ -35,7 +39,9 @@ std::error_code PosixFileSystem::Read(const Path& path, std::string& content) {
     return error;
 }
 
-bool PosixFileSystem::Exists(const Path& path) { return ::access(path.c_str(), F_OK) == 0; }
+bool PosixFileSystem::Exists(const Path& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
 
 std::error_code PosixFileSystem::CreateFolders(const Path& path) {
     std::error_code error;
@@ -58,9 +64,13 @@ std::error_code PosixFileSystem::Write(Handle handle, std::string_view bytes) {
     return {};
 }
 
-std::error_code PosixFileSystem::Sync(Handle handle) { return Checked(::fsync(handle)); }
+std::error_code PosixFileSystem::Sync(Handle handle) {
+    return Checked(::fsync(handle));
+}
 
-std::error_code PosixFileSystem::Close(Handle handle) { return Checked(::close(handle)); }
+std::error_code PosixFileSystem::Close(Handle handle) {
+    return Checked(::close(handle));
+}
 
 std::error_code PosixFileSystem::Link(const Path& existing, const Path& newName) {
     return Checked(::link(existing.c_str(), newName.c_str()));

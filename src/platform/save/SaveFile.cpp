@@ -14,14 +14,18 @@ SaveFile::SaveFile(FileSystem::Path path, FileSystem& files) : file_(std::move(p
     });
 }
 
-bool SaveFile::HasKey(std::string_view key) const { return data_.contains(key); }
+bool SaveFile::HasKey(std::string_view key) const {
+    return data_.contains(key);
+}
 
 const nlohmann::json* SaveFile::Find(std::string_view key) const {
     const auto it = data_.find(key);
     return it == data_.end() ? nullptr : &*it;
 }
 
-void SaveFile::Save(std::string_view key, nlohmann::json value) { data_[std::string(key)] = std::move(value); }
+void SaveFile::Save(std::string_view key, nlohmann::json value) {
+    data_[std::string(key)] = std::move(value);
+}
 
 bool SaveFile::Flush() {
     const std::error_code error = file_.Write(SaveFileFormat::Encode(data_));

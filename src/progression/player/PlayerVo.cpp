@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "config/ConfigManager.h"
 #include "config/GameConfig.h"
@@ -17,7 +16,9 @@
 
 namespace game {
 namespace {
-DateTime Now() { return NetworkTime::Instance().GetCurrentTime(); }
+DateTime Now() {
+    return NetworkTime::Instance().GetCurrentTime();
+}
 
 // The balance less the spend, never below 0.
 template <typename T>
@@ -56,16 +57,26 @@ void PlayerVo::SetPowerMax(int value) {
     FireOnWalletUpdated(WalletType::PowerMax);
 }
 
-void PlayerVo::SetStage(int value) { _stage = std::max(_stage, value); }
+void PlayerVo::SetStage(int value) {
+    _stage = std::max(_stage, value);
+}
 
 void PlayerVo::FireOnWalletUpdated(WalletType type) {
     if (OnWalletUpdated.HasSubscribers()) OnWalletUpdated.Invoke(type);
 }
 
-void PlayerVo::AddGold(int value) { SetGold(SaturatingAdd(_gold, value)); }
-void PlayerVo::MinusGold(int value) { SetGold(Spent(_gold, value)); }
-void PlayerVo::AddGem(int value) { SetGem(SaturatingAdd(_gem, value)); }
-void PlayerVo::MinusGem(int value) { SetGem(Spent(_gem, value)); }
+void PlayerVo::AddGold(int value) {
+    SetGold(SaturatingAdd(_gold, value));
+}
+void PlayerVo::MinusGold(int value) {
+    SetGold(Spent(_gold, value));
+}
+void PlayerVo::AddGem(int value) {
+    SetGem(SaturatingAdd(_gem, value));
+}
+void PlayerVo::MinusGem(int value) {
+    SetGem(Spent(_gem, value));
+}
 
 void PlayerVo::AddPower(int value) {
     platform::Log("AddPower Power: " + platform::ToText(_power) + " addValue: " + platform::ToText(value));
@@ -77,23 +88,33 @@ void PlayerVo::AddPowerCheckMax(int value) {
     SetPower(std::min(SaturatingAdd(_power, value), _powerMax));
 }
 
-void PlayerVo::MinusPower(int value) { SetPower(Spent(_power, value)); }
-void PlayerVo::AddPowerMax(int value) { SetPowerMax(SaturatingAdd(_powerMax, value)); }
-void PlayerVo::MinusPowerMax(int value) { SetPowerMax(Spent(_powerMax, value)); }
+void PlayerVo::MinusPower(int value) {
+    SetPower(Spent(_power, value));
+}
+void PlayerVo::AddPowerMax(int value) {
+    SetPowerMax(SaturatingAdd(_powerMax, value));
+}
+void PlayerVo::MinusPowerMax(int value) {
+    SetPowerMax(Spent(_powerMax, value));
+}
 
 RoleVo& PlayerVo::Role() const {
     if (!RoleVo) throw std::logic_error("PlayerVo: the record has no role");
     return *RoleVo;
 }
 
-int PlayerVo::CurrentExp() const { return Role().Exp; }
+int PlayerVo::CurrentExp() const {
+    return Role().Exp;
+}
 
 int PlayerVo::CurrentExpMax() {
     if (!_nextHeroLevel) _nextHeroLevel = HeroLevelRow(Id, _lv + 1);
     return _nextHeroLevel ? _nextHeroLevel->Exp : std::numeric_limits<int>::max();
 }
 
-bool PlayerVo::CheckLvMax() const { return _lv >= GameConfig::LvMax; }
+bool PlayerVo::CheckLvMax() const {
+    return _lv >= GameConfig::LvMax;
+}
 
 void PlayerVo::AddExp(int value) {
     ProcessLvUpgrade(value);
@@ -111,8 +132,8 @@ void PlayerVo::ProcessLvUpgrade(int addExp) {
     if (!_nextHeroLevel || CheckLvMax()) {
         role.Exp = SaturatingAdd(role.Exp, addExp);
         platform::Log("满级了 ProcessLvUpgrade, _nextHeroLevel: " +
-                      (_nextHeroLevel ? _nextHeroLevel->ToString() : std::string("null")) +
-                      " current lv: " + platform::ToText(_lv) + " CheckLvMax(): " + platform::ToText(CheckLvMax()));
+                      (_nextHeroLevel ? _nextHeroLevel->ToString() : std::string("null")) + " current lv: " +
+                      platform::ToText(_lv) + " CheckLvMax(): " + platform::ToText(CheckLvMax()));
         return;
     }
     int64_t left = addExp;
@@ -150,7 +171,9 @@ void PlayerVo::AddAbyssStone(int value) {
     AbyssVo->Stone = SaturatingAdd(AbyssVo->Stone, value);
 }
 
-bool PlayerVo::CheckAbyssStone(int cost) const { return AbyssVo && AbyssVo->Stone >= cost; }
+bool PlayerVo::CheckAbyssStone(int cost) const {
+    return AbyssVo && AbyssVo->Stone >= cost;
+}
 
 void PlayerVo::MinusAbyssStone(int value) {
     if (!AbyssVo) {

@@ -1,17 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "config/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/UnitRows.h"
 #include "framework/time/DateTime.h"
 #include "platform/core/Multicast.h"
 #include "progression/player/RoleVo.h"
-#include "config/GameEnums.h"
 #include "progression/records/AbyssVo.h"
 #include "progression/records/MineFieldVo.h"
 #include "progression/records/StageVo.h"
@@ -130,13 +129,11 @@ private:
 
 public:
     // Stored without the cached level row, the login date and the event.
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(PlayerVo, Id, _lv, _stage, _stageVos, RoleVo, Partners, AbyssVo, _gold,
-                                                _gem, _power, _powerMax, DailyBonusWhichDay, DailyBonusQueryLv,
-                                                DailyBonusPickDate, RecordTaskVos, OfflineDate, OfflineTotalSeconds,
-                                                PickedCdkeyIds, MineFieldVos, CurrentFreeStatsLootCount,
-                                                CurrentADStatsLootCount, ResetDate, CurrentAbyssId,
-                                                CurrentSweepStageId, CurrentSweepStageHardMode, SweepDate,
-                                                wasBattleGuided)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(
+        PlayerVo, Id, _lv, _stage, _stageVos, RoleVo, Partners, AbyssVo, _gold, _gem, _power, _powerMax,
+        DailyBonusWhichDay, DailyBonusQueryLv, DailyBonusPickDate, RecordTaskVos, OfflineDate,
+        OfflineTotalSeconds, PickedCdkeyIds, MineFieldVos, CurrentFreeStatsLootCount, CurrentADStatsLootCount,
+        ResetDate, CurrentAbyssId, CurrentSweepStageId, CurrentSweepStageHardMode, SweepDate, wasBattleGuided)
 };
 
 }  // namespace game

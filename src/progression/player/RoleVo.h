@@ -1,12 +1,11 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "combat/records/SkillVo.h"
-#include "progression/equipment/EquipVo.h"
+#include "progression/equip/EquipVo.h"
 #include "progression/save/CombatRecordJson.h"
 #include "progression/save/JsonFields.h"
 
@@ -19,7 +18,7 @@ struct RoleVo {
     std::string Name;  // not saved: the hero row's name, filled at load
     int Lv = 0;
     int Exp = 0;
-    std::vector<std::shared_ptr<EquipVo>> DressEquips;
+    EquipList DressEquips;
     std::vector<std::shared_ptr<SkillVo>> Skills;
     std::vector<std::shared_ptr<SkillVo>> CombatSkills;
     int SkillPoint = 0;
@@ -27,6 +26,7 @@ struct RoleVo {
     int SkillCount() const { return static_cast<int>(Skills.size()); }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoleVo, Id, Lv, Exp, DressEquips, Skills, CombatSkills, SkillPoint)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoleVo, Id, Lv, Exp, DressEquips, Skills, CombatSkills,
+                                                SkillPoint)
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "progression/records/AbyssVo.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -35,7 +34,7 @@ std::shared_ptr<RuneVo> ResolveSelected(const nlohmann::json& form, const AbyssV
     if (!form.contains("list")) return form.get<std::shared_ptr<RuneVo>>();
     const auto list = form.at("list").get<std::string>();
     const auto index = form.at("index").get<int64_t>();
-    const RuneList* runes = list == kSkillRunes ? &abyss.SkillRuneVos
+    const RuneList* runes = list == kSkillRunes     ? &abyss.SkillRuneVos
                             : list == kPassiveRunes ? &abyss.PassiveRuneVos
                                                     : nullptr;
     if (runes && index >= 0 && index < static_cast<int64_t>(runes->size())) return (*runes)[index];

@@ -1,12 +1,10 @@
 #pragma once
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
 #include "framework/time/DateTime.h"
-
 #include "progression/save/JsonFields.h"
 
 namespace game {

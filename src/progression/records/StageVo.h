@@ -1,8 +1,7 @@
 #pragma once
 #include <memory>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "progression/save/JsonFields.h"
 

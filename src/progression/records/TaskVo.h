@@ -1,10 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/time/DateTime.h"
-
 #include "progression/save/JsonFields.h"
 
 namespace game {

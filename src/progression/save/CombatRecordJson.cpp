@@ -25,7 +25,9 @@ void from_json(const nlohmann::json& j, SkillVo& skill) {
     ReadStored(j, "AutoCast", skill.AutoCast);
 }
 
-void to_json(nlohmann::json& j, const PassiveVo& passive) { j = {{"Id", passive.Id}, {"Lv", passive.Lv()}}; }
+void to_json(nlohmann::json& j, const PassiveVo& passive) {
+    j = {{"Id", passive.Id}, {"Lv", passive.Lv()}};
+}
 
 void from_json(const nlohmann::json& j, PassiveVo& passive) {
     ReadStored(j, "Id", passive.Id);

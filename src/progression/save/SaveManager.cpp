@@ -17,9 +17,12 @@ std::unique_ptr<platform::SaveFile> OpenFile(const std::filesystem::path& relati
 
 const char* FileName(SaveType type) {
     switch (type) {
-        case SaveType::Store: return "store";
-        case SaveType::Game: return "game";
-        default: return "system";
+        case SaveType::Store:
+            return "store";
+        case SaveType::Game:
+            return "game";
+        default:
+            return "system";
     }
 }
 }  // namespace
@@ -28,7 +31,9 @@ std::filesystem::path SaveManager::SaveFolder() {
     return platform::Settings::Get("PersistentDataPath", platform::Settings::DataFolder());
 }
 
-void SaveManager::Init() { systemFile = OpenFile(FileName(SaveType::System)); }
+void SaveManager::Init() {
+    systemFile = OpenFile(FileName(SaveType::System));
+}
 
 void SaveManager::SetCurrentArchive(int archive) {
     currentArchive = archive;
@@ -40,11 +45,19 @@ void SaveManager::SetCurrentArchive(int archive) {
 platform::SaveFile* SaveManager::File(SaveType type) const {
     platform::SaveFile* file = nullptr;
     switch (type) {
-        case SaveType::Store: file = storeFile.get(); break;
-        case SaveType::Game: file = gameFile.get(); break;
-        default: file = systemFile.get(); break;
+        case SaveType::Store:
+            file = storeFile.get();
+            break;
+        case SaveType::Game:
+            file = gameFile.get();
+            break;
+        default:
+            file = systemFile.get();
+            break;
     }
-    if (!file) platform::LogError(std::string("SaveManager: the ") + FileName(type) + " file is used before an archive is selected");
+    if (!file)
+        platform::LogError(std::string("SaveManager: the ") + FileName(type) +
+                           " file is used before an archive is selected");
     return file;
 }
 
@@ -72,8 +85,8 @@ bool SaveManager::SaveAllSync() {
 }
 
 void SaveManager::ReportUnreadable(std::string_view key, SaveType type, std::string_view why) const {
-    platform::LogError("SaveManager: the value of \"" + std::string(key) + "\" in " + File(type)->FilePath().string() +
-                       " cannot be read: " + std::string(why));
+    platform::LogError("SaveManager: the value of \"" + std::string(key) + "\" in " +
+                       File(type)->FilePath().string() + " cannot be read: " + std::string(why));
 }
 
 }  // namespace game

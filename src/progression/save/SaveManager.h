@@ -1,10 +1,9 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "framework/core/Singleton.h"
 #include "platform/save/SaveFile.h"

@@ -1,5 +1,3 @@
-#include "platform/save/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include "platform/assets/TempDataFolder.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/save/SaveFile.h"
 #include "platform/save/SaveFileFormat.h"
 #include "platform/save/StepFailingFiles.h"
 
@@ -22,7 +21,8 @@ using savetest::StepFailingFiles;
 nlohmann::json Items(int count) {
     nlohmann::json items = nlohmann::json::array();
     for (int i = 0; i < count; ++i)
-        items.push_back({{"id", i}, {"name", "item number " + std::to_string(i) + std::string(380, 'a' + i % 26)}});
+        items.push_back(
+            {{"id", i}, {"name", "item number " + std::to_string(i) + std::string(380, 'a' + i % 26)}});
     return items;
 }
 
@@ -33,7 +33,9 @@ std::string ReadBytes(const fs::path& path) {
     return text.str();
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // Files that never stop, for setting up and reading back.
 StepFailingFiles& Files() {
@@ -140,16 +142,19 @@ struct Damage {
 
 const Damage kDamages[] = {
     {"truncated", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
-    {"flipped byte", [](std::string bytes) {
+    {"flipped byte",
+     [](std::string bytes) {
          bytes[bytes.find("item number 1") + 5] ^= 0x01;
          return bytes;
      }},
-    {"wrong checksum", [](std::string bytes) {
+    {"wrong checksum",
+     [](std::string bytes) {
          bytes.replace(std::string_view("{\"checksum\":\"").size(), 8, "00000000");
          return bytes;
      }},
     {"empty", [](std::string) { return std::string(); }},
-    {"data no object", [](std::string) {
+    {"data no object",
+     [](std::string) {
          return "{\"checksum\":\"" + platform::SaveFileFormat::Checksum("[1]") + "\",\"data\":[1]}\n";
      }},
 };

@@ -21,29 +21,45 @@ public:
     int Steps() const { return steps_; }
     void StopNothing() { stopAt_ = -1; }
 
-    std::error_code Read(const Path& path, std::string& content) override { return Real().Read(path, content); }
+    std::error_code Read(const Path& path, std::string& content) override {
+        return Real().Read(path, content);
+    }
     bool Exists(const Path& path) override { return Real().Exists(path); }
-    std::error_code CreateFolders(const Path& path) override { return Step([&] { return Real().CreateFolders(path); }); }
+    std::error_code CreateFolders(const Path& path) override {
+        return Step([&] { return Real().CreateFolders(path); });
+    }
     std::error_code OpenForWrite(const Path& path, Handle& handle) override {
         return Step([&] { return Real().OpenForWrite(path, handle); });
     }
     std::error_code Write(Handle handle, std::string_view bytes) override {
-        return Step([&] { return Real().Write(handle, bytes); }, [&] { Real().Write(handle, bytes.substr(0, bytes.size() / 2)); });
+        return Step([&] { return Real().Write(handle, bytes); },
+                    [&] { Real().Write(handle, bytes.substr(0, bytes.size() / 2)); });
     }
-    std::error_code Sync(Handle) override { return Step([] { return std::error_code(); }); }
-    std::error_code Close(Handle handle) override { return Step([&] { return Real().Close(handle); }); }
+    std::error_code Sync(Handle) override {
+        return Step([] { return std::error_code(); });
+    }
+    std::error_code Close(Handle handle) override {
+        return Step([&] { return Real().Close(handle); });
+    }
     std::error_code Link(const Path& existing, const Path& newName) override {
         return Step([&] { return Real().Link(existing, newName); });
     }
-    std::error_code Rename(const Path& from, const Path& to) override { return Step([&] { return Real().Rename(from, to); }); }
-    std::error_code Remove(const Path& path) override { return Step([&] { return Real().Remove(path); }); }
-    std::error_code SyncFolder(const Path&) override { return Step([] { return std::error_code(); }); }
+    std::error_code Rename(const Path& from, const Path& to) override {
+        return Step([&] { return Real().Rename(from, to); });
+    }
+    std::error_code Remove(const Path& path) override {
+        return Step([&] { return Real().Remove(path); });
+    }
+    std::error_code SyncFolder(const Path&) override {
+        return Step([] { return std::error_code(); });
+    }
 
 private:
     static FileSystem& Real() { return FileSystem::Posix(); }
 
     template <typename Run, typename BeforeDeath = void (*)()>
-    std::error_code Step(Run run, BeforeDeath beforeDeath = [] {}) {
+    std::error_code Step(
+        Run run, BeforeDeath beforeDeath = [] {}) {
         if (steps_++ != stopAt_) return run();
         if (mode_ == Mode::Fail) return std::make_error_code(std::errc::no_space_on_device);
         beforeDeath();
