@@ -41,7 +41,7 @@ public:
         CachedObject result = CachedObject::Of(loaded);
         if (!loaded) {
             auto shape = co_await bundle->LoadAssetAsync<platform::Template>(assetName);
-            if (!shape) platform::LogError("GetAssetAsync assetName: " + assetName + " 资源有问题, go为null");
+            if (!shape) GAME_LOG_ERROR("GetAssetAsync assetName: " + assetName + " 资源有问题, go为null");
             result = FromTemplate<T>(shape);
         }
         assetDict.try_emplace(assetName, result);

@@ -14,7 +14,7 @@ platform::Task<std::shared_ptr<platform::AssetBundle>> AssetBundleLoader::LoadAs
     try {
         bundle = co_await platform::AssetBundle::Fetch(address);
     } catch (const platform::WebRequestError& e) {
-        platform::LogError("exception: " + e.message + " text: " + e.responseText + " url: " + e.url +
+        GAME_LOG_ERROR("exception: " + e.message + " text: " + e.responseText + " url: " + e.url +
                            " uri: " + address);
     }
     co_return bundle;
@@ -26,7 +26,7 @@ platform::Task<std::shared_ptr<platform::AssetObject>> AssetBundleLoader::GetAss
     if (slash == std::string::npos) throw std::invalid_argument("asset address without \"/\": " + address);
     std::string bundleName = platform::AssetPath::ToLower(address.substr(0, slash));
     std::string assetName = platform::AssetPath::ToLower(address.substr(slash + 1));
-    platform::Log("assetBundleName: " + bundleName + " assetName: " + assetName);
+    GAME_LOG("assetBundleName: " + bundleName + " assetName: " + assetName);
     auto bundle = co_await LoadAssetBundleAsync(AssetManager::BuildAssetBundleUrl(bundleName));
     if (!bundle) co_return nullptr;
     auto object = bundle->LoadAsset(assetName, kind);

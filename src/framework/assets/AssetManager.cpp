@@ -19,7 +19,7 @@ std::string_view ExtensionOf(std::string_view path) {
 }  // namespace
 
 void AssetManager::Init() {
-    platform::Log("AssetManager Init, useAssetBundle: " + platform::ToText(useAssetBundle));
+    GAME_LOG("AssetManager Init, useAssetBundle: " + platform::ToText(useAssetBundle));
     assetLoader = std::make_shared<AssetBundleLoader>();
 }
 
@@ -38,7 +38,7 @@ std::string AssetManager::FullAssetPath(std::string_view path, std::string_view 
 }
 
 void AssetManager::RefuseResourcePath(const std::string& path, const std::string& fullPath) {
-    platform::Log("test uri: " + path + " assetName: " + fullPath);
+    GAME_LOG("test uri: " + path + " assetName: " + fullPath);
     throw std::invalid_argument("resource path must name a folder inside the resource root: " + path);
 }
 
@@ -117,7 +117,7 @@ platform::Task<std::shared_ptr<Asset>> AssetManager::GetAssetBundle(std::string 
     if (!assetBundleManifest && !ManifestLoading()) LoadAssetBundleManifest();
     name = AssetPath::ToLower(name);
     if (!AssetPath::IsSafeRelative(name)) {
-        platform::LogError("GetAssetBundle refused bundle name: " + name);
+        GAME_LOG_ERROR("GetAssetBundle refused bundle name: " + name);
         throw std::invalid_argument("invalid bundle name: " + name);
     }
     if (auto found = assetBundleDict.find(name); found != assetBundleDict.end()) {
@@ -149,7 +149,7 @@ platform::Task<void> AssetManager::LoadDependencies(std::string name) {
     co_await WaitForManifest();
     if (!assetBundleManifest) {
         // Recording nothing lets a later request of the bundle try again.
-        platform::LogError("GetAssetBundle " + name + ": no bundle manifest, dependencies not loaded");
+        GAME_LOG_ERROR("GetAssetBundle " + name + ": no bundle manifest, dependencies not loaded");
         co_return;
     }
     auto dependencies = assetBundleManifest->GetAllDependencies(name);
@@ -196,7 +196,7 @@ bool AssetManager::ManifestLoading() const {
 platform::Task<void> AssetManager::RunManifestLoad() {
     std::string platformName = Utility::GetPlatform();
     std::string address = BuildAssetBundleUrl(platformName);
-    platform::Log("AssetBundleManifestPath: " + address + " Utility.GetPlatform(): " + platformName);
+    GAME_LOG("AssetBundleManifestPath: " + address + " Utility.GetPlatform(): " + platformName);
     auto loader = BundleLoader();
     auto bundle = co_await loader->LoadAssetBundleAsync(address);
     if (!bundle) throw std::runtime_error("AssetBundleManifest could not be fetched: " + address);

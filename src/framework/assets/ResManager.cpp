@@ -38,7 +38,7 @@ std::shared_ptr<platform::AssetBundle> ResManager::LoadAssetBundle(const std::st
     if (bundle)
         caches[path] = bundle;
     else
-        platform::Log("Failed to load AssetBundle, path: " + path);
+        GAME_LOG("Failed to load AssetBundle, path: " + path);
     return bundle;
 }
 

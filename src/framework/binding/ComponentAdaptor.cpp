@@ -8,7 +8,7 @@ template <typename Map, typename Target>
 void Run(const Map& setters, Target& target, const std::string& propName, const std::any& value) {
     auto it = setters.find(propName);
     if (it == setters.end()) {
-        platform::LogError("不存在赋值字段:" + propName);
+        GAME_LOG_ERROR("不存在赋值字段:" + propName);
         return;
     }
     it->second(target, value);

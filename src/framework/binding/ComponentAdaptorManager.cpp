@@ -77,7 +77,7 @@ void ComponentAdaptorManager::SetComponentValue(platform::SceneObject& root, std
     while (auto name = state.GetPropertyChange()) {
         auto it = bindings.find(*name);
         if (it == bindings.end()) {
-            platform::LogError("State不存在字段:" + *name);
+            GAME_LOG_ERROR("State不存在字段:" + *name);
             continue;
         }
         for (ComponentValueCahce& binding : it->second) Push(binding, state.GetValue(*name));
@@ -112,7 +112,7 @@ const ComponentAdaptorManager::Bindings* ComponentAdaptorManager::CachedBindings
 
 void ComponentAdaptorManager::Test() {
     TestProps props;
-    platform::Log("type: " + platform::TypeName<TestProps>());
+    GAME_LOG("type: " + platform::TypeName<TestProps>());
     props.GetValue("name");
 }
 

@@ -34,9 +34,9 @@ void FindWhoRebuildUI::Report(const std::vector<platform::Weak<platform::Compone
         const auto* graphic = object->GetComponent<platform::Graphic>();
         const SceneObject* canvas = graphic ? CanvasOf(*graphic) : nullptr;
         if (canvas)
-            platform::Log(getHierarchy(object) + "引起" + canvas->Name() + "网格重建");
+            GAME_LOG(getHierarchy(object) + "引起" + canvas->Name() + "网格重建");
         else
-            platform::Log(getHierarchy(object) + "引起网格重建");
+            GAME_LOG(getHierarchy(object) + "引起网格重建");
     }
 }
 

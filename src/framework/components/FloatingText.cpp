@@ -65,7 +65,7 @@ Vector3 FloatingText::CaculatePosition() const {
     const bool flat = _modelType == ObjectType::Type2D;
     if (auto top = flat ? ColliderTop<platform::Collider2D>(target) : ColliderTop<platform::Collider>(target))
         return *top;
-    platform::Log(target.Name() + (flat ? " has no 2D collider" : " has no collider"));
+    GAME_LOG(target.Name() + (flat ? " has no 2D collider" : " has no collider"));
     return target.Position();
 }
 

@@ -17,7 +17,7 @@ float Now() { return static_cast<float>(platform::Time::TimeSinceStart()); }
 void OffsetUVAnimation::Start() {
     render = platform::Weak<platform::Renderer>(gameObject()->GetComponent<platform::Renderer>());
     startTime = Now();
-    platform::Log(std::string("OffsetUVAnimation, target: ") + (target ? target->name : ""));
+    GAME_LOG(std::string("OffsetUVAnimation, target: ") + (target ? target->name : ""));
 }
 
 void OffsetUVAnimation::Update() {

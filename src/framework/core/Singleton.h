@@ -50,7 +50,7 @@ public:
 
 protected:
     Singleton() {
-        if (instance_.load()) platform::LogError("Singleton Instance is not null, " + platform::TypeName<T>());
+        if (instance_.load()) GAME_LOG_ERROR("Singleton Instance is not null, " + platform::TypeName<T>());
     }
     virtual void Init() {}
 

@@ -57,7 +57,7 @@ void AutomaticResolution::SetResolution() {
     if (Screen::width <= designWidth || Screen::height <= designHeight) return;
     const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
     const int w = static_cast<int>(std::nearbyint(aspect * static_cast<float>(designHeight)));
-    platform::Log("SetResolution, w: " + std::to_string(w) + " h: " + std::to_string(designHeight));
+    GAME_LOG("SetResolution, w: " + std::to_string(w) + " h: " + std::to_string(designHeight));
     Screen::SetResolution(w, designHeight, true);
     flagSet = true;
     if (callback) callback();

@@ -80,7 +80,7 @@ void Messenger::Cleanup() {
 void Messenger::PrintEventTable() {
     platform::Log("\t\t\t=== MESSENGER PrintEventTable ===");
     for (const auto& [name, entry] : eventTable())
-        platform::Log("\t\t\t" + name + "\t\t" + entry.signature->name);
+        GAME_LOG("\t\t\t" + name + "\t\t" + entry.signature->name);
     platform::Log("\n");
 }
 

@@ -29,10 +29,10 @@ auto OnKey(KeyCode key, TestFSM::State state) {
 FSM<TestFSM::State>::Behaviour& TestFSM::AddState(State state, const char* name) {
     const std::string prefix = name;
     return fsm.Add(state)
-        .OnEnter([prefix] { platform::LogWarning(prefix + " enter"); })
-        .OnExit([prefix] { platform::LogWarning(prefix + " is ending..."); })
+        .OnEnter([prefix] { GAME_LOG_WARNING(prefix + " enter"); })
+        .OnExit([prefix] { GAME_LOG_WARNING(prefix + " is ending..."); })
         .OnUpdate([prefix](const FsmStateData<State>& data) {
-            platform::LogWarning(prefix + " is going on.. " + platform::ToText(data.NormalizedTime * 100) + "%");
+            GAME_LOG_WARNING(prefix + " is going on.. " + platform::ToText(data.NormalizedTime * 100) + "%");
         });
 }
 

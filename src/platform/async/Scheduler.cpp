@@ -8,7 +8,7 @@ void RunContained(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        LogError(std::string("Exception in continuation: ") + e.what());
+        GAME_LOG_ERROR(std::string("Exception in continuation: ") + e.what());
     } catch (...) {
         LogError("Exception in continuation");
     }

@@ -35,7 +35,7 @@ struct TaskState {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            LogError(std::string("Unobserved task failure: ") + e.what());
+            GAME_LOG_ERROR(std::string("Unobserved task failure: ") + e.what());
         } catch (...) {
             LogError("Unobserved task failure");
         }

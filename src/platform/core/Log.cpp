@@ -1,12 +1,10 @@
 #include "platform/core/Log.h"
 
-#include <atomic>
 #include <iostream>
 #include <mutex>
 
 namespace platform {
 namespace {
-std::atomic<bool> g_enabled{true};
 std::mutex g_mutex;
 LogCapture* g_capture = nullptr;
 
@@ -19,13 +17,13 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Logger::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Logger::IsEnabled() { return g_enabled; }
+void Logger::SetEnabled(bool enabled) { enabled_ = enabled; }
+bool Logger::IsEnabled() { return enabled_; }
 
 void Logger::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(g_mutex);
     if (g_capture) g_capture->lines_.push_back({level, std::string(message)});
-    if (g_enabled) (level == LogLevel::Info ? std::cout : std::cerr) << Prefix(level) << message << '\n';
+    if (enabled_) (level == LogLevel::Info ? std::cout : std::cerr) << Prefix(level) << message << '\n';
 }
 
 void Log(std::string_view message) { Logger::Write(LogLevel::Info, message); }
@@ -36,11 +34,13 @@ LogCapture::LogCapture() {
     std::lock_guard lock(g_mutex);
     previous_ = g_capture;
     g_capture = this;
+    ++Logger::captures_;
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard lock(g_mutex);
     g_capture = previous_;
+    --Logger::captures_;
 }
 
 bool LogCapture::Contains(std::string_view text) const {

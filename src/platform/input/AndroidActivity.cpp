@@ -10,7 +10,7 @@ AndroidActivity& AndroidActivity::Current() {
 }
 
 void AndroidActivity::Call(const std::string& methodName, std::vector<std::string> args) {
-    Log("AndroidActivity." + methodName);
+    GAME_LOG("AndroidActivity." + methodName);
     calls_.push_back({methodName, std::move(args)});
 }
 
