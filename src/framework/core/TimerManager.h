@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -10,6 +10,13 @@ namespace game {
 // The one frame-driven timer service. Timers are addressed by ids counted from 1 (0 means "no
 // timer"); they run on scaled frame time and fire at most once per frame. Removal is queued and
 // applied at the start of the next Update.
+//
+// The timers' state lies in one array in the order they were added (so in id order) and their
+// callbacks in a parallel one; the frame walk reads the state alone. An applied removal finds its
+// slot by binary search on the id and marks it dead; the arrays are compacted once dead slots
+// outnumber live ones, outside any walk, so a removal costs O(1) amortised and indexes stay put
+// while callbacks add timers. A firing callback runs from the stack, so a callback may add timers,
+// empty the service (Destroy) or destroy it outright.
 class TimerManager : public Singleton<TimerManager> {
 public:
     using Callback = std::function<void()>;
@@ -17,14 +24,16 @@ public:
     struct Timer {
         int id = 0;
         bool isActive = true;
+        bool useTick = false;
+        // Set when the queued removal is applied; the slot waits for the next compaction.
+        bool removed = false;
         float interval = 0;
         int ticks = 0;
         int ticksElapsed = 0;
         float last = 0;
-        Callback callback;
-        Callback complete;
-        bool useTick = false;
     };
+
+    ~TimerManager() override;
 
     int AddTimer(Callback callback);
     int AddTimer(float interval, Callback callback);
@@ -32,11 +41,14 @@ public:
     int Once(float interval, Callback callback);
     void RemoveTimer(int timerId);
     void Update();
+    // The timer with that id until its removal is applied, else null. The pointer holds until the
+    // next Add, Once, Update or Destroy.
     Timer* GetTimer(int timerId);
     void UpdateTimer(int timerId, float interval);
     void Destroy();
 
-    size_t Count() const { return timers.size(); }
+    // Timers whose removal has not been applied yet, finished ones included.
+    size_t Count() const { return timers.size() - dead; }
 
 protected:
     void Init() override;
@@ -45,14 +57,30 @@ private:
     friend class Singleton<TimerManager>;
     TimerManager() = default;
 
-    int Append(Timer timer);
-    void ApplyRemovals();
-    void Tick(size_t index, float deltaTime);
+    struct Callbacks {
+        Callback callback;
+        Callback complete;
+    };
+    struct Walk;
 
-    // A deque keeps references stable while callbacks append timers during the walk.
-    std::deque<Timer> timers;
+    static constexpr size_t NoTimer = static_cast<size_t>(-1);
+
+    int Append(Timer timer, Callbacks callbacks);
+    size_t IndexOf(int timerId) const;
+    void ApplyRemovals();
+    void Compact();
+    // Runs the firing of the timer at `index` (callback, then completion when due); false when a
+    // callback destroyed the service.
+    bool Fire(size_t index, const Walk& walk);
+    bool HasTimerAt(size_t index, int id) const;
+
+    std::vector<Timer> timers;
+    std::vector<Callbacks> callbacks;
     std::vector<int> removalPending;
+    std::vector<int> applying;
     int idCounter = 0;
+    size_t dead = 0;
+    Walk* walk = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -132,4 +135,99 @@ TEST_F(TimerManagerTest, AFailingCallbackEndsThisFramesWalkAndTheRestRunNextFram
     EXPECT_EQ(after, 0);
     Frame(0.1f);
     EXPECT_EQ(after, 1);
+}
+
+TEST_F(TimerManagerTest, ScatteredRemovalsAmongManyTimersKeepTheRestInOrderAndFindable) {
+    constexpr int Total = 300;
+    std::vector<int> order;
+    for (int i = 1; i <= Total; ++i) timers().AddTimer(0.0f, [&order, i] { order.push_back(i); });
+    std::vector<int> expected;
+    for (int i = 1; i <= Total; ++i) expected.push_back(i);
+    // Each round removes more than half of what is left, in a scattered order and with repeats.
+    for (int step : {2, 3, 5}) {
+        for (int i = static_cast<int>(expected.size()) - 1; i >= 0; --i)
+            if (i % step != 0) timers().RemoveTimer(expected[static_cast<size_t>(i)]);
+        timers().RemoveTimer(expected[1]);
+        std::vector<int> kept;
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (i % static_cast<size_t>(step) == 0) kept.push_back(expected[i]);
+        order.clear();
+        Frame(0.1f);
+        EXPECT_EQ(order, kept) << "after removing all but every " << step << "th";
+        EXPECT_EQ(timers().Count(), kept.size());
+        for (int id : kept) {
+            ASSERT_NE(timers().GetTimer(id), nullptr);
+            EXPECT_EQ(timers().GetTimer(id)->id, id);
+        }
+        for (int id : expected) {
+            const bool removed = std::find(kept.begin(), kept.end(), id) == kept.end();
+            EXPECT_EQ(timers().GetTimer(id) == nullptr, removed) << "timer " << id;
+        }
+        expected = kept;
+    }
+    EXPECT_EQ(timers().Once(1.0f, [] {}), Total + 1);
+}
+
+TEST_F(TimerManagerTest, ACallbackThatAddsManyTimersKeepsItsOwnStateAndStaysRegistered) {
+    std::vector<int> seen;
+    const std::vector<int> mine{7, 8, 9};
+    int runs = 0;
+    timers().AddTimer(0.0f, [&, mine] {
+        if (runs++ == 0)
+            for (int i = 0; i < 1000; ++i) timers().Once(1.0f, [] {});
+        seen = mine;  // read after the arrays grew under this callback
+    });
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(seen, mine);
+}
+
+TEST_F(TimerManagerTest, AFailingCallbackStaysRegisteredAndRunsAgainNextFrame) {
+    int runs = 0;
+    timers().AddTimer(0.0f, [&] {
+        if (++runs == 1) throw std::runtime_error("boom");
+    });
+    Time::BeginFrame(0.1f);
+    EXPECT_THROW(timers().Update(), std::runtime_error);
+    Frame(0.1f);
+    EXPECT_EQ(runs, 2);
+}
+
+// A callback that empties or destroys the service goes on using its own captures, and the walk
+// stops without touching what was freed (the sanitiser build reports any such read).
+TEST_F(TimerManagerTest, ACallbackMayEmptyOrDestroyTheServiceUnderItsOwnWalk) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        bool completion;
+    };
+    const std::vector<Case> cases{
+        {"Destroy from the callback", [] { TimerManager::Instance().Destroy(); }, false},
+        {"instance dropped from the callback", [] { TimerManager::ResetInstance(); }, false},
+        {"Destroy from the completion", [] { TimerManager::Instance().Destroy(); }, true},
+        {"instance dropped from the completion", [] { TimerManager::ResetInstance(); }, true},
+    };
+    for (const Case& c : cases) {
+        TimerManager::ResetInstance();
+        const std::string label(64, 'x');
+        std::string copied;
+        int later = 0;
+        auto ending = [&copied, label, end = c.end] {
+            end();
+            copied = label;
+        };
+        if (c.completion)
+            timers().AddTimer(0.0f, 1, [] {}, ending);
+        else
+            timers().AddTimer(0.0f, ending);
+        timers().AddTimer(0.0f, [&later] { ++later; });
+        Frame(0.1f);
+        EXPECT_EQ(copied, label) << c.name;
+        EXPECT_EQ(later, 0) << c.name;
+        EXPECT_EQ(timers().Count(), 0u) << c.name;
+        timers().AddTimer(0.0f, [&later] { ++later; });
+        Frame(0.1f);
+        EXPECT_EQ(later, 1) << c.name;
+    }
 }
