@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <thread>
 #include <string>
 
 #include "framework/time/LoopbackSntpServer.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
+#include "platform/net/NetError.h"
 
 using game::DateTime;
 using game::NetworkTime;
@@ -141,4 +144,39 @@ TEST_F(NetworkTimeTest, CompareGameTimeReadsTheStoredDayAndKeepsNothing) {
     NetworkTime::Instance().CompareGameTime();
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "CompareGameTime: not a date-time: not a day"));
     platform::Preferences::DeleteAll();
+}
+
+// The whole query, name look-up included, holds the caller for at most the time-out; a look-up
+// that fails at once falls back at once. The stand-in resolvers wait on the query's own worker.
+TEST_F(NetworkTimeTest, TheLookUpCountsWithinTheTimeOutAndAFailedOneFallsBackAtOnce) {
+    Settings::Set("TIME_SERVER_TIMEOUT_MS", "200");
+    struct Case {
+        const char* what;
+        std::function<std::vector<uint32_t>(const std::string&)> resolve;
+        std::chrono::milliseconds atLeast, below;
+    };
+    const Case cases[] = {
+        {"no network",
+         [](const std::string& host) -> std::vector<uint32_t> { throw platform::NetError("cannot resolve " + host); },
+         std::chrono::milliseconds(0), std::chrono::milliseconds(150)},
+        {"hanging look-up",
+         [](const std::string&) -> std::vector<uint32_t> {
+             std::this_thread::sleep_for(std::chrono::seconds(3));
+             return {0x7F000001u};
+         },
+         std::chrono::milliseconds(190), std::chrono::milliseconds(1500)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NetworkTime::ResetInstance();
+        NetworkTime& clock = NetworkTime::Instance();
+        clock.resolve = c.resolve;
+        platform::LogCapture log;
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(clock.GetNetworkTime(), DeviceLocalNow());
+        auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_GE(waited, c.atLeast);
+        EXPECT_LT(waited, c.below);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "using the device time"));
+    }
 }

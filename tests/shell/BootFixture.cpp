@@ -1,0 +1,68 @@
+#include "shell/BootFixture.h"
+
+#include "app/GamePorts.h"
+#include "app/Main.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/core/TimerManager.h"
+#include "framework/time/NetworkTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Settings.h"
+#include "platform/core/Time.h"
+#include "platform/input/Camera.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "shell/analytics/AnalyticsAgent.h"
+#include "shell/fonts/FontManager.h"
+#include "shell/login/LoginAgent.h"
+#include "shell/ui/UIManager.h"
+
+namespace shelltest {
+namespace {
+void ResetServices() {
+    game::UIManager::ResetInstance();
+    game::AssetManager::ResetInstance();
+    game::TimerManager::ResetInstance();
+    game::FontManager::ResetInstance();
+    game::NetworkTime::ResetInstance();
+    game::LoginAgent::ResetInstance();
+    game::AnalyticsAgent::valid = false;
+    game::AnalyticsAgent::sdk = std::make_shared<game::AnalyticsFileSdk>();
+    game::AssetManager::useAssetBundle = false;
+}
+}  // namespace
+
+Boot::Boot() {
+    platform::MainLoop::ResetWorld();
+    platform::Time::Reset();
+    platform::Settings::Clear();
+    platform::Settings::Load(GAME_DATA_DIR);
+    platform::Settings::Set("PersistentDataPath", writable.Path());
+    platform::Settings::Set("TIME_SERVER_URL", "127.0.0.1");
+    platform::Settings::Set("TIME_SERVER_PORT", "9");
+    ResetServices();
+    platform::SceneManager::Register("Main", [] {
+        platform::SceneObject::Create("Main")->AddComponent<game::Main>();
+        platform::SceneObject::Create("Main Camera")->AddComponent<platform::Camera>();
+    });
+}
+
+Boot::~Boot() {
+    for (int i = 0; i < 5; ++i) platform::MainLoop::Step(1.0f / 64);
+    game::GamePorts::Disconnect();
+    platform::MainLoop::ResetWorld();
+    ResetServices();
+    platform::Settings::Clear();
+    platform::Logger::SetEnabled(true);
+}
+
+int Boot::RunToStoryScreen(float delta, int maxFrames) {
+    platform::SceneManager::LoadSceneAsync("Main").Forget();
+    for (int frame = 1; frame <= maxFrames; ++frame) {
+        platform::MainLoop::Step(delta);
+        if (game::UIManager::HasInstance() && game::UIManager::Instance().IsShowing("StoryUI")) return frame;
+    }
+    return -1;
+}
+
+}  // namespace shelltest

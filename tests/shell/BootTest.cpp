@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "platform/core/Log.h"
+#include "platform/scene/MainLoop.h"
+#include "shell/BootFixture.h"
+#include "shell/analytics/AnalyticsAgent.h"
+#include "shell/fonts/FontManager.h"
+#include "shell/login/LoginAgent.h"
+#include "shell/login/LoginController.h"
+#include "shell/ui/UIManager.h"
+
+using game::App;
+
+namespace {
+std::vector<std::string> steps;
+
+class RecordingLoginController : public game::LoginController {
+public:
+    void Logout() override { steps.push_back("Logout"); }
+};
+
+class RecordingLoginServices : public game::LoginServices {
+public:
+    void EnterGame() override { steps.push_back("EnterGame"); }
+    void LeaveGame() override { steps.push_back("LeaveGame"); }
+    void ExitAgeCheck() override { steps.push_back("ExitAgeCheck"); }
+    void LogoutLoginSdk() override { steps.push_back("LogoutLoginSdk"); }
+};
+
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override { steps.clear(); }
+    void TearDown() override { App::Injector->Bind(std::make_shared<game::LoginController>()); }
+
+    shelltest::Boot boot;
+};
+}  // namespace
+
+TEST_F(BootTest, TheStartReachesTheStoryScreenOverTheUIConfiguration) {
+    ASSERT_GT(boot.RunToStoryScreen(), 0);
+    EXPECT_FALSE(platform::Logger::IsEnabled());
+    auto* config = App::UIConfig.Get();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->gameObject()->Parent(), App::Instance().gameObject());
+    for (auto* canvas : {config->Canvas(), config->CombatCanvas(), config->DynamicCanvas(), config->TopCanvas()})
+        EXPECT_NE(canvas, nullptr);
+    EXPECT_NE(config->UICamera(), nullptr);
+    EXPECT_NE(config->WindowCloser(), nullptr);
+
+    auto& screens = game::UIManager::Instance();
+    EXPECT_EQ(screens.viewDict.at("StoryUI")->transform()->Parent(), config->Canvas()->gameObject());
+    EXPECT_FALSE(screens.Exists("LoadingUI"));  // the story screen opens without the overlay
+    EXPECT_EQ(game::FontManager::Instance().NormalFont->familyName, "Chinese7000");
+    EXPECT_NE(game::FontManager::Instance().CombatFont, nullptr);
+}
+
+TEST_F(BootTest, TheFourStartEventsAreSentInOrderAndDroppedBeforeTheAgentStarts) {
+    auto early = std::make_shared<shelltest::RecordingAnalytics>();
+    game::AnalyticsAgent::sdk = early;
+    ASSERT_GT(boot.RunToStoryScreen(), 0);
+    EXPECT_TRUE(early->events.empty());
+
+    shelltest::Boot again;
+    auto started = std::make_shared<shelltest::RecordingAnalytics>();
+    game::AnalyticsAgent::sdk = started;
+    game::AnalyticsAgent::Startup();
+    ASSERT_GT(again.RunToStoryScreen(), 0);
+    EXPECT_EQ(started->events, (std::vector<std::string>{"AppInit", "InstantiateUIConfig", "GameStart", "LoadFonts"}));
+    game::AnalyticsAgent::Event("ADClick", "");
+    EXPECT_EQ(started->events.back(), "ADClick:");
+}
+
+TEST_F(BootTest, PauseSavesThenLeavesResumeEntersAndQuitSavesThenLogsOut) {
+    ASSERT_GT(boot.RunToStoryScreen(), 0);
+    App::Injector->Bind<game::LoginController>(std::make_shared<RecordingLoginController>());
+    auto& agent = game::LoginAgent::Instance();
+    agent.services = std::make_shared<RecordingLoginServices>();
+
+    platform::MainLoop::Pause(true);  // before the login SDK is set up: only the game's own save
+    EXPECT_EQ(steps, std::vector<std::string>{"Logout"});
+
+    agent.loginValid = true;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"pause", [] { platform::MainLoop::Pause(true); }, {"Logout", "LeaveGame"}},
+        {"resume", [] { platform::MainLoop::Pause(false); }, {"EnterGame"}},
+        {"quit", [] { platform::MainLoop::Quit(); }, {"Logout", "ExitAgeCheck", "LogoutLoginSdk"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        steps.clear();
+        c.act();
+        EXPECT_EQ(steps, c.steps);
+    }
+}
