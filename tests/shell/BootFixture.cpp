@@ -60,7 +60,10 @@ int Boot::RunToStoryScreen(float delta, int maxFrames) {
     platform::SceneManager::LoadSceneAsync("Main").Forget();
     for (int frame = 1; frame <= maxFrames; ++frame) {
         platform::MainLoop::Step(delta);
-        if (game::UIManager::HasInstance() && game::UIManager::Instance().IsShowing("StoryUI")) return frame;
+        if (!game::UIManager::HasInstance()) continue;
+        auto& screens = game::UIManager::Instance().viewDict;
+        auto story = screens.find("StoryUI");
+        if (story != screens.end() && story->second->hadMount && story->second->isShowing()) return frame;
     }
     return -1;
 }
