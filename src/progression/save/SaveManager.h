@@ -9,6 +9,7 @@
 #include "platform/save/SaveFile.h"
 #include "progression/save/JsonFields.h"
 #include "progression/save/SaveType.h"
+#include "progression/save/StoredValue.h"
 
 namespace game {
 
@@ -31,12 +32,10 @@ public:
     std::optional<T> Load(std::string_view key, SaveType type) const {
         const nlohmann::json* value = Find(key, type);
         if (!value) return std::nullopt;
-        try {
-            return value->get<T>();
-        } catch (const nlohmann::json::exception& e) {
-            ReportUnreadable(key, type, e.what());
-            return std::nullopt;
-        }
+        std::string why;
+        std::optional<T> read = ReadStoredValue<T>(*value, why);
+        if (!read) ReportUnreadable(key, type, why);
+        return read;
     }
 
     template <typename T>

@@ -90,14 +90,32 @@ TEST_F(SaveManagerTest, FailedFlushIsReportedKeepsTheOldFileAndIsRetriedAtTheNex
     EXPECT_EQ(folder_.OnDisk("archive0/store.json")[SaveConsts::UnlockStoreRow], 4);
 }
 
-TEST_F(SaveManagerTest, ValueOfAnotherKindLoadsAsAbsentAndIsLoggedWithItsKeyAndFile) {
+// Values a save of another version or a hand edit could hold: each loads as absent, logged with
+// its key and file, and nothing throws past the load.
+TEST_F(SaveManagerTest, ValueOfAnotherFormLoadsAsAbsentAndIsLoggedWithItsKeyAndFile) {
+    const struct {
+        const char* name;
+        const char* stored;
+    } cases[] = {
+        {"text for a record", R"("three")"},
+        {"list for a record", "[1, 2]"},
+        {"gold beyond any integer", R"({"_gold": 1e300})"},
+        {"a level with a fraction too large", R"({"_lv": -3e9})"},
+        {"worn item with an unknown affix",
+         R"({"RoleVo": {"DressEquips": [{"id": 1, "order": 0, "original": 2,
+            "seed": 1, "intensifyLv": 1, "locked": false, "IsAffixGenerated": true, "MainAttrType": 99,
+            "ViceAttrTypes": [], "PassiveSkillId": 0, "PassiveSkillLv": 0}]}})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saves_.Save(SaveConsts::PlayerVo, nlohmann::json::parse(c.stored), SaveType::Store, false);
+        platform::LogCapture log;
+        EXPECT_FALSE(saves_.Load<std::shared_ptr<PlayerVo>>(SaveConsts::PlayerVo, SaveType::Store));
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"PlayerVo\""));
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "store.json"));
+    }
     saves_.Save(SaveConsts::UnlockStoreRow, std::string("three"), SaveType::Store, false);
-    saves_.Save(SaveConsts::PlayerVo, std::vector<int>{1, 2}, SaveType::Store, false);
-    platform::LogCapture log;
     EXPECT_EQ(saves_.Load<int>(SaveConsts::UnlockStoreRow, 2, SaveType::Store), 2);
-    EXPECT_FALSE(saves_.Load<std::shared_ptr<PlayerVo>>(SaveConsts::PlayerVo, SaveType::Store));
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"UnlockStoreRow\""));
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "store.json"));
 }
 
 }  // namespace
