@@ -70,7 +70,7 @@ UIManager::ScreenTask UIManager::Build(std::string uiName, ComponentUIAttribute 
     const std::string path = ComponentUIAttribute::kRoot + attribute.module + "/" + attribute.templateName;
     auto prefab = co_await AssetManager::Instance().GetTemplate(path);
     if (auto found = viewDict.find(uiName); found != viewDict.end()) {
-        platform::Log("加载时拦截重复点击，uiName: " + uiName + " view: " + found->second->name());
+        GAME_LOG("加载时拦截重复点击，uiName: " + uiName + " view: " + found->second->name());
         co_return found->second;
     }
     if (!prefab) throw std::runtime_error("screen template not found: " + path);

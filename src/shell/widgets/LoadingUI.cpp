@@ -48,7 +48,7 @@ platform::Task<void> LoadingUI::ShowLoading(float fakeDuration) {
 
 platform::Task<void> LoadingUI::ShowLoading(int total, float) {
     auto overlay = co_await Open();
-    platform::Log("ShowLoading total: " + std::to_string(total));
+    GAME_LOG("ShowLoading total: " + std::to_string(total));
     overlay->fakeWithoutReport = false;
     overlay->progressDelta = 0;
     overlay->count = 0;
@@ -101,7 +101,7 @@ void LoadingUI::Report(float) {
     }
     SetCurrent(current);
     FakeLoading(progress, 0.2f);
-    platform::Log("Report progress: " + std::to_string(progress) + " current: " + std::to_string(current) +
+    GAME_LOG("Report progress: " + std::to_string(progress) + " current: " + std::to_string(current) +
                   " total: " + std::to_string(total) + " count: " + std::to_string(count));
 }
 
