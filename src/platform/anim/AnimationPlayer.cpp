@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
@@ -29,10 +29,13 @@ int AnimationPlayer::StringToHash(std::string_view name) {
 }
 
 void AnimationPlayer::SetController(std::shared_ptr<const AnimationController> controller, int layerCount) {
+    Stop();
     controller_ = std::move(controller);
     const AnimationClip* first =
         controller_ && !controller_->animationClips.empty() ? &controller_->animationClips.front() : nullptr;
-    layers_.assign(static_cast<size_t>(layerCount), Layer{{first, 0}, {}, 0, 0});
+    layers_.assign(static_cast<size_t>(layerCount), Layer{});
+    if (first)
+        for (Layer& layer : layers_) layer.current = std::make_shared<AnimationState>(*first, 1, AnimationEventSequence{});
 }
 
 void AnimationPlayer::Play(std::string_view name, int layer, float normalizedTime) {
@@ -48,31 +51,69 @@ void AnimationPlayer::CrossFade(std::string_view name, float duration, int layer
 }
 
 void AnimationPlayer::CrossFade(int stateHash, float duration, int layer, float normalizedTime) {
+    Start(layer, stateHash, duration, FadeMode::FromStart, normalizedTime, 1, {});
+}
+
+std::shared_ptr<AnimationState> AnimationPlayer::Play(const ClipTransition& transition) {
+    return Play(transition, transition.fadeDuration, transition.fadeMode);
+}
+
+std::shared_ptr<AnimationState> AnimationPlayer::Play(const ClipTransition& transition, float fadeDuration,
+                                                      FadeMode mode) {
+    return Start(0, StringToHash(transition.clip), fadeDuration, mode, kFromStart, transition.speed,
+                 transition.Events);
+}
+
+std::shared_ptr<AnimationState> AnimationPlayer::Start(int layer, int stateHash, float fade, FadeMode mode,
+                                                       float normalizedTime, float stateSpeed,
+                                                       const AnimationEventSequence& events) {
     Layer* target = LayerAt(layer);
     const AnimationClip* clip = FindClip(stateHash);
     if (!target || !clip) {
         LogWarning("Animation player has no state " + std::to_string(stateHash) + " on layer " +
                    std::to_string(layer));
-        return;
+        return nullptr;
     }
-    const PlayingState start = StartOf(*clip, normalizedTime);
-    if (duration > 0) {
-        *target = {target->current, start, duration, 0};
+    const auto newest = target->next ? target->next : target->current;
+    if (mode == FadeMode::FixedSpeed && newest && newest->IsPlaying() && newest->Clip().name == clip->name &&
+        (clip->loop || !newest->HasEnded()))
+        return newest;
+    auto state = std::make_shared<AnimationState>(*clip, stateSpeed, events);
+    if (std::isfinite(normalizedTime)) state->SetNormalizedTime(normalizedTime);
+    auto replaced = *target;
+    if (fade > 0 && target->current) {
+        *target = {target->current, state, fade, 0};
+        if (replaced.next) replaced.next->Stop();
     } else {
-        *target = {start, {}, 0, 0};
+        *target = {state, nullptr, 0, 0};
+        if (replaced.next) replaced.next->Stop();
     }
+    if (replaced.current) replaced.current->Stop();
+    return state;
+}
+
+std::shared_ptr<AnimationState> AnimationPlayer::CurrentState(int layer) const {
+    const Layer* found = LayerAt(layer);
+    if (!found) return nullptr;
+    return found->next ? found->next : found->current;
+}
+
+void AnimationPlayer::Stop() {
+    for (Layer& layer : layers_)
+        for (auto& state : {layer.current, layer.next})
+            if (state) state->Stop();
 }
 
 void AnimationPlayer::Update(float seconds) {
     if (paused_) return;
-    for (Layer& layer : layers_) Advance(layer, seconds * speed);
+    for (size_t i = 0; i < layers_.size(); ++i) Advance(layers_[i], seconds * speed);
 }
 
-void AnimationPlayer::Update() { Update(Time::DeltaTime()); }
+void AnimationPlayer::Awake() { AnimationSystem::Register(this); }
 
 bool AnimationPlayer::IsInTransition(int layer) const {
     const Layer* found = LayerAt(layer);
-    return found && found->next.clip;
+    return found && found->next;
 }
 
 AnimationStateInfo AnimationPlayer::GetCurrentStateInfo(int layer) const {
@@ -111,24 +152,22 @@ const AnimationClip* AnimationPlayer::FindClip(int stateHash) const {
     return nullptr;
 }
 
-AnimationPlayer::PlayingState AnimationPlayer::StartOf(const AnimationClip& clip, float normalizedTime) {
-    return {&clip, std::isfinite(normalizedTime) ? normalizedTime * clip.length : 0};
+AnimationStateInfo AnimationPlayer::InfoOf(const std::shared_ptr<AnimationState>& state) {
+    if (!state) return {};
+    const AnimationClip& clip = state->Clip();
+    return {clip.name, StringToHash(clip.name), clip.length, clip.loop, state->NormalizedTime()};
 }
 
-AnimationStateInfo AnimationPlayer::InfoOf(const PlayingState& state) {
-    if (!state.clip) return {};
-    const AnimationClip& clip = *state.clip;
-    // A clip without length is over as soon as it starts.
-    const float normalized = clip.length > 0 ? state.time / clip.length : 1;
-    return {clip.name, StringToHash(clip.name), clip.length, clip.loop, normalized};
-}
-
+// A callback fired during the advance may play another state; the layer's new states wait for the
+// next frame.
 void AnimationPlayer::Advance(Layer& layer, float seconds) {
-    layer.current.time += seconds;
-    if (!layer.next.clip) return;
-    layer.next.time += seconds;
+    const auto current = layer.current, next = layer.next;
+    if (current) current->Advance(seconds);
+    if (!next) return;
+    next->Advance(seconds);
+    if (layer.next != next) return;
     layer.fadeElapsed += seconds;
-    if (layer.fadeElapsed >= layer.fadeDuration) layer = {layer.next, {}, 0, 0};
+    if (layer.fadeElapsed >= layer.fadeDuration) layer = {layer.next, nullptr, 0, 0};
 }
 
 }  // namespace platform

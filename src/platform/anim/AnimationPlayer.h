@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/anim/AnimationController.h"
+#include "platform/anim/AnimationState.h"
+#include "platform/anim/ClipTransition.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -21,7 +23,10 @@ struct AnimationStateInfo {
 };
 
 // Plays the states (clips) of its controller, one per layer, with timed cross-fades between them.
-// Every frame it advances by the scaled frame time times `speed`; while paused it stands still.
+// Every frame (in the animation step of the main loop) it advances by the scaled frame time times
+// `speed`; while paused it stands still and fires nothing. A play replaces the layer's state: the
+// state it replaces stops at once (its awaiters complete) and, during a cross-fade, still moves
+// silently until the fade is over. Disabling or destroying the player stops every state.
 class AnimationPlayer : public Component {
 public:
     static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
@@ -43,9 +48,17 @@ public:
     void CrossFade(std::string_view name, float duration, int layer = 0, float normalizedTime = kFromStart);
     void CrossFade(int stateHash, float duration, int layer = 0, float normalizedTime = kFromStart);
 
+    // Plays a transition on layer 0 with its own fade, or with the given one; none when the clip is
+    // not in the controller. FixedSpeed returns the state already playing that clip when it is the
+    // layer's newest and has not reached its end; a finished play starts over.
+    std::shared_ptr<AnimationState> Play(const ClipTransition& transition);
+    std::shared_ptr<AnimationState> Play(const ClipTransition& transition, float fadeDuration, FadeMode mode);
+    // The layer's newest state (the target of a cross-fade under way).
+    std::shared_ptr<AnimationState> CurrentState(int layer = 0) const;
+    void Stop();
+
     // Advances every layer by `seconds` × `speed`; 0 only completes transitions with no time left.
     void Update(float seconds);
-    void Update() override;
     void Pause() { paused_ = true; }
     void Resume() { paused_ = false; }
     bool IsPaused() const { return paused_; }
@@ -56,18 +69,17 @@ public:
     // The target of the transition under way, empty when there is none.
     AnimationStateInfo GetNextStateInfo(int layer) const;
 
+    void Awake() override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
     // Settings: "clips" (a list of {"name", "length", "loop"}; without it the controller stays as it
     // is) and "layers" (default 1).
     void Configure(const nlohmann::json& settings) override;
 
 private:
-    struct PlayingState {
-        const AnimationClip* clip = nullptr;
-        float time = 0;  // seconds into the clip
-    };
     struct Layer {
-        PlayingState current;
-        PlayingState next;
+        std::shared_ptr<AnimationState> current;
+        std::shared_ptr<AnimationState> next;
         float fadeDuration = 0;
         float fadeElapsed = 0;
     };
@@ -75,8 +87,9 @@ private:
     Layer* LayerAt(int layer);
     const Layer* LayerAt(int layer) const;
     const AnimationClip* FindClip(int stateHash) const;
-    static PlayingState StartOf(const AnimationClip& clip, float normalizedTime);
-    static AnimationStateInfo InfoOf(const PlayingState& state);
+    std::shared_ptr<AnimationState> Start(int layer, int stateHash, float fade, FadeMode mode, float normalizedTime,
+                                          float stateSpeed, const AnimationEventSequence& events);
+    static AnimationStateInfo InfoOf(const std::shared_ptr<AnimationState>& state);
     static void Advance(Layer& layer, float seconds);
 
     std::shared_ptr<const AnimationController> controller_;

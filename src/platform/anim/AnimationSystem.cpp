@@ -1,0 +1,54 @@
+#include "platform/anim/AnimationSystem.h"
+
+#include <vector>
+
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/scene/MainLoop.h"
+
+namespace platform {
+namespace {
+constexpr int kAnimationSystemOrder = 1;
+
+struct SystemState {
+    std::vector<Weak<AnimationPlayer>> players;
+    std::vector<std::shared_ptr<detail::TaskState<void>>> finished;
+};
+SystemState& State() {
+    static SystemState state;
+    static const bool hooked = [] {
+        MainLoop::AddSystem({kAnimationSystemOrder, [](float scaled, float) { AnimationSystem::Update(scaled); },
+                             &AnimationSystem::Reset});
+        return true;
+    }();
+    (void)hooked;
+    return state;
+}
+
+void HandOver() {
+    auto& finished = State().finished;
+    while (!finished.empty()) {
+        auto batch = std::move(finished);
+        finished.clear();
+        for (auto& done : batch)
+            if (!done->done) done->Complete();
+    }
+}
+}  // namespace
+
+void AnimationSystem::Register(AnimationPlayer* player) { State().players.push_back(Weak<AnimationPlayer>(player)); }
+
+void AnimationSystem::Complete(const std::shared_ptr<detail::TaskState<void>>& done) {
+    State().finished.push_back(done);
+}
+
+void AnimationSystem::Update(float scaledDelta) {
+    auto& players = State().players;
+    std::erase_if(players, [](const auto& handle) { return !handle; });
+    for (auto& handle : std::vector(players))
+        if (AnimationPlayer* player = handle.Get(); player && player->IsActiveAndEnabled()) player->Update(scaledDelta);
+    HandOver();
+}
+
+void AnimationSystem::Reset() { State() = SystemState{}; }
+
+}  // namespace platform
