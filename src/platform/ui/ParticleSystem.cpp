@@ -5,10 +5,38 @@
 #include <string>
 
 #include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/ui/UiSettings.h"
+#include <vector>
 
 namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+constexpr int kParticleSystemOrder = 3;
+
+std::vector<Weak<ParticleSystem>>& Systems() {
+    static std::vector<Weak<ParticleSystem>> systems;
+    static const bool hooked = [] {
+        MainLoop::AddSystem({kParticleSystemOrder,
+                             [](float scaled, float) {
+                                 std::erase_if(Systems(), [](const auto& h) { return !h; });
+                                 for (auto& handle : std::vector(Systems()))
+                                     if (ParticleSystem* system = handle.Get()) system->Advance(scaled);
+                             },
+                             [] { Systems().clear(); }});
+        return true;
+    }();
+    (void)hooked;
+    return systems;
+}
+
+float Largest(const MinMaxCurve& curve) {
+    switch (curve.mode) {
+        case MinMaxCurve::Mode::Constant: return curve.constant;
+        case MinMaxCurve::Mode::TwoConstants: return curve.constantMax;
+        default: return 0;
+    }
+}
 
 MinMaxCurve ReadCurve(const nlohmann::json& settings, const char* key, MinMaxCurve fallback) {
     auto found = settings.find(key);
@@ -24,9 +52,40 @@ MinMaxCurve ReadCurve(const nlohmann::json& settings, const char* key, MinMaxCur
 }
 }  // namespace
 
+void ParticleSystem::Play() {
+    playing_ = true;
+    time_ = 0;
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+    time_ = 0;
+}
+
+bool ParticleSystem::isEmitting() const {
+    const float delay = Largest(main.startDelay);
+    return playing_ && emission.enabled && time_ >= delay && (main.loop || time_ < delay + main.duration);
+}
+
+float ParticleSystem::MaxStartLifetime() const { return Largest(main.startLifetime); }
+
+void ParticleSystem::Advance(float seconds) {
+    if (!playing_ || !IsActiveAndEnabled()) return;
+    time_ += seconds;
+    if (!main.loop && time_ >= Largest(main.startDelay) + main.duration + MaxStartLifetime()) playing_ = false;
+}
+
+void ParticleSystem::Awake() { Systems().push_back(Weak<ParticleSystem>(this)); }
+
+void ParticleSystem::OnEnable() {
+    if (main.playOnAwake) Play();
+}
+
 void ParticleSystem::Configure(const nlohmann::json& settings) {
     main.duration = settings.value("duration", main.duration);
     main.loop = settings.value("loop", main.loop);
+    main.playOnAwake = settings.value("playOnAwake", main.playOnAwake);
+    main.startColor = UiSettings::ReadColor(settings, "startColor", main.startColor);
     main.startDelay = ReadCurve(settings, "startDelay", main.startDelay);
     main.startLifetime = ReadCurve(settings, "startLifetime", main.startLifetime);
     if (auto found = settings.find("emission"); found != settings.end()) {

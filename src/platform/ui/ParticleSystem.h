@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/ui/Color.h"
 
 namespace platform {
 
@@ -15,14 +16,19 @@ struct MinMaxCurve {
     static MinMaxCurve TwoConstants(float min, float max) { return {Mode::TwoConstants, max, min, max}; }
 };
 
-// The settings of a particle effect, as data only (nothing is simulated).
+// A particle effect as data and a clock (no particle is simulated). Playing starts its clock
+// over; it emits for its duration after its start delay (for ever when looping) and plays on
+// until the last particle's life is over, measured with the longest start lifetime. It advances
+// by scaled frame time; stopping ends it at once. With play-on-awake it plays whenever enabled.
 class ParticleSystem : public Component {
 public:
     struct MainModule {
         float duration = 5;
         bool loop = true;
+        bool playOnAwake = true;
         MinMaxCurve startDelay = MinMaxCurve::Constant(0);
         MinMaxCurve startLifetime = MinMaxCurve::Constant(5);
+        Color startColor;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -31,10 +37,27 @@ public:
     MainModule main;
     EmissionModule emission;
 
-    // Settings: "duration", "loop", "startDelay" and "startLifetime" (a number, {"min", "max"} for
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    bool isEmitting() const;
+    float time() const { return time_; }
+    // The longest life of a particle (the larger end of a range; 0 for curves).
+    float MaxStartLifetime() const;
+    void Advance(float seconds);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+    // Settings: "duration", "loop", "playOnAwake", "startColor", "startDelay" and "startLifetime" (a number, {"min", "max"} for
     // two constants, or {"mode": "Curve"} / {"mode": "TwoCurves"}), and "emission" with "enabled"
     // and "rateOverTime".
     void Configure(const nlohmann::json& settings) override;
+
+private:
+    bool playing_ = false;
+    float time_ = 0;
 };
 
 }  // namespace platform

@@ -105,7 +105,9 @@ TEST_F(UiElementsTest, EventTriggerRunsTheEntriesOfTheEventType) {
     trigger->triggers.push_back({EventTriggerType::PointerUp, {}});
     trigger->triggers.back().callback.AddListener([&](const PointerEventData&) { seen.push_back("up"); });
 
-    PointerEvents::Send(object, EventTriggerType::PointerEnter, {{7, 8}, 0});
+    PointerEventData at;
+    at.position = {7, 8};
+    PointerEvents::Send(object, EventTriggerType::PointerEnter, at);
     PointerEvents::Send(object, EventTriggerType::PointerExit);
     PointerEvents::Send(object, EventTriggerType::PointerUp);
     PointerEvents::Send(nullptr, EventTriggerType::PointerUp);
