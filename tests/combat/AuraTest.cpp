@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "combat/element/Attachment.h"
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "framework/core/TimerManager.h"
 #include "platform/scene/SceneObject.h"
 #include "support/CombatFixture.h"

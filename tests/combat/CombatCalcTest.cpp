@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "combat/CombatCalc.h"
+#include "combat/attr/CombatCalc.h"
 #include "combat/attr/CombatUnitVo.h"
 
 using namespace game;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "platform/core/Log.h"
 #include "support/CombatFixture.h"
 

@@ -120,7 +120,8 @@ TEST(ShieldVoTest, AbsorbsByElement) {
     for (const Case& c : cases) {
         ShieldVo shield(1, c.shieldElement, 1, c.points);
         float absorbed = -1;
-        float rest = shield.AddShield(nullptr, c.damage, c.hitElement, absorbed);
+        float rest = shield.AddShield(c.damage, Attachment::ShieldElementFactor(shield, nullptr, c.hitElement),
+                                      absorbed);
         EXPECT_FLOAT_EQ(absorbed, c.absorbed) << c.name;
         EXPECT_FLOAT_EQ(shield.CurrentShield, c.left) << c.name;
         EXPECT_FLOAT_EQ(rest, c.result) << c.name;
@@ -135,14 +136,14 @@ TEST_F(ShieldAuraTest, FactorFollowsTheGaugeCopyOnTheAura) {
     float absorbed = 0;
 
     // Not yet on the aura (or already gone from it): the shield's element takes no part.
-    EXPECT_EQ(shield.ElementFactor(aura, ElementalType::Fire), 1);
+    EXPECT_EQ(Attachment::ShieldElementFactor(shield, aura, ElementalType::Fire), 1);
 
     auto copy = shield.AttachmentData->Clone();
     aura->PureAttach(copy, false);
-    EXPECT_EQ(shield.ElementFactor(aura, ElementalType::Fire), 1.5f);
+    EXPECT_EQ(Attachment::ShieldElementFactor(shield, aura, ElementalType::Fire), 1.5f);
 
     copy->currentAttachUnit = 0;  // reactions used the copy up
-    float rest = shield.AddShield(aura, -50, ElementalType::Fire, absorbed);
+    float rest = shield.AddShield(-50, Attachment::ShieldElementFactor(shield, aura, ElementalType::Fire), absorbed);
     EXPECT_EQ(rest, 0);
     EXPECT_FLOAT_EQ(absorbed, 50);
     EXPECT_FLOAT_EQ(shield.CurrentShield, 50);

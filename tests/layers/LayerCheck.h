@@ -10,10 +10,13 @@ namespace layers {
 
 // One room of the code: its folder under the project root and the prefix its headers are
 // included by. A room may include itself and the rooms before it in the table, nothing after.
+// In a room with acyclic folders, the folders directly inside it (and its own top files) must not
+// include each other in a cycle.
 struct Room {
     std::string_view Name;
     std::string_view Folder;
     std::string_view IncludePrefix;
+    bool AcyclicFolders = false;
 };
 
 // The layer order, lowest first. This table is the one place the order is written.
@@ -21,7 +24,7 @@ inline constexpr Room kRooms[] = {
     {"platform", "src/platform", "platform/"},
     {"framework", "src/framework", "framework/"},
     {"config", "src/config", "config/"},
-    {"combat", "src/combat", "combat/"},
+    {"combat", "src/combat", "combat/", true},
     {"battle", "src/battle", "battle/"},
     {"progression", "src/progression", "progression/"},
     {"shell", "src/shell", "shell/"},
@@ -44,8 +47,8 @@ struct Violation {
 std::optional<std::size_t> RoomOfPath(std::string_view relativePath, std::span<const Room> rooms);
 
 // Reads every #include of every source file of every room present under root and reports each
-// one that reaches a room above the includer's, plus every folder directly under src/ that no
-// room covers.
+// one that reaches a room above the includer's, each one that closes a cycle among the folders of
+// a room with acyclic folders, and every folder directly under src/ that no room covers.
 std::vector<Violation> CheckTree(const std::filesystem::path& root, std::span<const Room> rooms = kRooms);
 
 // "file:line: message", one per line.

@@ -33,7 +33,9 @@ TEST(LayerCheck, NamesEveryWrongIncludeOfTheFixtureByFileAndLine) {
     const auto violations = layers::CheckTree(std::string(GAME_SOURCE_DIR) + "/tests/layers/fixtures/tree");
     const std::vector<Place> expected = {
         {"src/app/App.h", 3},                   // game code on the tests' stand-ins
+        {"src/combat/records/SkillVo.h", 2},    // closes the cycle (top) -> records -> (top)
         {"src/combat/unit/Unit.h", 5},          // combat on app
+        {"src/combat/unit/Unit.h", 6},          // closes the cycle buff -> unit -> buff
         {"src/config/Row.h", 4},                // angle-bracket form; the commented one is skipped
         {"src/extra", 0},                       // a folder the table does not know
         {"src/framework/core/TimerManager.h", 3},  // relative path climbing into combat
@@ -46,6 +48,9 @@ TEST(LayerCheck, NamesEveryWrongIncludeOfTheFixtureByFileAndLine) {
     const auto& upward = At(violations, "src/combat/unit/Unit.h").Message;
     EXPECT_NE(upward.find("combat includes \"app/App.h\" of app"), std::string::npos) << upward;
     EXPECT_NE(upward.find("platform < framework < config < combat"), std::string::npos) << upward;
+
+    const auto& cycle = At(violations, "src/combat/records/SkillVo.h").Message;
+    EXPECT_EQ(cycle, "combat folders include each other in a cycle: (top) -> records -> (top)");
 }
 
 TEST(LayerCheck, PathsBelongToTheRoomWhoseFolderHoldsThem) {

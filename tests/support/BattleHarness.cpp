@@ -1,16 +1,16 @@
 #include "support/BattleHarness.h"
 
 #include "app/GamePorts.h"
+#include "combat/FxManager.h"
 #include "combat/Health.h"
 #include "combat/Rounding.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/element/AttachMonitor.h"
-#include "combat/element/ElementalConfig.h"
 #include "combat/element/Enchanting.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/records/ShieldVo.h"
 #include "combat/records/SkillVo.h"
-#include "combat/FxManager.h"
 #include "combat/skill/SkillManager.h"
 #include "combat/unit/HeroUnit.h"
 #include "combat/unit/MonsterUnit.h"
@@ -187,11 +187,11 @@ const std::vector<AnimationActionController*>& BattleHarness::GetRightAliveComba
                   [](const Combatant& c) -> AnimationActionController* { return c.actor; });
 }
 
-const std::vector<Unit*>& BattleHarness::GetLeftAliveAvatarUnits() {
+const std::vector<AvatarUnitBase*>& BattleHarness::GetLeftAliveAvatarUnits() {
     return Refill(leftUnits_, left, [](const Combatant& c) { return c.unit; });
 }
 
-const std::vector<Unit*>& BattleHarness::GetRightAliveAvatarUnits() {
+const std::vector<AvatarUnitBase*>& BattleHarness::GetRightAliveAvatarUnits() {
     return Refill(rightUnits_, right, [](const Combatant& c) { return c.unit; });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/ports/CombatController.h"
+#include "combat/unit/Unit.h"
 #include "config/tables/TableTypes.h"
 #include "support/CombatFixture.h"
 #include "support/CombatRows.h"
@@ -16,9 +17,9 @@ class SceneObject;
 }
 
 namespace game {
+class AvatarUnitBase;
 class CombatUnitVo;
 class Health;
-class Unit;
 }  // namespace game
 
 namespace game::test {
@@ -57,8 +58,8 @@ public:
 
     const std::vector<AnimationActionController*>& GetLeftAliveCombatUnits() override;
     const std::vector<AnimationActionController*>& GetRightAliveCombatUnits() override;
-    const std::vector<Unit*>& GetLeftAliveAvatarUnits() override;
-    const std::vector<Unit*>& GetRightAliveAvatarUnits() override;
+    const std::vector<AvatarUnitBase*>& GetLeftAliveAvatarUnits() override;
+    const std::vector<AvatarUnitBase*>& GetRightAliveAvatarUnits() override;
     bool IsCombating() const override { return combating; }
     void GenerateSeedCore(AnimationActionController* caster, int seat) override;
     void TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) override;
@@ -83,7 +84,7 @@ private:
                                           Pick pick);
 
     std::vector<AnimationActionController*> leftActors_, rightActors_;
-    std::vector<Unit*> leftUnits_, rightUnits_;
+    std::vector<AvatarUnitBase*> leftUnits_, rightUnits_;
 };
 
 // A combat fixture with an installed battle harness.

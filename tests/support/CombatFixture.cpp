@@ -1,6 +1,6 @@
 #include "support/CombatFixture.h"
 
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

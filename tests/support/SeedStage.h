@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "platform/core/Vector.h"
 
 namespace platform {

@@ -5,12 +5,12 @@
 
 #include "combat/ability/AbilityActionBase.h"
 #include "combat/ability/AbilityEvents.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/ability/Interactable.h"
 #include "combat/ability/UnitCast.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/ports/CombatController.h"
-#include "combat/unit/Unit.h"
 #include "framework/core/Port.h"
 
 namespace game {
@@ -38,10 +38,10 @@ CombatUnitListPtr ActionEventTargetSelector::GetTargets() {
 }
 
 void AssignTargetSelector::AppendSide(bool casterSide) {
-    bool monster = CastTo<Unit>(_caster).CombatUnitVo()->IsMonster;
+    bool monster = CastTo<AvatarUnitBase>(_caster).CombatUnitVo()->IsMonster;
     bool left = casterSide != monster;
     CombatController& controller = Port<CombatController>::Get();
-    const std::vector<Unit*>& units =
+    const std::vector<AvatarUnitBase*>& units =
         left ? controller.GetLeftAliveAvatarUnits() : controller.GetRightAliveAvatarUnits();
     for (size_t i = 0; i < units.size(); ++i) targetList->push_back(units[i]);
 }

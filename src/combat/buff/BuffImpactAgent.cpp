@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffConsts.h"
 #include "combat/buff/BuffManager.h"
-#include "combat/unit/Unit.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 
@@ -23,7 +23,7 @@ bool Matches(const BuffDynamicPtr& record, int buffId, int buffAffectId) {
 
 }  // namespace
 
-BuffImpactAgent::BuffImpactAgent(Unit* acceptorUnit) : acceptor(acceptorUnit) {}
+BuffImpactAgent::BuffImpactAgent(AvatarUnitBase* acceptorUnit) : acceptor(acceptorUnit) {}
 
 BuffDynamicPtr BuffImpactAgent::GetBuffDynamic(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect) const {
     auto it = std::find_if(buffDynamics.begin(), buffDynamics.end(),
@@ -64,7 +64,7 @@ BuffDynamicPtr BuffImpactAgent::AddBuffDynamic(const RowPtr<Buff>& buff, const R
     record->buffAffect = buffAffect;
     record->remainingTime = buff->Duration;
     record->buffCount = 1;
-    if (Unit* unit = acceptor.Get(); unit && unit->CombatUnitVo()) record->block = unit->CombatUnitVo()->ExtraAttrVo;
+    if (AvatarUnitBase* unit = acceptor.Get(); unit && unit->CombatUnitVo()) record->block = unit->CombatUnitVo()->ExtraAttrVo;
     buffDynamics.push_back(record);
     if (timed) {
         auto self = shared_from_this();

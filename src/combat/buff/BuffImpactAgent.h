@@ -7,15 +7,15 @@
 
 namespace game {
 
-class Unit;
+class AvatarUnitBase;
 
 // The live records of the buff effects applied to one acceptor unit, and their countdowns. One
 // record may stand in the list more than once; each entry counts as one stack.
 class BuffImpactAgent : public std::enable_shared_from_this<BuffImpactAgent> {
 public:
-    explicit BuffImpactAgent(Unit* acceptorUnit);
+    explicit BuffImpactAgent(AvatarUnitBase* acceptorUnit);
 
-    platform::Weak<Unit> acceptor;
+    platform::Weak<AvatarUnitBase> acceptor;
     std::vector<BuffDynamicPtr> buffDynamics;
 
     // The first record of that buff and effect (or of that buff), or nullptr.

@@ -5,13 +5,13 @@
 
 #include "combat/DamageInfo.h"
 #include "combat/EnumNames.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BlockAttr.h"
 #include "combat/buff/BuffConsts.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/FxStore.h"
-#include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
@@ -23,7 +23,7 @@ namespace game {
 
 namespace {
 
-std::string UnitName(Unit* unit) {
+std::string UnitName(AvatarUnitBase* unit) {
     return unit && unit->gameObject() ? unit->gameObject()->Name() : std::string();
 }
 
@@ -34,13 +34,13 @@ bool IsPeriodic(int type) { return type == BuffConsts::Hot || type == BuffConsts
 
 bool IsApplied(int type) { return type == BuffConsts::Buff || type == BuffConsts::Debuff || IsPeriodic(type); }
 
-bool Contains(const std::vector<Unit*>& units, Unit* unit) {
+bool Contains(const std::vector<AvatarUnitBase*>& units, AvatarUnitBase* unit) {
     return std::find(units.begin(), units.end(), unit) != units.end();
 }
 
-std::vector<Unit*> Without(const std::vector<Unit*>& side, const std::vector<Unit*>& excluded) {
-    std::vector<Unit*> rest;
-    for (Unit* unit : side)
+std::vector<AvatarUnitBase*> Without(const std::vector<AvatarUnitBase*>& side, const std::vector<AvatarUnitBase*>& excluded) {
+    std::vector<AvatarUnitBase*> rest;
+    for (AvatarUnitBase* unit : side)
         if (!Contains(excluded, unit) && !Contains(rest, unit)) rest.push_back(unit);
     return rest;
 }
@@ -69,7 +69,7 @@ bool ChangeBlockAttr(AvatarBaseVo& block, AttrType code, float amount, int sign)
 
 }  // namespace
 
-void BuffManager::AddBuff(int buffId, int buffLv, Unit* casterUnit) {
+void BuffManager::AddBuff(int buffId, int buffLv, AvatarUnitBase* casterUnit) {
     auto buff = GetBuff(buffId, buffLv);
     if (!buff) {
         platform::LogError("AddBuff no buff row, id: " + std::to_string(buffId) + " lv: " + std::to_string(buffLv));
@@ -78,14 +78,14 @@ void BuffManager::AddBuff(int buffId, int buffLv, Unit* casterUnit) {
     AddBuff(buff, casterUnit);
 }
 
-void BuffManager::AddBuff(const RowPtr<Buff>& buff, Unit* casterUnit) { ProcessBuff(buff, casterUnit); }
+void BuffManager::AddBuff(const RowPtr<Buff>& buff, AvatarUnitBase* casterUnit) { ProcessBuff(buff, casterUnit); }
 
 void BuffManager::ClearAllTimers() {
     for (int id : timers) TimerManager::Instance().RemoveTimer(id);
     timers.clear();
 }
 
-void BuffManager::RemoveUnitBuffs(Unit* unit, bool justRemoveHasDuration) {
+void BuffManager::RemoveUnitBuffs(AvatarUnitBase* unit, bool justRemoveHasDuration) {
     auto agent = GetBuffImpactAgent(unit);
     if (!agent) return;
     auto& list = agent->buffDynamics;
@@ -101,7 +101,7 @@ void BuffManager::RemoveUnitBuffs(Unit* unit, bool justRemoveHasDuration) {
     }
 }
 
-void BuffManager::RemoveBuffTypeParamsImpact(Unit* unit, const BuffDynamic& buffDynamic) {
+void BuffManager::RemoveBuffTypeParamsImpact(AvatarUnitBase* unit, const BuffDynamic& buffDynamic) {
     const BuffAffect& buffAffect = *buffDynamic.buffAffect;
     platform::Log("RemoveBuffTypeParamsImpact unit: " + UnitName(unit) + " buffId: " +
                   std::to_string(buffDynamic.buff->Id) + " buffAffectId: " + std::to_string(buffAffect.Id));
@@ -115,7 +115,7 @@ void BuffManager::RemoveBuffTypeParamsImpact(Unit* unit, const BuffDynamic& buff
 
 void BuffManager::SetFxStore(std::shared_ptr<FxStore> fxStore) { buffFxStore = std::move(fxStore); }
 
-BuffImpactAgentPtr BuffManager::GetBuffImpactAgent(Unit* acceptorUnit) const {
+BuffImpactAgentPtr BuffManager::GetBuffImpactAgent(AvatarUnitBase* acceptorUnit) const {
     auto it = std::find_if(buffAgents.begin(), buffAgents.end(),
                            [&](const BuffImpactAgentPtr& agent) { return agent->acceptor.Get() == acceptorUnit; });
     return it == buffAgents.end() ? nullptr : *it;
@@ -123,36 +123,36 @@ BuffImpactAgentPtr BuffManager::GetBuffImpactAgent(Unit* acceptorUnit) const {
 
 RowPtr<Buff> BuffManager::GetBuff(int id, int lv) const { return ConfigManager::Instance().tables->TbBuff().Get(id, lv); }
 
-void BuffManager::RemoveBuff(int buffId, int buffLv, Unit* acceptorUnit) {
+void BuffManager::RemoveBuff(int buffId, int buffLv, AvatarUnitBase* acceptorUnit) {
     RemoveBuff(GetBuff(buffId, buffLv), acceptorUnit);
 }
 
-void BuffManager::RemoveBuff(const RowPtr<Buff>&, Unit* acceptorUnit) {
+void BuffManager::RemoveBuff(const RowPtr<Buff>&, AvatarUnitBase* acceptorUnit) {
     if (auto agent = GetBuffImpactAgent(acceptorUnit)) std::erase(buffAgents, agent);
 }
 
-void BuffManager::ProcessBuff(const RowPtr<Buff>& buff, Unit* casterUnit) {
+void BuffManager::ProcessBuff(const RowPtr<Buff>& buff, AvatarUnitBase* casterUnit) {
     if (!buff || !casterUnit || !casterUnit->CombatUnitVo()) return;
     auto& battle = Port<CombatController>::Get();
-    const std::vector<Unit*> left = battle.GetLeftAliveAvatarUnits();
-    const std::vector<Unit*> right = battle.GetRightAliveAvatarUnits();
-    std::vector<Unit*> casterTargets;
+    const std::vector<AvatarUnitBase*> left = battle.GetLeftAliveAvatarUnits();
+    const std::vector<AvatarUnitBase*> right = battle.GetRightAliveAvatarUnits();
+    std::vector<AvatarUnitBase*> casterTargets;
     if (casterUnit->CombatTargetAssigner)
         for (ICombatUnit* target : casterUnit->CombatTargetAssigner->Targets)
-            if (auto* unit = dynamic_cast<Unit*>(target)) casterTargets.push_back(unit);
+            if (auto* unit = dynamic_cast<AvatarUnitBase*>(target)) casterTargets.push_back(unit);
     for (const auto& buffAffect : buff->BuffAffects)
-        for (Unit* unit : ChooseTargets(buffAffect->Target, casterUnit, left, right, casterTargets))
+        for (AvatarUnitBase* unit : ChooseTargets(buffAffect->Target, casterUnit, left, right, casterTargets))
             ProcessBuffAffect(buff, buffAffect, unit);
 }
 
-std::vector<Unit*> BuffManager::ChooseTargets(int target, Unit* casterUnit, const std::vector<Unit*>& left,
-                                              const std::vector<Unit*>& right,
-                                              const std::vector<Unit*>& casterTargets) const {
+std::vector<AvatarUnitBase*> BuffManager::ChooseTargets(int target, AvatarUnitBase* casterUnit, const std::vector<AvatarUnitBase*>& left,
+                                              const std::vector<AvatarUnitBase*>& right,
+                                              const std::vector<AvatarUnitBase*>& casterTargets) const {
     // The self set of the caster's own side is the caster; that of the other side its targets.
     const bool monster = casterUnit->CombatUnitVo()->IsMonster;
-    const std::vector<Unit*> caster{casterUnit};
-    const std::vector<Unit*>& leftSelf = monster ? casterTargets : caster;
-    const std::vector<Unit*>& rightSelf = monster ? caster : casterTargets;
+    const std::vector<AvatarUnitBase*> caster{casterUnit};
+    const std::vector<AvatarUnitBase*>& leftSelf = monster ? casterTargets : caster;
+    const std::vector<AvatarUnitBase*>& rightSelf = monster ? caster : casterTargets;
     switch (target) {
         case BuffConsts::OurAll:
             return left;
@@ -171,7 +171,7 @@ std::vector<Unit*> BuffManager::ChooseTargets(int target, Unit* casterUnit, cons
     }
 }
 
-void BuffManager::ProcessBuffAffect(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, Unit* unit) {
+void BuffManager::ProcessBuffAffect(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, AvatarUnitBase* unit) {
     if (!unit || !unit->CombatUnitVo() || unit->CombatUnitVo()->IsDead()) return;
     auto agent = GetBuffImpactAgent(unit);
     if (!agent) agent = std::make_shared<BuffImpactAgent>(unit);
@@ -196,12 +196,12 @@ void BuffManager::ProcessBuffAffect(const RowPtr<Buff>& buff, const RowPtr<BuffA
     }
 }
 
-void BuffManager::StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, Unit* unit,
+void BuffManager::StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<BuffAffect>& buffAffect, AvatarUnitBase* unit,
                                      const BuffImpactAgentPtr& agent, const BuffDynamicPtr& record) {
     // A duration shorter than one interval, or none, ticks until the timers are cleared.
     const float ratio = buff->Duration / buffAffect->Interval;
     const int ticks = ratio >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(std::max(ratio, 0.0f));
-    platform::Weak<Unit> acceptor(unit);
+    platform::Weak<AvatarUnitBase> acceptor(unit);
     auto id = std::make_shared<int>(0);
     auto tick = [buff, buffAffect, acceptor, record] {
         Instance().ProcessBuffTypeParams(*buffAffect, acceptor.Get(), *record->block);
@@ -218,7 +218,7 @@ void BuffManager::StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<Buff
     timers.push_back(*id);
 }
 
-void BuffManager::ProcessBuffTypeParams(const BuffAffect& buffAffect, Unit* unit, AvatarBaseVo& block) {
+void BuffManager::ProcessBuffTypeParams(const BuffAffect& buffAffect, AvatarUnitBase* unit, AvatarBaseVo& block) {
     PlayImpactFx(buffAffect, unit);
     const int sign = ApplySign(buffAffect.Type);
     const size_t count = PairCount(buffAffect);
@@ -246,7 +246,7 @@ void BuffManager::ProcessBuffTypeParams(const BuffAffect& buffAffect, Unit* unit
     }
 }
 
-void BuffManager::PlayImpactFx(const BuffAffect& buffAffect, Unit* unit) {
+void BuffManager::PlayImpactFx(const BuffAffect& buffAffect, AvatarUnitBase* unit) {
     if (buffAffect.ImpactFxId <= 0 || !unit) return;
     if (!buffFxStore) {
         platform::LogWarning("BuffManager has no buff effect store");
@@ -256,7 +256,7 @@ void BuffManager::PlayImpactFx(const BuffAffect& buffAffect, Unit* unit) {
 }
 
 // A heal for an adding effect, else a physical red hit from no source.
-void BuffManager::ChangeHealth(Unit* unit, float amount, int sign) {
+void BuffManager::ChangeHealth(AvatarUnitBase* unit, float amount, int sign) {
     if (!unit) return;
     if (sign > 0) {
         unit->Heal(amount);

@@ -1,8 +1,8 @@
 #include "combat/element/AttachMonitor.h"
 
 #include "combat/element/Attachment.h"
-#include "combat/element/ElementalConfig.h"
 #include "combat/element/Enchanting.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/ports/AnimationActionController.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "combat/CombatEvent.h"
-#include "combat/element/AttachMonitorData.h"
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachMonitorData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "platform/scene/Component.h"
 
 namespace game {

@@ -2,17 +2,32 @@
 
 #include <algorithm>
 
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/attr/CombatUnitVo.h"
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/ports/AnimationActionController.h"
 #include "combat/ports/CombatController.h"
-#include "combat/unit/Unit.h"
+#include "combat/records/ShieldVo.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
+
+namespace {
+
+// The units of the shield gauge: of its copy on the aura when one is given, else its own.
+float GaugeUnits(const ShieldVo& shield, const Attachment* aura) {
+    const auto& gauge = shield.AttachmentData;
+    if (!gauge) return 0;
+    if (!aura) return gauge->currentAttachUnit;
+    for (const auto& data : aura->attachments)
+        if (data->id == gauge->id) return data->currentAttachUnit;
+    return 0;
+}
+
+}  // namespace
 
 void Attachment::Awake() {
     Initial();
@@ -134,7 +149,7 @@ void Attachment::Attenuation() {
 }
 
 void Attachment::OfferToSeeds(const AttachmentDataPtr& attachmentData) const {
-    Unit* self = SelfUnit();
+    AvatarUnitBase* self = SelfUnit();
     auto* battle = Port<CombatController>::Installed();
     if (!self || !self->CombatUnitVo() || !battle) return;
     battle->TryReactionWithSeedCore(attachmentData, self->CombatUnitVo()->Seat);
@@ -156,6 +171,14 @@ void Attachment::Cleanup(bool isClearAttachments) {
     StopTimer(attenuationTimer);
     StopTimer(electrificationTimer);
     StopTimer(burningTimer);
+}
+
+float Attachment::ShieldElementFactor(const ShieldVo& shield, const Attachment* aura, ElementalType hitElement) {
+    if (GaugeUnits(shield, aura) <= 0) return 1.0f;
+    if (hitElement == shield.ElementalType) return 1.5f;
+    if (ElementalConfig::CheckElementalRestraint(hitElement, shield.ElementalType)) return 0.5f;
+    if (ElementalConfig::CheckElementalRestraint(shield.ElementalType, hitElement)) return 2.0f;
+    return 1.0f;
 }
 
 }  // namespace game

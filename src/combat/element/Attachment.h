@@ -3,14 +3,15 @@
 #include <vector>
 
 #include "combat/CombatEvent.h"
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "platform/scene/Component.h"
 
 namespace game {
 
 class AnimationActionController;
 class ElementalConfig;
-class Unit;
+class ShieldVo;
+class AvatarUnitBase;
 
 // The aura of a combatant: the element gauges that passed its attach gate, oldest first. What is
 // left of each gauge decays once per second while the decay tick runs.
@@ -53,6 +54,12 @@ public:
     // Whether the battle is running a fight.
     bool IsCombating() const;
 
+    // The element factor of a hit on `shield`: 1.5 same element, 0.5 when the hit restrains the
+    // shield, 2 when the shield restrains the hit, else 1; and 1 once the shield's gauge has no
+    // units left. The units are those of the gauge's copy on `aura` (absent there: used up), or of
+    // the shield's own gauge when no aura is given.
+    static float ShieldElementFactor(const ShieldVo& shield, const Attachment* aura, ElementalType hitElement);
+
     // One pairwise reaction between an aura gauge and an incoming gauge, then the consumption
     // step where the reaction table asks for it.
     void Reaction(const AttachmentDataPtr& firstAttached, const AttachmentDataPtr& secondTrigger);
@@ -92,8 +99,8 @@ private:
     void StartAttenuation();
 
     // The reaction helpers: who is credited and reached, texts, damage, scaling, area effects.
-    Unit* CasterUnit() const;
-    Unit* SelfUnit() const;
+    AvatarUnitBase* CasterUnit() const;
+    AvatarUnitBase* SelfUnit() const;
     // The alive actors of the side opposite to the caster, as the battle lists them now; empty
     // without a caster.
     const std::vector<AnimationActionController*>& Enemies() const;

@@ -4,18 +4,17 @@
 #include <array>
 
 #include "combat/DamageInfo.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffConsts.h"
 #include "combat/buff/BuffManager.h"
 #include "combat/element/AttachMonitor.h"
 #include "combat/element/Attachment.h"
-#include "combat/element/ElementalConfig.h"
 #include "combat/element/ReactionText.h"
-#include "combat/passive/PassiveSkillManager.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/ports/AnimationActionController.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/CombatFloatTips.h"
-#include "combat/unit/Unit.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
@@ -221,19 +220,19 @@ void Attachment::MultipleReaction(const AttachmentDataPtr& secondTrigger) {
 
 // ---- What reactions use --------------------------------------------------------------------
 
-Unit* Attachment::CasterUnit() const {
+AvatarUnitBase* Attachment::CasterUnit() const {
     auto* caster = Caster.Get();
     return caster ? caster->AvatarUnit : nullptr;
 }
 
-Unit* Attachment::SelfUnit() const {
+AvatarUnitBase* Attachment::SelfUnit() const {
     auto* self = SelfCtrl.Get();
     return self ? self->AvatarUnit : nullptr;
 }
 
 const std::vector<AnimationActionController*>& Attachment::Enemies() const {
     static const std::vector<AnimationActionController*> none;
-    Unit* caster = CasterUnit();
+    AvatarUnitBase* caster = CasterUnit();
     auto* battle = Port<CombatController>::Installed();
     if (!caster || !caster->CombatUnitVo() || !battle) return none;
     return caster->CombatUnitVo()->IsMonster ? battle->GetLeftAliveCombatUnits()
@@ -252,33 +251,32 @@ void Attachment::ShowAboveTarget(ReactionType reactionType) const {
 
 void Attachment::CastReactionDamage(ReactionType reactionType, ElementalType elementalType,
                                     float multipler) const {
-    if (Unit* caster = CasterUnit())
+    if (AvatarUnitBase* caster = CasterUnit())
         caster->CastDamage(reactionType, DamageColor::Red, elementalType, multipler,
                            TargettedActionTargetType::EnemyAll);
 }
 
 void Attachment::ScaleHit(float multiplier, ElementalType elementalType) const {
-    if (Unit* caster = CasterUnit()) caster->SetReactionBaseMultipler(multiplier, elementalType);
+    if (AvatarUnitBase* caster = CasterUnit()) caster->SetReactionBaseMultipler(multiplier, elementalType);
 }
 
 void Attachment::CastPassiveSkillsAfterReaction(ReactionType reactionType) const {
-    if (Unit* caster = CasterUnit(); caster && caster->PassiveSkillManager)
-        caster->PassiveSkillManager->ProcessReactionAmplify(reactionType);
+    if (AvatarUnitBase* caster = CasterUnit()) caster->ProcessReactionAmplify(reactionType);
 }
 
 void Attachment::AddAOEAffect(ReactionType reactionType, bool reachesEnemies) const {
-    if (Unit* self = SelfUnit())
+    if (AvatarUnitBase* self = SelfUnit())
         self->AddAOEAffect(reactionType, Caster.Get(), SelfCtrl.Get(), reachesEnemies ? &Enemies() : nullptr);
 }
 
 void Attachment::RemoveAOEAffect(ReactionType reactionType) const {
-    if (Unit* self = SelfUnit()) self->RemoveAOEAffect(reactionType);
+    if (AvatarUnitBase* self = SelfUnit()) self->RemoveAOEAffect(reactionType);
 }
 
 void Attachment::RemoveAOEAffectAfter(ReactionType reactionType, float seconds) const {
-    platform::Weak<Unit> self(SelfUnit());
+    platform::Weak<AvatarUnitBase> self(SelfUnit());
     TimerManager::Instance().Once(seconds, [self, reactionType] {
-        if (Unit* unit = self.Get()) unit->RemoveAOEAffect(reactionType);
+        if (AvatarUnitBase* unit = self.Get()) unit->RemoveAOEAffect(reactionType);
     });
 }
 
@@ -351,7 +349,7 @@ void Attachment::SuperConductivity(const AttachmentDataPtr&, const AttachmentDat
                        Consts::SuperConductivityMultiplier);
     AddAOEAffect(R::SuperConductivity, true);
     RemoveAOEAffectAfter(R::SuperConductivity, 0.5f);
-    if (Unit* caster = CasterUnit())
+    if (AvatarUnitBase* caster = CasterUnit())
         BuffManager::Instance().AddBuff(BuffConsts::SuperConductivityDebuffId, 1, caster);
     CastPassiveSkillsAfterReaction(R::SuperConductivity);
 }
@@ -407,7 +405,7 @@ void Attachment::Freeze(const AttachmentDataPtr& firstAttached, const Attachment
 
 void Attachment::Blossom(const AttachmentDataPtr&, const AttachmentDataPtr&) {
     ShowAboveTarget(R::Blossom);
-    Unit* self = SelfUnit();
+    AvatarUnitBase* self = SelfUnit();
     auto* battle = Port<CombatController>::Installed();
     if (Caster && self && self->CombatUnitVo() && battle)
         battle->GenerateSeedCore(Caster.Get(), self->CombatUnitVo()->Seat);

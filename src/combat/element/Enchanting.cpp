@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 
 namespace game {
 

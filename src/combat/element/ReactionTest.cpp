@@ -3,8 +3,8 @@
 #include <string>
 
 #include "combat/element/AttachMonitor.h"
-#include "combat/element/ElementalConfig.h"
 #include "combat/element/Enchanting.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 

@@ -1,8 +1,8 @@
 #include "combat/passive/HealthSatisfyAmplify.h"
 
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/ports/AnimationActionController.h"
-#include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
@@ -17,7 +17,7 @@ void HealthSatisfyAmplify::ConfigDynamic(int lv) {
 
 bool HealthSatisfyAmplify::IsSatisfied() {
     auto* actor = Caster.Get();
-    Unit* unit = actor ? actor->AvatarUnit : nullptr;
+    AvatarUnitBase* unit = actor ? actor->AvatarUnit : nullptr;
     if (!unit || !unit->CombatUnitVo()) return false;
     const CombatUnitVo& record = *unit->CombatUnitVo();
     const int maxHealth = record.MaxHealth();

@@ -5,10 +5,10 @@
 
 #include "combat/EnumNames.h"
 #include "combat/Rounding.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BlockAttr.h"
 #include "combat/ports/AnimationActionController.h"
-#include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "framework/core/TimerManager.h"
 #include "framework/utils/UIUtils.h"
@@ -93,7 +93,7 @@ void PassiveBase::Amplify() {
         return;
     }
     auto* actor = Caster.Get();
-    Unit* unit = actor ? actor->AvatarUnit : nullptr;
+    AvatarUnitBase* unit = actor ? actor->AvatarUnit : nullptr;
     if (!unit || !unit->CombatUnitVo()) return;
     const auto& record = *unit->CombatUnitVo();
     switch (AffectAttrType) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/ports/AnimationActionController.h"
-#include "combat/unit/Unit.h"
 
 namespace game {
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/ability/UnitCast.h"
 #include "combat/element/AttachMonitor.h"
 #include "combat/element/Attachment.h"
 #include "combat/ports/AnimationActionController.h"
-#include "combat/unit/Unit.h"
 
 namespace game {
 
 namespace {
 
-bool CarriesAny(Unit& target, const std::vector<ElementalType>& elements) {
+bool CarriesAny(AvatarUnitBase& target, const std::vector<ElementalType>& elements) {
     Attachment* aura = target.attachMonitor ? target.attachMonitor->attachment.Get() : nullptr;
     if (!aura) return false;
     return std::any_of(aura->attachments.begin(), aura->attachments.end(), [&](const AttachmentDataPtr& gauge) {
@@ -27,10 +27,10 @@ void StampDamageAmplify::Init() { AffectAttrType = AttrType::Damage; }
 
 bool StampDamageAmplify::IsSatisfied() {
     auto* actor = Caster.Get();
-    Unit* unit = actor ? actor->AvatarUnit : nullptr;
+    AvatarUnitBase* unit = actor ? actor->AvatarUnit : nullptr;
     if (!unit || ContextElementalTypes.empty() || !unit->CombatTargetAssigner) return false;
     for (ICombatUnit* target : unit->CombatTargetAssigner->Targets)
-        if (CarriesAny(CastTo<Unit>(target), ContextElementalTypes)) return true;
+        if (CarriesAny(CastTo<AvatarUnitBase>(target), ContextElementalTypes)) return true;
     return false;
 }
 

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Unit;
+class AvatarUnitBase;
 class SkillManager;
 class SkillVo;
 
@@ -16,7 +16,7 @@ class SkillVo;
 class AnimationActionController : public platform::Component {
 public:
     // The combatant's unit and skill caster; set by the battle when it sets the actor up.
-    Unit* AvatarUnit = nullptr;
+    AvatarUnitBase* AvatarUnit = nullptr;
     SkillManager* skillManager = nullptr;
 
     // Nothing when already frozen; else marks the unit frozen, pauses attacks and animation and

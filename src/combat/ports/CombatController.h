@@ -7,7 +7,7 @@ namespace game {
 
 class AnimationActionController;
 class AttachmentData;
-class Unit;
+class AvatarUnitBase;
 
 // The battle orchestrator as the combat model calls it, through Port<CombatController>. The
 // battle provides its one controller at start-up (and binds the same object in the root injector).
@@ -20,8 +20,8 @@ public:
     virtual const std::vector<AnimationActionController*>& GetLeftAliveCombatUnits() = 0;
     virtual const std::vector<AnimationActionController*>& GetRightAliveCombatUnits() = 0;
     // The units of a side whose health is above 0; one reused list per side, as above.
-    virtual const std::vector<Unit*>& GetLeftAliveAvatarUnits() = 0;
-    virtual const std::vector<Unit*>& GetRightAliveAvatarUnits() = 0;
+    virtual const std::vector<AvatarUnitBase*>& GetLeftAliveAvatarUnits() = 0;
+    virtual const std::vector<AvatarUnitBase*>& GetRightAliveAvatarUnits() = 0;
     // Whether a fight runs (the stage's flag).
     virtual bool IsCombating() const = 0;
     // Plants a bloom seed near seat `seat` of the side opposite to the caster's.

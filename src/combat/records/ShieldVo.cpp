@@ -4,8 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "combat/element/Attachment.h"
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "platform/core/ValueText.h"
 
 namespace game {
@@ -30,25 +29,7 @@ void ShieldVo::Reset() {
     if (AttachmentData) AttachmentData->currentAttachUnit = AttachmentData->attachUnit;
 }
 
-float ShieldVo::GaugeUnits(const Attachment* aura) const {
-    if (!AttachmentData) return 0;
-    if (!aura) return AttachmentData->currentAttachUnit;
-    for (const auto& data : aura->attachments)
-        if (data->id == AttachmentData->id) return data->currentAttachUnit;
-    return 0;
-}
-
-float ShieldVo::ElementFactor(const Attachment* aura, game::ElementalType hitElement) const {
-    if (GaugeUnits(aura) <= 0) return 1.0f;
-    if (hitElement == ElementalType) return 1.5f;
-    if (ElementalConfig::CheckElementalRestraint(hitElement, ElementalType)) return 0.5f;
-    if (ElementalConfig::CheckElementalRestraint(ElementalType, hitElement)) return 2.0f;
-    return 1.0f;
-}
-
-float ShieldVo::AddShield(const Attachment* aura, float damage, game::ElementalType hitElement,
-                          float& absorbed) {
-    float factor = ElementFactor(aura, hitElement);
+float ShieldVo::AddShield(float damage, float factor, float& absorbed) {
     float scaled = damage / factor;
     absorbed = std::min(std::fabs(scaled), CurrentShield);
     float remaining = scaled + CurrentShield;

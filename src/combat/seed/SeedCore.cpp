@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/DamageInfo.h"
+#include "combat/FxManager.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/element/ReactionText.h"
-#include "combat/passive/PassiveSkillManager.h"
 #include "combat/ports/AnimationActionController.h"
 #include "combat/ports/CombatFloatTips.h"
-#include "combat/FxManager.h"
-#include "combat/unit/Unit.h"
 #include "config/FxConsts.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
@@ -52,13 +51,13 @@ void SeedCore::StopTimer() {
     timer = 0;
 }
 
-Unit* SeedCore::CasterUnit() const {
+AvatarUnitBase* SeedCore::CasterUnit() const {
     auto* caster = Caster.Get();
     return caster ? caster->AvatarUnit : nullptr;
 }
 
 void SeedCore::CastDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const {
-    if (Unit* caster = CasterUnit())
+    if (AvatarUnitBase* caster = CasterUnit())
         caster->CastDamage(reactionType, DamageColor::Red, elementalType, multipler,
                            TargettedActionTargetType::EnemyAll);
 }
@@ -95,8 +94,7 @@ void SeedCore::Burst(ReactionType reactionType, const AttachmentDataPtr& trigger
         tips->SpawnAndShow(gameObject()->Position(), ReactionText(reactionType), ReactionColor(reactionType));
     CastDamage(reactionType, triggerData->elementalType, 6.0f);
     PlayBurstFx(super ? FxConsts::SuperBlossomFxId : FxConsts::BurningBlossomFxId);
-    if (Unit* caster = CasterUnit(); caster && caster->PassiveSkillManager)
-        caster->PassiveSkillManager->ProcessReactionAmplify(reactionType);
+    if (AvatarUnitBase* caster = CasterUnit()) caster->ProcessReactionAmplify(reactionType);
     CleanupAndDestroy(0);
 }
 

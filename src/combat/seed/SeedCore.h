@@ -2,13 +2,13 @@
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "platform/scene/Component.h"
 
 namespace game {
 
 class AnimationActionController;
-class Unit;
+class AvatarUnitBase;
 
 // A bloom seed planted by a blossom near a seat. It lives a few seconds and then bursts with
 // grass reaction damage for its caster; fire or thunder landing at its seat bursts it at once as
@@ -55,7 +55,7 @@ private:
     void CastDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const;
     void PlayBurstFx(int fxId) const;
     void StopTimer();
-    Unit* CasterUnit() const;
+    AvatarUnitBase* CasterUnit() const;
 };
 
 }  // namespace game

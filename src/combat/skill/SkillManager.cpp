@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "combat/CombatCalc.h"
 #include "combat/ability/AbilityBase.h"
 #include "combat/ability/AbilityDamageAction.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/ability/CastDamageAbility.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/ability/UnitCast.h"
+#include "combat/attr/CombatCalc.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffManager.h"
 #include "combat/element/AttachMonitor.h"
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/passive/PassiveFactory.h"
-#include "combat/records/SkillVo.h"
 #include "combat/ports/AnimationActionController.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/FxStore.h"
+#include "combat/records/SkillVo.h"
 #include "combat/skill/RelativeMove.h"
 #include "combat/skill/TweenSequence.h"
-#include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
@@ -59,7 +59,7 @@ SkillManager::~SkillManager() = default;
 
 void SkillManager::Awake() {
     avatar = gameObject()->GetComponent<AnimationActionController>();
-    caster = avatar && avatar->AvatarUnit ? avatar->AvatarUnit : gameObject()->GetComponent<Unit>();
+    caster = avatar && avatar->AvatarUnit ? avatar->AvatarUnit : gameObject()->GetComponent<AvatarUnitBase>();
     skillVos.clear();
 }
 
@@ -103,19 +103,19 @@ bool SkillManager::CastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
 
 void SkillManager::ChooseTargets() {
     targetUnits.clear();
-    const std::vector<Unit*>& alive = caster->CombatUnitVo()->IsMonster
+    const std::vector<AvatarUnitBase*>& alive = caster->CombatUnitVo()->IsMonster
                                           ? combatCtrl->GetLeftAliveAvatarUnits()
                                           : combatCtrl->GetRightAliveAvatarUnits();
     const auto& current = caster->CombatTargetAssigner->Targets;
     Log("currentTargets.Count: " + std::to_string(current.size()) +
         " aliveTargets.Count: " + std::to_string(alive.size()));
     const size_t impactCount = static_cast<size_t>(std::max(skillVo->SkillLevel()->ImpactCount, 0));
-    std::vector<Unit*> chosen;
+    std::vector<AvatarUnitBase*> chosen;
     for (size_t i = 0; i < current.size() && chosen.size() < impactCount; ++i)
-        chosen.push_back(&CastTo<Unit>(current[i]));
+        chosen.push_back(&CastTo<AvatarUnitBase>(current[i]));
     for (size_t i = 0; i < alive.size() && chosen.size() < impactCount; ++i)
         if (std::find(chosen.begin(), chosen.end(), alive[i]) == chosen.end()) chosen.push_back(alive[i]);
-    for (Unit* unit : chosen) targetUnits.emplace_back(unit);
+    for (AvatarUnitBase* unit : chosen) targetUnits.emplace_back(unit);
     Log("targetUnits.Count: " + std::to_string(targetUnits.size()));
 }
 
@@ -162,16 +162,16 @@ void SkillManager::PlayProjectile() {
     Log("Skill ProjectileFxId skillVo.SkillConfig.ProjectileFxId: " + std::to_string(row.ProjectileFxId) +
         " skillVo.SkillConfig.ProjectileType: " + std::to_string(row.ProjectileType) +
         " why: " + ToText(row.ProjectileType == 0));
-    const std::vector<Unit*> targets = PresentTargets();
+    const std::vector<AvatarUnitBase*> targets = PresentTargets();
     // Without a chosen target there is no centre to fly to: no projectile.
     if (row.ProjectileFxId <= 0 || !skillFxStore || targets.empty()) return;
     platform::Vector3 centre;
-    for (Unit* target : targets) centre = Plus(centre, target->gameObject()->Position());
+    for (AvatarUnitBase* target : targets) centre = Plus(centre, target->gameObject()->Position());
     const float count = static_cast<float>(targets.size());
     centre = {centre.x / count, centre.y / count, centre.z / count};
     const bool underCaster = row.ProjectileSlotType == 0;
     if (row.ProjectileType != 0) {
-        for (Unit* target : targets)
+        for (AvatarUnitBase* target : targets)
             LaunchProjectile(underCaster ? gameObject() : target->gameObject(), row.ProjectileSlotOffset,
                              centre, row.ProjectileCostTime);
         return;
@@ -197,7 +197,7 @@ void SkillManager::PlayImpact() {
     Log("skill impact");
     const std::shared_ptr<SkillVo> skill = skillVo;
     const int impactFxId = skill->SkillConfig()->ImpactFxId;
-    for (Unit* target : PresentTargets()) {
+    for (AvatarUnitBase* target : PresentTargets()) {
         if (!skillVo) return;  // the caster was cleaned up by a hit of this impact
         ProcessCastSkill(target);
         if (impactFxId > 0 && skillFxStore) Record(skillFxStore->PlayFx(impactFxId, target->gameObject()));
@@ -234,7 +234,7 @@ void SkillManager::ApplyPassives(const SkillVo& skill) {
 }
 
 void SkillManager::CalcSkillDamage(ICombatUnit* unit) {
-    Unit& target = CastTo<Unit>(unit);
+    AvatarUnitBase& target = CastTo<AvatarUnitBase>(unit);
     const Skill& row = *skillVo->SkillConfig();
     const auto element = static_cast<ElementalType>(row.ElementalType);
     AttachmentDataPtr gauge = ElementalConfig::GenerateAttachmentData(
@@ -302,10 +302,10 @@ int SkillManager::Record(int instanceId) {
     return instanceId;
 }
 
-std::vector<Unit*> SkillManager::PresentTargets() const {
-    std::vector<Unit*> present;
+std::vector<AvatarUnitBase*> SkillManager::PresentTargets() const {
+    std::vector<AvatarUnitBase*> present;
     for (const auto& target : targetUnits)
-        if (Unit* unit = target.Get()) present.push_back(unit);
+        if (AvatarUnitBase* unit = target.Get()) present.push_back(unit);
     return present;
 }
 

@@ -21,7 +21,7 @@ class FxStore;
 class RelativeMove;
 class SkillVo;
 class TweenSequence;
-class Unit;
+class AvatarUnitBase;
 
 // The skill caster of one combatant, on its actor's scene object. A cast is refused while the
 // skill cools down or while another cast of this caster is in its spell phase. An accepted cast
@@ -41,14 +41,14 @@ public:
     // Where the spell effect plays; the actor's object when none is set.
     platform::SceneObject* spellSlot = nullptr;
     std::shared_ptr<FxStore> skillFxStore;
-    Unit* caster = nullptr;
+    AvatarUnitBase* caster = nullptr;
     std::shared_ptr<AbilityBase> skillAbility;
     std::shared_ptr<AbilityDamageAction> skillDamageAction;
     // The effect instances this caster started, for clean-up.
     std::vector<int> fxInstanceIds;
     CombatController* combatCtrl = nullptr;
     // The chosen targets of the current cast, in order.
-    std::vector<platform::Weak<Unit>> targetUnits;
+    std::vector<platform::Weak<AvatarUnitBase>> targetUnits;
     int skillCDTimer = 0;
     bool CheckSkillCd = true;
     // Every skill this caster has cast, once each by id; the cooldown tick runs over them.
@@ -92,7 +92,7 @@ private:
                           const platform::Vector3& centre, float costTime);
     // Records an instance id of the skill effect store and returns it.
     int Record(int instanceId);
-    std::vector<Unit*> PresentTargets() const;
+    std::vector<AvatarUnitBase*> PresentTargets() const;
     void StopTimedWork();
 
     std::shared_ptr<CombatTargetAssigner> skillTargetAssigner_;

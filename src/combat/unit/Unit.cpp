@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "combat/CombatCalc.h"
 #include "combat/EnumNames.h"
+#include "combat/FxManager.h"
 #include "combat/Health.h"
 #include "combat/Rounding.h"
 #include "combat/ability/AbilityBase.h"
@@ -27,16 +27,12 @@
 #include "combat/element/Attachment.h"
 #include "combat/element/Enchanting.h"
 #include "combat/passive/PassiveSkillManager.h"
-#include "combat/records/ShieldVo.h"
 #include "combat/ports/AnimationActionController.h"
-#include "combat/ports/CombatFloatTips.h"
-#include "combat/FxManager.h"
+#include "combat/records/ShieldVo.h"
+#include "combat/unit/DamageSizing.h"
 #include "config/FxConsts.h"
-#include "config/GameConfig.h"
-#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/ValueText.h"
 #include "platform/scene/SceneObject.h"
@@ -59,7 +55,7 @@ FxStore* BuffFxStore() {
     return FxManager::Instance().FxConfig.buffFxStore.get();
 }
 
-Unit* UnitOf(const platform::Weak<AnimationActionController>& actor) {
+AvatarUnitBase* UnitOf(const platform::Weak<AnimationActionController>& actor) {
     auto* controller = actor.Get();
     return controller ? controller->AvatarUnit : nullptr;
 }
@@ -75,7 +71,9 @@ void ConfigMultiplier(std::shared_ptr<BuffDamageStateDecorator>& decorator, ICom
 
 }  // namespace
 
-Unit::Unit() : CombatTargetAssigner(std::make_shared<game::CombatTargetAssigner>()) {}
+Unit::Unit() : ReactionDamageThrottle(static_cast<platform::Component&>(*this)) {
+    CombatTargetAssigner = std::make_shared<game::CombatTargetAssigner>();
+}
 
 Unit::~Unit() = default;
 
@@ -95,10 +93,7 @@ void Unit::Awake() {
     PassiveSkillManager = std::make_shared<game::PassiveSkillManager>(AnimationActionController);
 }
 
-void Unit::OnDestroy() {
-    if (timer > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
-}
+void Unit::OnDestroy() { StopWindowTimer(); }
 
 void Unit::InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record) {
     combatUnitVo_ = std::move(record);
@@ -135,57 +130,8 @@ void Unit::CastAttack(ICombatUnit*) {
     attackDamageAbility->Cast();
 }
 
-bool Unit::ProcessAttackDamage(ICombatUnit* casterUnit, ICombatUnit* targetUnit,
-                               const DamageInfoPtr& record) {
-    Unit& caster = CastTo<Unit>(casterUnit);
-    Unit& target = CastTo<Unit>(targetUnit);
-    game::CombatUnitVo& casterVo = *caster.combatUnitVo_;
-    game::CombatUnitVo& targetVo = *target.combatUnitVo_;
-
-    ElementalType element = ElementalType::Physical;
-    if (caster.enchanting && GameConfig::IsStartupAttackEnchanting) {
-        const AttachmentDataPtr& gauge = caster.enchanting->data;
-        if (target.attachMonitor &&
-            target.attachMonitor->BeAttach(gauge, caster.AnimationActionController, true))
-            element = gauge->elementalType;
-        if (casterVo.AvatarBaseVo->ReactionBaseMultipler > 1) element = record->ElementalType;
-    }
-
-    float criticalRate = casterVo.CriticalRate();
-    bool critical = platform::Random::Value() <= criticalRate && criticalRate != 0;
-    if (critical) {
-        int spent = caster.PassiveSkillManager->RemoveAttackWhenDamagedAmplify(AttrType::CriticalRate);
-        platform::Log("暴击被触发，与暴击触发相关的被动数量：" + std::to_string(spent));
-    }
-
-    float damage = CombatCalc::CalcDamage(casterVo, targetVo, element, critical, 1);
-
-    float dodge = targetVo.Dodge();
-    if (platform::Random::Value() <= dodge && dodge != 0) {
-        if (auto* tips = Port<CombatFloatTips>::Installed()) tips->SpawnAndShow(target.gameObject(), "MISS");
-        damage *= 1 - dodge;
-    }
-
-    platform::Log("ProcessAttackDamage damage: " + ToText(damage));
-    damage = caster.PassiveSkillManager->AmplifyAttackDamage(damage);
-    platform::Log("ProcessAttackDamage 2 damage: " + ToText(damage));
-    if (damage < 1) damage = 1;
-
-    record->ElementalType = element;
-    record->Damage = -damage;
-    record->IsCritical = critical;
-
-    float counter = targetVo.Counter();
-    if (platform::Random::Value() <= counter && !Approximately(counter, 0))
-        CounterAttack(caster, target, damage);
-    return true;
-}
-
-void Unit::CounterAttack(Unit& caster, Unit& target, float damage) {
-    auto counter =
-        std::make_shared<DamageInfo>(DamageType::Physical, -std::floor(damage * 0.5f), DamageColor::Yellow);
-    caster.TakeDamage(counter, &target);
-    if (auto* tips = Port<CombatFloatTips>::Installed()) tips->SpawnAndShow(target.gameObject()->Position(), "反击");
+bool Unit::ProcessAttackDamage(ICombatUnit* caster, ICombatUnit* target, const DamageInfoPtr& record) {
+    return DamageSizing::ProcessAttackDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record);
 }
 
 void Unit::SetReactionBaseMultipler(float multiplier, ElementalType elementalType) {
@@ -206,100 +152,10 @@ void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elem
     otherDamageAction->ProcessDamageFunc = [this, reactionType, elementalType, multipler](
                                                ICombatUnit* caster, ICombatUnit* target,
                                                const DamageInfoPtr& record) {
-        return ProcessReactionDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record, reactionType,
-                                     elementalType, multipler);
+        return DamageSizing::ProcessReactionDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record,
+                                                   reactionType, elementalType, multipler);
     };
     otherDamageAbility->Cast();
-}
-
-// Superload and burning hits are blocked for a while after one lands; each blossom kind lets two
-// hits through per window.
-bool Unit::PassThrottle(ReactionType reactionType) {
-    constexpr int blossomHitsPerWindow = 2;
-    switch (reactionType) {
-        case ReactionType::Superload:
-            if (IsSuperloadTookDamageCDing) return false;
-            RecordSuperloadTookDamage();
-            return true;
-        case ReactionType::Burning:
-            if (IsBurningTookDamageCDing) return false;
-            RecordBurningloadTookDamage();
-            return true;
-        case ReactionType::Blossom:
-            if (BlossomTookDamageCount >= blossomHitsPerWindow) return false;
-            RecordBlossomTookDamage();
-            return true;
-        case ReactionType::SuperBlossom:
-            if (BlossomTookDamageCount1 >= blossomHitsPerWindow) return false;
-            RecordSuperBlossomTookDamage();
-            return true;
-        case ReactionType::BurningBlossom:
-            if (BlossomTookDamageCount2 >= blossomHitsPerWindow) return false;
-            RecordBurningBlossomTookDamage();
-            return true;
-        default:
-            return true;
-    }
-}
-
-bool Unit::ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
-                                 ReactionType reactionType, ElementalType elementalType, float multipler) {
-    if (target.Health->CurValue() <= 0) return false;
-    if (!target.PassThrottle(reactionType)) return false;
-    float size =
-        CombatCalc::CalcFusionDamage(*caster.combatUnitVo_, *target.combatUnitVo_, elementalType, multipler);
-    record->Damage = -size;
-    record->ElementalType = elementalType;
-    record->IsCritical = false;
-    if (reactionType == ReactionType::Blossom)
-        platform::Log("CastDamage Blossom casterVo: " + std::to_string(caster.combatUnitVo_->Id) +
-                      " enemyVo: " + std::to_string(target.combatUnitVo_->Id) + " damage: " + ToText(size));
-    return true;
-}
-
-void Unit::RecordSuperloadTookDamage() {
-    IsSuperloadTookDamageCDing = true;
-    After(SuperloadBlock, [](Unit& unit) { unit.IsSuperloadTookDamageCDing = false; });
-}
-
-void Unit::RecordBurningloadTookDamage() {
-    IsBurningTookDamageCDing = true;
-    After(BurningBlock, [](Unit& unit) { unit.IsBurningTookDamageCDing = false; });
-}
-
-void Unit::RecordBlossomTookDamage() {
-    ++BlossomTookDamageCount;
-    CheckTimer();
-}
-
-void Unit::RecordSuperBlossomTookDamage() {
-    ++BlossomTookDamageCount1;
-    CheckTimer();
-}
-
-void Unit::RecordBurningBlossomTookDamage() {
-    ++BlossomTookDamageCount2;
-    CheckTimer();
-}
-
-void Unit::CheckTimer() {
-    if (timer != 0) return;
-    platform::Weak<Unit> self(this);
-    timer = TimerManager::Instance().AddTimer(WindowStep, [self] {
-        if (auto* unit = self.Get()) unit->ProcessInTimer();
-    });
-}
-
-void Unit::ProcessInTimer() {
-    for (auto [count, duration] : {std::pair{&BlossomTookDamageCount, &BlossomTookDamageDuration},
-                                   std::pair{&BlossomTookDamageCount1, &BlossomTookDamageDuration1},
-                                   std::pair{&BlossomTookDamageCount2, &BlossomTookDamageDuration2}}) {
-        *duration -= WindowStep;
-        if (*duration <= 0) {
-            *count = 0;
-            *duration = WindowDuration;
-        }
-    }
 }
 
 // ---- Contracts -----------------------------------------------------------------------------
@@ -357,9 +213,10 @@ DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* sourc
     if (combatUnitVo_->CheckShieldEnabled()) {
         Attachment* aura = attachMonitor ? attachMonitor->attachment.Get() : nullptr;
         if (!aura) aura = gameObject()->GetComponent<Attachment>();
+        ShieldVo& shield = *combatUnitVo_->ShieldVo;
         float absorbed = 0;
-        float rest =
-            combatUnitVo_->ShieldVo->AddShield(aura, record->Damage, record->ElementalType, absorbed);
+        float rest = shield.AddShield(
+            record->Damage, Attachment::ShieldElementFactor(shield, aura, record->ElementalType), absorbed);
         if (absorbed > 0) record->AbsorbShield = absorbed;
         if (rest != 0) {
             SetHealth(Health->CurValue() + rest);
@@ -406,38 +263,6 @@ void Unit::FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target) {
     float heal = RoundHalfEven(std::fabs(record->Damage) * combatUnitVo_->Suck());
     if (heal > 0) Heal(heal);
     if (record->Damage != 0) PassiveSkillManager->ProcessAttackWhenDamagedAmplify();
-}
-
-// ---- Merge cache ---------------------------------------------------------------------------
-
-bool Unit::CheckCacheEnabled(const DamageInfo& record) {
-    return record.ElementalType != ElementalType::Physical && !record.IsCritical;
-}
-
-DamageInfoPtr Unit::AddDamageCache(const DamageInfoPtr& record) {
-    for (const auto& entry : damageCache) {
-        if (entry->ElementalType != record->ElementalType || entry->CombatUnit != record->CombatUnit)
-            continue;
-        entry->Damage += RoundHalfEven(record->Damage);
-        entry->AbsorbShield += RoundHalfEven(record->AbsorbShield);
-        entry->DamageColor = record->DamageColor;
-        entry->DamageCount += 1;
-        return entry;
-    }
-    damageCache.push_back(record->Clone());
-    return damageCache.back();
-}
-
-// A fired entry is zeroed, its count included, so the next hit it merges counts from 1.
-void Unit::CleanupDamageCache(DamageInfo& entry) {
-    entry.Damage = 0;
-    entry.AbsorbShield = 0;
-    entry.DamageCount = 0;
-}
-
-void Unit::CleanupDamageCache() {
-    for (auto& entry : damageCache) entry->CombatUnit = nullptr;
-    damageCache.clear();
 }
 
 // ---- One-shot timers --------------------------------------------------------------
@@ -541,8 +366,8 @@ void Unit::AddAOEAffect(ReactionType reactionType, game::AnimationActionControll
     AOEAffects.push_back(affect);
     if (affect->Targets) {
         for (const auto& target : *affect->Targets)
-            if (Unit* unit = UnitOf(target)) unit->PlayReactionFx(reactionType);
-    } else if (Unit* unit = UnitOf(affect->DirectTarget)) {
+            if (AvatarUnitBase* unit = UnitOf(target)) unit->PlayReactionFx(reactionType);
+    } else if (AvatarUnitBase* unit = UnitOf(affect->DirectTarget)) {
         unit->PlayReactionFx(reactionType);
     }
 }
@@ -561,13 +386,17 @@ void Unit::RemoveAOEAffect(ReactionType reactionType) {
     std::shared_ptr<AOEAffect> affect = *it;
     if (affect->Targets) {
         for (const auto& target : *affect->Targets)
-            if (Unit* unit = UnitOf(target)) unit->CleanupReactionFx(reactionType);
-    } else if (Unit* unit = UnitOf(affect->DirectTarget)) {
+            if (AvatarUnitBase* unit = UnitOf(target)) unit->CleanupReactionFx(reactionType);
+    } else if (AvatarUnitBase* unit = UnitOf(affect->DirectTarget)) {
         platform::Log("2 RemoveAOEAffect reactionType: " + name);
         unit->CleanupReactionFx(reactionType);
     }
     AOEAffects.erase(std::find(AOEAffects.begin(), AOEAffects.end(), affect));
     affect->Cleanup();
+}
+
+void Unit::ProcessReactionAmplify(ReactionType reactionType) {
+    if (PassiveSkillManager) PassiveSkillManager->ProcessReactionAmplify(reactionType);
 }
 
 // ---- Life cycle ------------------------------------------------------------------------------
@@ -582,19 +411,12 @@ void Unit::Cleanup() {
             AnimationActionController && affect.DirectTarget.Get() == AnimationActionController;
         if (centredHere && affect.Targets)
             for (const auto& target : *affect.Targets)
-                if (Unit* unit = UnitOf(target)) unit->CleanupReactionFx(affect.ReactionType);
+                if (AvatarUnitBase* unit = UnitOf(target)) unit->CleanupReactionFx(affect.ReactionType);
         affect.Cleanup();
     }
     CleanupReactionFxs();
     if (attachMonitor) attachMonitor->Cleanup();
-    IsSuperloadTookDamageCDing = false;
-    IsBurningTookDamageCDing = false;
-    BlossomTookDamageCount = BlossomTookDamageCount1 = BlossomTookDamageCount2 = 0;
-    BlossomTookDamageDuration = BlossomTookDamageDuration1 = BlossomTookDamageDuration2 = WindowDuration;
-    if (timer > 0) {
-        TimerManager::Instance().RemoveTimer(timer);
-        timer = 0;
-    }
+    ResetThrottles();
     CleanupDamageCache();
 }
 

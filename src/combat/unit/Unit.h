@@ -6,8 +6,10 @@
 
 #include "combat/CombatEvent.h"
 #include "combat/DamageInfo.h"
-#include "combat/ability/ICombatUnit.h"
+#include "combat/ability/AvatarUnitBase.h"
 #include "combat/unit/AOEAffect.h"
+#include "combat/unit/DamageMergeCache.h"
+#include "combat/unit/ReactionDamageThrottle.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -15,73 +17,45 @@ namespace game {
 class AbilityBase;
 class AbilityDamageAction;
 class AnimationActionController;
-class AttachMonitor;
 class BuffDamageStateDecorator;
-class CombatTargetAssigner;
 class CombatUnitFlagBase;
 class CombatUnitVo;
-class Enchanting;
-class Health;
-class PassiveSkillManager;
 
 // The live combatant: binds one combatant record to the rules. It owns the abilities through which
-// its normal attacks and its reaction damage travel, sizes those hits, runs its outgoing and
-// incoming passes, shield, health, healing, life steal and counters, and merges the numbers of
-// rapid elemental hits for 0.1 s. Sits beside its Health, actor, attach gate and enchantment.
-class Unit : public platform::Component,
-             public ICombatUnit,
-             public IDamageDealerCombatUnit,
-             public IHealthOwnerCombatUnit,
+// its normal attacks and its reaction damage travel (sized by DamageSizing), runs its outgoing and
+// incoming passes, shield, health, healing and life steal, throttles the reaction damage it takes
+// (ReactionDamageThrottle) and merges the numbers of rapid elemental hits for 0.1 s
+// (DamageMergeCache). Sits beside its Health, actor, attach gate and enchantment.
+class Unit : public AvatarUnitBase,
              public TakeDamageDecoratorSide,
-             public DealDamageDecoratorSide {
+             public DealDamageDecoratorSide,
+             public ReactionDamageThrottle,
+             public DamageMergeCache {
 public:
     Unit();
     ~Unit() override;
 
-    // The health component of the same object, linked by the combatant's builder.
-    game::Health* Health = nullptr;
-    std::shared_ptr<game::CombatTargetAssigner> CombatTargetAssigner;
-    game::AnimationActionController* AnimationActionController = nullptr;
     std::shared_ptr<BuffDamageStateDecorator> _starBuffDamageDecorator;
     bool IsStarBuffTriggered = false;
     int CostStar = 0;
-    bool IsDizzying = false;
-    bool IsFreezing = false;
     std::shared_ptr<AbilityBase> attackDamageAbility;
     std::shared_ptr<AbilityDamageAction> attackDamageAction;
     std::shared_ptr<AbilityBase> _dotAbility;
     std::shared_ptr<AbilityBase> otherDamageAbility;
     std::shared_ptr<AbilityDamageAction> otherDamageAction;
-    AttachMonitor* attachMonitor = nullptr;
-    Enchanting* enchanting = nullptr;
     std::shared_ptr<BuffDamageStateDecorator> buffDamageStateDecorator;
     bool IsBuffDamageTriggered = false;
-    bool IsSuperloadTookDamageCDing = false;
-    bool IsBurningTookDamageCDing = false;
-    int BlossomTookDamageCount = 0;
-    float BlossomTookDamageDuration = WindowDuration;
-    int BlossomTookDamageCount1 = 0;
-    float BlossomTookDamageDuration1 = WindowDuration;
-    int BlossomTookDamageCount2 = 0;
-    float BlossomTookDamageDuration2 = WindowDuration;
-    int timer = 0;
     std::map<int, int> fxWorkingDict;
     std::vector<std::shared_ptr<AOEAffect>> AOEAffects;
     bool IsCombatDelayCompleted = false;
     bool IsCombatDelayWorking = false;
-    std::shared_ptr<game::PassiveSkillManager> PassiveSkillManager;
-    std::vector<DamageInfoPtr> damageCache;
 
-    static constexpr float WindowDuration = 0.5f;
-    static constexpr float WindowStep = 0.1f;
+    // How long a merged entry gathers hits before its number shows.
     static constexpr float MergeDelay = 0.1f;
-    static constexpr float SuperloadBlock = 0.5f;
-    static constexpr float BurningBlock = 0.1f;
 
     // Set-up.
     void Awake() override;
     void OnDestroy() override;
-    const std::shared_ptr<game::CombatUnitVo>& CombatUnitVo() const { return combatUnitVo_; }
     void InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record);
     void InitDealDamageAbility();
     void InitOtherDamageAbility();
@@ -92,17 +66,10 @@ public:
     // Attacks and reactions.
     void CastAttack(ICombatUnit* target);
     bool ProcessAttackDamage(ICombatUnit* caster, ICombatUnit* target, const DamageInfoPtr& record);
-    void SetReactionBaseMultipler(float multiplier, ElementalType elementalType);
+    void SetReactionBaseMultipler(float multiplier, ElementalType elementalType) override;
     void ResetReactionBaseMultipler();
     void CastDamage(ReactionType reactionType, DamageColor damageColor, ElementalType elementalType,
-                    float multipler, TargettedActionTargetType targetType);
-    void RecordSuperloadTookDamage();
-    void RecordBurningloadTookDamage();
-    void RecordBlossomTookDamage();
-    void RecordSuperBlossomTookDamage();
-    void RecordBurningBlossomTookDamage();
-    void CheckTimer();
-    void ProcessInTimer();
+                    float multipler, TargettedActionTargetType targetType) override;
 
     // Contracts.
     platform::Component* Host() override { return this; }
@@ -127,12 +94,6 @@ public:
     void FireOnTookDamage(const DamageInfoPtr& record, ICombatUnit* source, bool defeated);
     void FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target);
 
-    // Merge cache.
-    static bool CheckCacheEnabled(const DamageInfo& record);
-    DamageInfoPtr AddDamageCache(const DamageInfoPtr& record);
-    static void CleanupDamageCache(DamageInfo& entry);
-    void CleanupDamageCache();
-
     // Star buff, dizziness and the start-of-fight delay.
     void AddStarBuff(int costStar);
     bool IsStarBuffReady() const;
@@ -147,13 +108,14 @@ public:
     void RemoveBuffDamageDecorator();
 
     // Reaction effects and area effects. `targets` is copied; nullptr means none.
-    void PlayReactionFx(ReactionType reactionType);
-    void CleanupReactionFx(ReactionType reactionType);
+    void PlayReactionFx(ReactionType reactionType) override;
+    void CleanupReactionFx(ReactionType reactionType) override;
     void CleanupReactionFxs();
     void AddAOEAffect(ReactionType reactionType, game::AnimationActionController* caster,
                       game::AnimationActionController* directTarget,
-                      const std::vector<game::AnimationActionController*>* targets);
-    void RemoveAOEAffect(ReactionType reactionType);
+                      const std::vector<game::AnimationActionController*>* targets) override;
+    void RemoveAOEAffect(ReactionType reactionType) override;
+    void ProcessReactionAmplify(ReactionType reactionType) override;
 
     // Life cycle. Cleanup removes the blossom window timer; one-shot timers already started (the
     // blocks, pending merge firings) still fire once, on the cleared state.
@@ -167,12 +129,8 @@ public:
 private:
     using DamageHook = std::function<bool(ICombatUnit*, ICombatUnit*, const DamageInfoPtr&)>;
 
-    bool ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
-                               ReactionType reactionType, ElementalType elementalType, float multipler);
     template <typename Side>
     DamageInfoPtr DecorateSide(const DamageInfoPtr& record);
-    bool PassThrottle(ReactionType reactionType);
-    void CounterAttack(Unit& caster, Unit& target, float damage);
     void SetHealth(float value);
     void StopReactionFx(int instanceId);
     std::string Name() const;
@@ -181,7 +139,6 @@ private:
     // A one-shot timer that calls `action` unless the unit is gone by then.
     void After(float seconds, std::function<void(Unit&)> action);
 
-    std::shared_ptr<game::CombatUnitVo> combatUnitVo_;
     std::vector<StateDecoratorPtr> stateDecorators_;
     std::vector<CombatUnitFlagBase*> flags_;
     CombatEvent<float> onSpentStamina_;

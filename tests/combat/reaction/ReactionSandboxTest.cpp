@@ -2,9 +2,9 @@
 
 #include "combat/element/AttachMonitor.h"
 #include "combat/element/Attachment.h"
-#include "combat/element/ElementalConfig.h"
 #include "combat/element/Enchanting.h"
 #include "combat/element/ReactionTest.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/ports/AnimationActionController.h"
 #include "platform/scene/SceneObject.h"
 #include "support/CombatFixture.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/reaction/ReactionFixture.h"
 #include "combat/seed/SeedCore.h"
 #include "config/Consts.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "combat/CombatCalc.h"
 #include "combat/Health.h"
 #include "combat/ability/AbilityDamageAction.h"
 #include "combat/ability/CombatTargetAssigner.h"
+#include "combat/attr/CombatCalc.h"
 #include "combat/buff/BuffConsts.h"
 #include "combat/element/Attachment.h"
 #include "combat/skill/SkillFixture.h"

@@ -1,13 +1,13 @@
-#include "combat/element/ElementalConfig.h"
+#include "combat/gauge/ElementalConfig.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
 #include "framework/assets/AssetManager.h"
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {

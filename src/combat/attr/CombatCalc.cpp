@@ -1,4 +1,4 @@
-#include "combat/CombatCalc.h"
+#include "combat/attr/CombatCalc.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "combat/element/AttachMonitorData.h"
+#include "combat/gauge/AttachMonitorData.h"
 
 #include <algorithm>
 

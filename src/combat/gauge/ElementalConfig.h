@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "combat/element/AttachMonitorData.h"
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachMonitorData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "platform/scene/Component.h"
 
 namespace game {
