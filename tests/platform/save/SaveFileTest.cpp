@@ -189,6 +189,22 @@ TEST_F(SaveFileTest, SetAsideFilesAreNeverOverwrittenAndBothCopiesDamagedStartEm
     EXPECT_EQ(ReadBytes(Aside("-2")), "third damage");
 }
 
+// When the damaged file cannot be renamed aside, the next flush replaces it but keeps the good
+// backup: the damaged file never becomes the backup.
+TEST_F(SaveFileTest, DamagedFileThatCannotBeSetAsideNeverBecomesTheBackup) {
+    WriteTwice(Items(2), Items(3));
+    WriteBytes(path_, "damaged");
+    StepFailingFiles files(StepFailingFiles::Mode::Fail, 0);  // the rename aside fails
+    platform::LogCapture log;
+    SaveFile file(path_, files);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "could not be set aside"));
+    EXPECT_EQ(*file.Find("items"), Items(2));
+    file.Save("items", Items(4));
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(Loaded(path_), Items(4));
+    EXPECT_EQ(platform::SaveFileFormat::Decode(ReadBytes(path_.string() + ".bak")).data["items"], Items(2));
+}
+
 // Whatever single byte is flipped, the file is set aside and the backup loaded.
 TEST_F(SaveFileTest, AnyFlippedByteLoadsTheBackup) {
     WriteTwice(Items(1), Items(2));
