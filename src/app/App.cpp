@@ -43,7 +43,19 @@ platform::Task<void> App::GameStart() {
     Injector->GetInstance<LoginController>()->ShowStoryUI();
 }
 
-void App::ConfigMainCamera() {}
+void App::ConfigMainCamera() {
+    ::game::UIConfig* config = UIConfig.Get();
+    platform::Camera* uiCamera = config ? config->UICamera() : nullptr;
+    platform::Camera* camera = platform::Camera::main();
+    // The UI camera draws over the scene; it is never the scene's own camera.
+    if (camera == uiCamera) camera = nullptr;
+    mainCamera = platform::Weak<platform::Camera>(camera);
+    if (!camera || !uiCamera) return;
+    auto& stack = camera->cameraStack;
+    for (auto& stacked : stack)
+        if (stacked.Get() == uiCamera) return;
+    stack.push_back(platform::Weak<platform::Camera>(uiCamera));
+}
 
 void App::OnApplicationPause(bool paused) {
     if (paused) {

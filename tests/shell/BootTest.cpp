@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "platform/input/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/MainLoop.h"
 #include "shell/BootFixture.h"
@@ -97,4 +99,24 @@ TEST_F(BootTest, PauseSavesThenLeavesResumeEntersAndQuitSavesThenLogsOut) {
         c.act();
         EXPECT_EQ(steps, c.steps);
     }
+}
+
+TEST_F(BootTest, TheUICameraIsStackedOnTheMainCameraOnce) {
+    ASSERT_GT(boot.RunToStoryScreen(), 0);
+    platform::Camera* main = App::mainCamera.Get();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject()->Name(), "Main Camera");
+    auto stacked = [main] {
+        std::vector<platform::Camera*> cameras;
+        for (auto& camera : main->cameraStack) cameras.push_back(camera.Get());
+        return cameras;
+    };
+    const std::vector<platform::Camera*> once{App::UIConfig->UICamera()};
+    EXPECT_EQ(stacked(), once);
+    App::ConfigMainCamera();  // as after a scene load that kept this camera
+    EXPECT_EQ(stacked(), once);
+
+    platform::SceneObject::DestroyImmediate(main->gameObject());
+    App::ConfigMainCamera();  // no main camera: nothing to stack on
+    EXPECT_EQ(App::mainCamera.Get(), nullptr);
 }

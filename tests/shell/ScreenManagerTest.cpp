@@ -64,6 +64,13 @@ public:
     static inline const game::ComponentUIAttribute componentUI{"Nowhere", "Login", false};
 };
 
+// A screen that asks for the fade transitions (no screen of the game does).
+class FadingUI : public ProbeUI {
+public:
+    static inline const game::ComponentUIAttribute componentUI{"StoryUI", "Login", false};
+    void Init() override { fadeEnabled = true; }
+};
+
 // Inherits the probe's attribute, which does not count: an attribute names exactly its class.
 class UnmarkedUI : public ProbeUI {};
 
@@ -76,6 +83,8 @@ template <>
 inline const game::ComponentUIAttribute* game::kComponentUI<OtherUI> = &OtherUI::componentUI;
 template <>
 inline const game::ComponentUIAttribute* game::kComponentUI<BrokenUI> = &BrokenUI::componentUI;
+template <>
+inline const game::ComponentUIAttribute* game::kComponentUI<FadingUI> = &FadingUI::componentUI;
 
 namespace {
 class ScreenManagerTest : public shelltest::ShellTest {
@@ -224,4 +233,31 @@ TEST_F(ScreenManagerTest, HideAllSparesFullScreenScreensUnlessTheyAreIncluded) {
     EXPECT_FALSE(other->isShowing());
     Manager().HideAll(true);
     EXPECT_FALSE(probe->isShowing());
+}
+
+TEST_F(ScreenManagerTest, FadesGrowInAndShrinkOutAndTheScreenGoesInactiveOnlyAfterTheFadeOut) {
+    auto screen = Await(Manager().WarmUp<FadingUI>(false));
+    auto* root = screen->transform();
+    EXPECT_TRUE(screen->useDefaultFade);
+    EXPECT_EQ(root->localScale.x, 0);
+
+    screen->Show();
+    EXPECT_TRUE(screen->isShowing());  // the toggle is on at once; the look follows
+    Run(0.25f);
+    EXPECT_GT(screen->opacityGroup->alpha, 0);
+    EXPECT_LT(screen->opacityGroup->alpha, 1);
+    Run(0.125f);
+    EXPECT_EQ(screen->opacityGroup->alpha, 1);
+    EXPECT_EQ(root->localScale.x, 1);
+    EXPECT_TRUE(screen->opacityGroup->blocksRaycasts);
+
+    screen->Hide();
+    EXPECT_FALSE(screen->isShowing());
+    Run(0.25f);
+    EXPECT_GT(root->localScale.x, 0);
+    Run(0.125f);
+    EXPECT_EQ(screen->opacityGroup->alpha, 0);
+    EXPECT_EQ(root->localScale.x, 0);
+    EXPECT_FALSE(screen->opacityGroup->blocksRaycasts);
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnShow", "OnHide"}));
 }

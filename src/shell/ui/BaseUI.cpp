@@ -1,12 +1,13 @@
 #include "shell/ui/BaseUI.h"
 
+#include "framework/binding/ComponentAdaptorManager.h"
 #include "framework/core/TimerManager.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/ShaderUtils.h"
 #include "framework/utils/UiRectEx.h"
 #include "platform/async/Scheduler.h"
+#include "platform/tween/Tweens.h"
 #include "shell/ui/ScreenSound.h"
-#include "shell/ui/SiblingOrder.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void BaseUI::Mount() {
         if (fadeEnabled) {
             useDefaultFade = true;
             opacityGroup->blocksRaycasts = false;
+            opacityGroup->interactable = false;
             opacityGroup->alpha = 0;
             root->localScale = {0, 0, 0};
         }
@@ -67,6 +69,7 @@ void BaseUI::SetActive(bool active) {
     if (active && !root->ActiveSelf()) root->SetActive(true);
     opacityGroup->alpha = active ? 1.0f : 0.0f;
     opacityGroup->blocksRaycasts = active;
+    opacityGroup->interactable = active;
     if (fadeEnabled) root->localScale = active ? platform::Vector3{1, 1, 1} : platform::Vector3{0, 0, 0};
 }
 
@@ -74,20 +77,54 @@ void BaseUI::MoveRoot(bool toFront) {
     auto* root = transform();
     if (!root || !SetAsLastSiblingWhenShow) return;
     if (toFront)
-        SiblingOrder::SetAsFirstSibling(*root);
+        root->SetAsFirstSibling();
     else
-        SiblingOrder::SetAsLastSibling(*root);
+        root->SetAsLastSibling();
+}
+
+namespace {
+constexpr float kInteractionSwitchSeconds = 0.25f;
+
+// Switches hit-blocking and interaction of the group once the switch time has passed.
+void SwitchInteraction(platform::CanvasGroup* group, bool on) {
+    platform::Weak<platform::Component> handle(group);
+    platform::Tweens::DelayedCall(kInteractionSwitchSeconds, [handle, on] {
+        if (auto* target = static_cast<platform::CanvasGroup*>(handle.Get())) {
+            target->blocksRaycasts = on;
+            target->interactable = on;
+        }
+    });
+}
+}  // namespace
+
+void BaseUI::FadeIn() {
+    if (!useDefaultFade || !opacityGroup) return;
+    transform()->SetActive(true);
+    platform::Tweens::Fade(opacityGroup, 1, fadeInDuration)->SetEase(platform::Ease::OutCubic);
+    SwitchInteraction(opacityGroup, true);
+    platform::Tweens::Scale(transform(), 1, fadeInDuration)->SetEase(platform::Ease::OutCubic);
+}
+
+void BaseUI::FadeOut() {
+    if (useDefaultFade && opacityGroup) {
+        platform::Tweens::Fade(opacityGroup, 0, fadeOutDuration)->SetEase(platform::Ease::InCubic);
+        SwitchInteraction(opacityGroup, false);
+        platform::Tweens::Scale(transform(), 0, fadeOutDuration)->SetEase(platform::Ease::InCubic);
+    }
+    std::weak_ptr<BaseUI> self = weak_from_this();
+    TimerManager::Instance().Once(fadeOutDuration, [self] {
+        auto screen = self.lock();
+        if (!screen || screen->flagDestroy) return;
+        screen->SetActive(false);
+        screen->MoveRoot(true);
+    });
 }
 
 void BaseUI::Show() {
     if (isShowing()) return;
     MoveRoot(false);
     if (window && fadeEnabled) {
-        // The fade is immediate: no screen enables fades, so only its end state matters.
-        if (useDefaultFade) {
-            SetActive(true);
-            transform()->localScale = {1, 1, 1};
-        }
+        FadeIn();
         window->TurnOn();
     } else {
         if (window) window->TurnOn();
@@ -99,18 +136,7 @@ void BaseUI::Show() {
 
 void BaseUI::Hide() {
     if (window && fadeEnabled) {
-        if (useDefaultFade && opacityGroup) {
-            opacityGroup->alpha = 0;
-            opacityGroup->blocksRaycasts = false;
-            transform()->localScale = {0, 0, 0};
-        }
-        std::weak_ptr<BaseUI> self = weak_from_this();
-        TimerManager::Instance().Once(fadeOutDuration, [self] {
-            auto screen = self.lock();
-            if (!screen || screen->flagDestroy) return;
-            screen->SetActive(false);
-            screen->MoveRoot(true);
-        });
+        FadeOut();
         window->TurnOff();
     } else {
         if (window)
@@ -127,6 +153,16 @@ void BaseUI::OnDestroy() {
     flagDestroy = true;
     OnShowAction.Remove(showToken_);
     OnHideAction.Remove(hideToken_);
+}
+
+void BaseUI::SetProps() {
+    if (Props) Push(CompsRef);
+}
+
+void BaseUI::Push(const CompsReference& compsRef) {
+    auto* root = transform();
+    if (!Props || !Props->IsChanged() || !root || !compsRef.object) return;
+    ComponentAdaptorManager::Instance().SetComponentValue(*root, compsRef.type, compsRef.object, *Props);
 }
 
 void BaseUI::CloseSelf() { UIManager::Instance().Hide(name()); }

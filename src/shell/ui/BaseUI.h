@@ -2,7 +2,10 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
+
+#include "framework/binding/BaseProps.h"
 
 #include "platform/async/Task.h"
 #include "platform/core/Multicast.h"
@@ -15,31 +18,75 @@ namespace game {
 // The positional arguments that reach a screen's SetData.
 using UIData = std::vector<std::any>;
 
+// What every screen offers the screen manager.
+class IBaseUI {
+public:
+    virtual ~IBaseUI() = default;
+    virtual void Init() = 0;
+    virtual void Mount() = 0;
+    virtual void SetActive(bool active) = 0;
+    virtual void Show() = 0;
+    virtual void OnShow() = 0;
+    virtual void SetData(const UIData& data) = 0;
+    virtual void SetProps() = 0;
+    virtual void Hide() = 0;
+    virtual void OnHide() = 0;
+    virtual void OnDestroy() = 0;
+    virtual bool isShowing() const = 0;
+    virtual bool isFullScreen() const = 0;
+    virtual void isFullScreen(bool value) = 0;
+    virtual std::string name() const = 0;
+};
+
+// The element holder handed to the state-to-element binding: its class and the object.
+struct CompsReference {
+    std::type_index type = typeid(void);
+    const void* object = nullptr;
+};
+
 // The base of every screen: a plain object that owns the root of one instantiated template. The
 // screen manager creates it, loads its resources, runs Init, Mount and SetActive(false), and then
 // shows and hides it; a mounted screen always has a window toggle (whose on state is isShowing)
-// and an opacity group.
-class BaseUI : public std::enable_shared_from_this<BaseUI> {
+// and an opacity group. A screen overrides LoadResources, Init, OnShow, SetData, OnHide and
+// OnDestroy; the rest is fixed.
+class BaseUI : public IBaseUI, public std::enable_shared_from_this<BaseUI> {
 public:
-    virtual ~BaseUI() = default;
-
     platform::SceneObject* transform() const { return rootObject.Get(); }
-    std::string name() const;
-    bool isShowing() const;
-    bool isFullScreen() const { return fullScreenFlag; }
-    void isFullScreen(bool value) { fullScreenFlag = value; }
+    std::string name() const final;
+    bool isShowing() const final;
+    bool isFullScreen() const final { return fullScreenFlag; }
+    void isFullScreen(bool value) final { fullScreenFlag = value; }
 
     // The base waits one frame.
     virtual platform::Task<void> LoadResources();
-    virtual void Init() {}
-    void Mount();
-    void SetActive(bool active);
-    void Show();
-    virtual void OnShow() {}
-    virtual void SetData(const UIData& data);
-    void Hide();
-    virtual void OnHide() {}
-    virtual void OnDestroy();
+    void Init() override {}
+    void Mount() final;
+    void SetActive(bool active) final;
+    void Show() final;
+    void OnShow() override {}
+    void SetData(const UIData& data) override;
+    void Hide() final;
+    void OnHide() override {}
+    void OnDestroy() override;
+
+    // The state-to-element binding, which no screen uses: a changed state goes to the elements.
+    void SetProps() final;
+    template <typename Refs>
+    void SetProps(const Refs& compsRef) {
+        Push({typeid(Refs), &compsRef});
+    }
+    void SetProps(std::shared_ptr<BaseProps> props) {
+        Props = std::move(props);
+        SetProps();
+    }
+    template <typename Refs>
+    void SetCompsRef(const Refs& compsRef) {
+        CompsRef = {typeid(Refs), &compsRef};
+    }
+    template <typename T>
+    void RegisterProps() {
+        SetProps(std::make_shared<T>());
+    }
 
     // Hides this screen through the screen manager, by its name.
     void CloseSelf();
@@ -47,6 +94,8 @@ public:
     void SetUIFloat(float zorder);
     void ResetUICamera();
 
+    std::shared_ptr<BaseProps> Props;
+    CompsReference CompsRef;
     platform::Weak<platform::SceneObject> rootObject;
     bool fullScreenFlag = false;
     bool mountOpacityGroupFlag = false;
@@ -70,6 +119,9 @@ public:
 private:
     void MountOpacityGroup();
     void MoveRoot(bool toFront);
+    void Push(const CompsReference& compsRef);
+    void FadeIn();
+    void FadeOut();
 
     platform::Multicast<>::Token showToken_ = 0;
     platform::Multicast<>::Token hideToken_ = 0;
