@@ -216,29 +216,40 @@ void to_json(nlohmann::json& json, const EquipVo& item) {
 
 namespace {
 
-AttrType AffixFrom(const nlohmann::json& value) {
-    const auto type = static_cast<AttrType>(value.get<int>());
+bool IsAffixOrNone(AttrType type) {
     const auto all = EquipAffix::AffixBuilder().GetAllAffixes();
-    if (type != AttrType::None && std::find(all.begin(), all.end(), type) == all.end())
-        throw std::invalid_argument("no affix attribute " + value.dump());
-    return type;
+    return type == AttrType::None || std::find(all.begin(), all.end(), type) != all.end();
+}
+
+template <typename T>
+void ReadField(const nlohmann::json& json, const char* key, T& field) {
+    const auto it = json.find(key);
+    if (it != json.end()) it->get_to(field);
 }
 
 }  // namespace
 
 void from_json(const nlohmann::json& json, EquipVo& item) {
-    item.id = json.at("id").get<int>();
-    item.order = json.at("order").get<int>();
-    item.original = OriginalFromJson(json.at("original"));
-    item.seed = json.at("seed").get<int>();
-    item.intensifyLv = json.at("intensifyLv").get<int>();
-    item.locked = json.at("locked").get<bool>();
-    item.IsAffixGenerated = json.at("IsAffixGenerated").get<bool>();
-    item.MainAttrType = AffixFrom(json.at("MainAttrType"));
-    item.ViceAttrTypes.clear();
-    for (const auto& type : json.at("ViceAttrTypes")) item.ViceAttrTypes.push_back(AffixFrom(type));
-    item.PassiveSkillId = json.at("PassiveSkillId").get<int>();
-    item.PassiveSkillLv = json.at("PassiveSkillLv").get<int>();
+    item.storedRecord = json;
+    ReadField(json, "id", item.id);
+    ReadField(json, "order", item.order);
+    ReadField(json, "original", item.original);
+    ReadField(json, "seed", item.seed);
+    ReadField(json, "intensifyLv", item.intensifyLv);
+    ReadField(json, "locked", item.locked);
+    ReadField(json, "IsAffixGenerated", item.IsAffixGenerated);
+    ReadField(json, "MainAttrType", item.MainAttrType);
+    ReadField(json, "ViceAttrTypes", item.ViceAttrTypes);
+    ReadField(json, "PassiveSkillId", item.PassiveSkillId);
+    ReadField(json, "PassiveSkillLv", item.PassiveSkillLv);
+}
+
+std::string EquipVo::RestoreProblem() const {
+    if (!ConfigManager::Instance().tables->TbEquip().GetOrDefault(id)) return "no equipment row " + std::to_string(id);
+    if (!IsKnownPlace(original)) return "no item place " + std::to_string(ToInt(original));
+    if (!IsAffixOrNone(MainAttrType) || !std::all_of(ViceAttrTypes.begin(), ViceAttrTypes.end(), IsAffixOrNone))
+        return "an affix that is no equipment attribute";
+    return "";
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -43,6 +45,9 @@ public:
     // The passive's level, which is also the item's refine phase.
     int PassiveSkillLv = 0;
     std::shared_ptr<PassiveBase> PassiveSkill;
+    // Not stored: the record as it was read from a save, written back unchanged while the item
+    // cannot be rebuilt.
+    nlohmann::json storedRecord;
 
     // Intensify level at least 1 and its factor; the passive generated or built; the affixes
     // generated when they are not yet.
@@ -61,6 +66,9 @@ public:
     const std::vector<AttrType>& GetAttrTypes();
     bool CheckAttrValid(AttrType type) const;
     int Score();
+    // Why a record read from a save cannot be rebuilt (no design row, no such place, an affix
+    // that is no equipment attribute); empty when it can.
+    std::string RestoreProblem() const;
 
     int phase() const { return PassiveSkillLv; }
     int Color() const { return configData->Color; }

@@ -1,29 +1,27 @@
 #include "progression/equip/PropVo.h"
 
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include "config/ConfigManager.h"
 
 namespace game {
 
-Original OriginalFromJson(const nlohmann::json& value) {
-    const int place = value.get<int>();
-    if (place < ToInt(Original::None) || place > ToInt(Original::Forge))
-        throw std::invalid_argument("no item place " + value.dump());
-    return static_cast<Original>(place);
+bool IsKnownPlace(Original place) { return place >= Original::None && place <= Original::Forge; }
+
+std::string PropVo::RestoreProblem() const {
+    if (!ConfigManager::Instance().tables->TbProp().GetOrDefault(id)) return "no prop row " + std::to_string(id);
+    if (!IsKnownPlace(original)) return "no item place " + std::to_string(ToInt(original));
+    return "";
 }
 
 void to_json(nlohmann::json& json, const PropVo& stack) {
-    json = {{"id", stack.id},
-            {"order", stack.order},
-            {"count", stack.count},
-            {"original", ToInt(stack.original)}};
+    json = {{"id", stack.id}, {"order", stack.order}, {"count", stack.count}, {"original", ToInt(stack.original)}};
 }
 
 void from_json(const nlohmann::json& json, PropVo& stack) {
-    stack.id = json.at("id").get<int>();
-    stack.order = json.at("order").get<int>();
-    stack.count = json.at("count").get<int>();
-    stack.original = OriginalFromJson(json.at("original"));
+    stack.storedRecord = json;
+    stack.id = json.value("id", 0);
+    stack.order = json.value("order", 0);
+    stack.count = json.value("count", 0);
+    stack.original = static_cast<Original>(json.value("original", 0));
 }
 
 }  // namespace game

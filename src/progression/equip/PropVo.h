@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "config/GameEnums.h"
@@ -17,13 +19,18 @@ public:
     int count = 0;
     Original original = Original::None;
     RowPtr<Prop> configData;
+    // Not stored: the record as it was read from a save (see EquipVo).
+    nlohmann::json storedRecord;
+
+    // Why a record read from a save cannot be rebuilt; empty when it can.
+    std::string RestoreProblem() const;
 };
 
 using PropVoPtr = std::shared_ptr<PropVo>;
 using PropList = std::vector<PropVoPtr>;
 
-// A stored place; throws std::invalid_argument for a number that names no place.
-Original OriginalFromJson(const nlohmann::json& value);
+// A place number that names a place.
+bool IsKnownPlace(Original place);
 
 // The stored fields, by their field names.
 void to_json(nlohmann::json& json, const PropVo& stack);

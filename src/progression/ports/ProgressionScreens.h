@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "config/tables/RowBase.h"
+#include "config/tables/RewardRows.h"
+#include "platform/async/Task.h"
+#include "progression/equip/EquipVo.h"
+#include "progression/equip/PropVo.h"
+
+namespace game {
+
+struct RoleVo;
+struct TaskVo;
+
+// The equipment screen as its controller drives it.
+class EquipScreen {
+public:
+    virtual ~EquipScreen() = default;
+    virtual void RefreshUI(const EquipList& bagEquips, const EquipList& dressEquips, const EquipList& storeEquips,
+                           const PropList& bagProps, const PropList& storeProps, int unlockStoreRow) = 0;
+    virtual bool IsShowing() const = 0;
+    // The warehouse view is open.
+    virtual bool IsStoreOpen() const = 0;
+    virtual void Close() = 0;
+};
+
+// The task screen as its controller drives it.
+class TaskScreen {
+public:
+    virtual ~TaskScreen() = default;
+    virtual void RefreshUI() = 0;
+};
+
+// The screens progression opens, through Port<ProgressionScreens>; the screen manager's screens
+// implement it.
+class ProgressionScreens {
+public:
+    virtual ~ProgressionScreens() = default;
+    virtual platform::Task<std::shared_ptr<EquipScreen>> ShowEquipUI() = 0;
+    // With the lists themselves: working rows, completed rows and the player's task records.
+    virtual platform::Task<std::shared_ptr<TaskScreen>> ShowTaskUI(
+        const RowList<Task>& working, const RowList<Task>& completed,
+        const std::vector<std::shared_ptr<TaskVo>>& records) = 0;
+    virtual void ShowRoleAttrsUI(const std::shared_ptr<RoleVo>& role) = 0;
+};
+
+}  // namespace game
