@@ -353,26 +353,26 @@ void EquipController::LogMove(const char* what, size_t storeCount, size_t bagCou
                   " _bagEquips: " + std::to_string(bagCount));
 }
 
-void EquipController::Store2Bag(const EquipVoPtr& item, int order) {
+void EquipController::Store2Bag(EquipVoPtr item, int order) {
     MoveBetween(_storeEquips, _bagEquips, item, order, Original::Bag);
     SyncAllOrder(true);
     LogMove("Store2Bag", _storeEquips.size(), _bagEquips.size());
 }
 
-void EquipController::Bag2Store(const EquipVoPtr& item, int order) {
+void EquipController::Bag2Store(EquipVoPtr item, int order) {
     MoveBetween(_bagEquips, _storeEquips, item, order, Original::Store);
     SyncAllOrder(true);
     LogMove("Bag2Store", _storeEquips.size(), _bagEquips.size());
     PerformTask(Consts::Task_7);
 }
 
-void EquipController::Store2Bag(const PropVoPtr& stack, int order) {
+void EquipController::Store2Bag(PropVoPtr stack, int order) {
     MoveBetween(_storeProps, _bagProps, stack, order, Original::Bag);
     SyncAllOrder(true);
     LogMove("Store2Bag", _storeProps.size(), _bagProps.size());
 }
 
-void EquipController::Bag2Store(const PropVoPtr& stack, int order) {
+void EquipController::Bag2Store(PropVoPtr stack, int order) {
     MoveBetween(_bagProps, _storeProps, stack, order, Original::Store);
     SyncAllOrder(true);
     LogMove("Bag2Store", _storeProps.size(), _bagProps.size());
@@ -400,7 +400,7 @@ void EquipController::UpdateProp(PropVo& stack, Original original, int order) {
     stack.order = order;
 }
 
-void EquipController::MergePropVo(const PropVoPtr& into, const PropVoPtr& from) {
+void EquipController::MergePropVo(PropVoPtr into, PropVoPtr from) {
     into->count += from->count;
     if (from->original == Original::Store) {
         Remove(_storeProps, from);
@@ -411,7 +411,7 @@ void EquipController::MergePropVo(const PropVoPtr& into, const PropVoPtr& from) 
     }
 }
 
-void EquipController::MinsPropVoCount(const PropVoPtr& stack, int count) {
+void EquipController::MinsPropVoCount(PropVoPtr stack, int count) {
     stack->count -= count;
     if (stack->count <= 0) Remove(_bagProps, stack);
 }
@@ -426,7 +426,7 @@ int EquipController::Sort(PropList& stacks, int orderStart, int orderEnd) {
 
 // Loot-in -------------------------------------------------------------------------------------
 
-void EquipController::LootProcess(const EquipVoPtr& item, bool refreshUI, int order) {
+void EquipController::LootProcess(EquipVoPtr item, bool refreshUI, int order) {
     item->locked = item->Color() == 4;
     if (CheckEquipAutoDecompose(*item) && !item->locked) {
         PlayerManager::Instance().PlayerVo->AddGem(EquipUtils::DocomposeEquipGemWorth(*item->configData));
@@ -471,7 +471,7 @@ bool EquipController::LootProp(int id, int count, bool refreshUI) {
     return true;
 }
 
-void EquipController::LootProcess(const PropVoPtr& stack, bool refreshUI, int order) {
+void EquipController::LootProcess(PropVoPtr stack, bool refreshUI, int order) {
     if (order != -1) {
         stack->order = order;
         UsePropBagOrder(order);
@@ -503,7 +503,7 @@ bool EquipController::CheckEquipAutoDecompose(const EquipVo& item) const {
 
 // Wearing -------------------------------------------------------------------------------------
 
-void EquipController::DressEquip(const EquipVoPtr& item, int order, bool refreshUI) {
+void EquipController::DressEquip(EquipVoPtr item, int order, bool refreshUI) {
     auto& worn = DressEquips();
     if (auto former = GetDressEquipVo(item->Type())) {
         Remove(worn, former);

@@ -77,10 +77,10 @@ public:
     bool IsStoreShowing() const;
 
     // Moving and swapping between bag and warehouse.
-    void Store2Bag(const EquipVoPtr& item, int order);
-    void Bag2Store(const EquipVoPtr& item, int order);
-    void Store2Bag(const PropVoPtr& stack, int order);
-    void Bag2Store(const PropVoPtr& stack, int order);
+    void Store2Bag(EquipVoPtr item, int order);
+    void Bag2Store(EquipVoPtr item, int order);
+    void Store2Bag(PropVoPtr stack, int order);
+    void Bag2Store(PropVoPtr stack, int order);
     static void SwapEquip(EquipVo& a, EquipVo& b);
     static void SwapProp(PropVo& a, PropVo& b);
     static void UpdateOrder(EquipVo& item, int order) { item.order = order; }
@@ -89,8 +89,8 @@ public:
     static void UpdateOriginal(PropVo& stack, Original original) { stack.original = original; }
     static void UpdateEquip(EquipVo& item, Original original, int order);
     static void UpdateProp(PropVo& stack, Original original, int order);
-    void MergePropVo(const PropVoPtr& into, const PropVoPtr& from);
-    void MinsPropVoCount(const PropVoPtr& stack, int count);
+    void MergePropVo(PropVoPtr into, PropVoPtr from);
+    void MinsPropVoCount(PropVoPtr stack, int count);
     static void AddPropVoCount(PropVo& stack, int count) { stack.count += count; }
 
     // Tidying: the items with slots in [orderStart, orderEnd) in comparer order, renumbered.
@@ -98,10 +98,10 @@ public:
     static int Sort(PropList& stacks, int orderStart, int orderEnd);
 
     // Loot-in.
-    void LootProcess(const EquipVoPtr& item, bool refreshUI, int order);
+    void LootProcess(EquipVoPtr item, bool refreshUI, int order);
     bool LootEquip(int id, bool refreshUI);
     bool LootProp(int id, int count, bool refreshUI);
-    void LootProcess(const PropVoPtr& stack, bool refreshUI, int order);
+    void LootProcess(PropVoPtr stack, bool refreshUI, int order);
     PropVoPtr WillLootProp(const RowPtr<Prop>& row, int order, Original original, int count);
 
     // Automatic decomposition by colour.
@@ -111,7 +111,7 @@ public:
     bool AutoDecompose() const { return _autoDecompose; }
 
     // Wearing and taking off.
-    void DressEquip(const EquipVoPtr& item, int order, bool refreshUI);
+    void DressEquip(EquipVoPtr item, int order, bool refreshUI);
     void UndressEquip(EquipType type, int order, bool refreshUI);
     // Adds the item's decomposition worth to the gems; the item stays where it is.
     void DecomposeEquip(const EquipVo& item);

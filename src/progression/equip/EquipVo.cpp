@@ -14,6 +14,7 @@
 #include "progression/equip/EquipAffix.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/equip/PropVo.h"
+#include "progression/save/JsonFields.h"
 
 namespace game {
 
@@ -221,27 +222,21 @@ bool IsAffixOrNone(AttrType type) {
     return type == AttrType::None || std::find(all.begin(), all.end(), type) != all.end();
 }
 
-template <typename T>
-void ReadField(const nlohmann::json& json, const char* key, T& field) {
-    const auto it = json.find(key);
-    if (it != json.end()) it->get_to(field);
-}
-
 }  // namespace
 
 void from_json(const nlohmann::json& json, EquipVo& item) {
     item.storedRecord = json;
-    ReadField(json, "id", item.id);
-    ReadField(json, "order", item.order);
-    ReadField(json, "original", item.original);
-    ReadField(json, "seed", item.seed);
-    ReadField(json, "intensifyLv", item.intensifyLv);
-    ReadField(json, "locked", item.locked);
-    ReadField(json, "IsAffixGenerated", item.IsAffixGenerated);
-    ReadField(json, "MainAttrType", item.MainAttrType);
-    ReadField(json, "ViceAttrTypes", item.ViceAttrTypes);
-    ReadField(json, "PassiveSkillId", item.PassiveSkillId);
-    ReadField(json, "PassiveSkillLv", item.PassiveSkillLv);
+    ReadStored(json, "id", item.id);
+    ReadStored(json, "order", item.order);
+    ReadStored(json, "original", item.original);
+    ReadStored(json, "seed", item.seed);
+    ReadStored(json, "intensifyLv", item.intensifyLv);
+    ReadStored(json, "locked", item.locked);
+    ReadStored(json, "IsAffixGenerated", item.IsAffixGenerated);
+    ReadStored(json, "MainAttrType", item.MainAttrType);
+    ReadStored(json, "ViceAttrTypes", item.ViceAttrTypes);
+    ReadStored(json, "PassiveSkillId", item.PassiveSkillId);
+    ReadStored(json, "PassiveSkillLv", item.PassiveSkillLv);
 }
 
 std::string EquipVo::RestoreProblem() const {

@@ -1,4 +1,5 @@
 #include "progression/equip/PropVo.h"
+#include "progression/save/JsonFields.h"
 
 #include "config/ConfigManager.h"
 
@@ -18,10 +19,10 @@ void to_json(nlohmann::json& json, const PropVo& stack) {
 
 void from_json(const nlohmann::json& json, PropVo& stack) {
     stack.storedRecord = json;
-    stack.id = json.value("id", 0);
-    stack.order = json.value("order", 0);
-    stack.count = json.value("count", 0);
-    stack.original = static_cast<Original>(json.value("original", 0));
+    ReadStored(json, "id", stack.id);
+    ReadStored(json, "order", stack.order);
+    ReadStored(json, "count", stack.count);
+    ReadStored(json, "original", stack.original);
 }
 
 }  // namespace game

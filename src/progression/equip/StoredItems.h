@@ -39,7 +39,11 @@ void HoldBackUnrestorable(std::vector<std::shared_ptr<Item>>& items, std::vector
 template <typename Item>
 StoredItems<Item> ReadStoredItems(const nlohmann::json* list, const std::string& key) {
     StoredItems<Item> stored;
-    if (!list || !list->is_array()) return stored;
+    if (!list) return stored;
+    if (!list->is_array()) {
+        platform::LogError(key + ": the saved value is no list and is read as an empty one: " + list->dump());
+        return stored;
+    }
     for (const auto& record : *list) {
         try {
             stored.items.push_back(std::make_shared<Item>(record.get<Item>()));

@@ -3,20 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "progression/equip/EquipVo.h"
+#include "progression/player/PlayerVo.h"
+
 #include "combat/attr/AvatarBaseVo.h"
 #include "config/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/StageRows.h"
 #include "framework/core/Singleton.h"
-#include "progression/equip/EquipVo.h"
 
 namespace game {
 
 class CombatUnitVo;
-class PlayerVo;
-struct RoleVo;
-struct StageVo;
-struct StageUnitVo;
 
 // Owns the player record for the run: loads it or makes a new player, stamps login and logout,
 // saves it, keeps the hero team (the hero's combat record built from the hero tables and the worn

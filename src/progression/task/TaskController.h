@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "progression/records/TaskVo.h"
+
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
 #include "framework/core/Injector.h"
@@ -9,7 +11,6 @@
 
 namespace game {
 
-struct TaskVo;
 class TaskScreen;
 
 // One-time goals: counts progress by task id at fixed events, answers and records claims, and
