@@ -6,6 +6,7 @@
 #include "framework/core/TimerManager.h"
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
+#include "progression/manager/HeroPlayerServices.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"
 #include "shell/fonts/FontManager.h"
@@ -15,7 +16,10 @@
 namespace game {
 
 void App::Awake() {
-    GamePorts{.appServices = std::make_shared<AppServices>()}.Connect();
+    GamePorts{.playerServices = std::make_shared<HeroPlayerServices>(),
+              .appServices = std::make_shared<AppServices>(),
+              .rootInjector = Injector}
+        .Connect();
     Init().Forget();
 }
 

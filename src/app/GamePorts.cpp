@@ -3,6 +3,7 @@
 #include "combat/ports/CombatController.h"
 #include "combat/ports/CombatFloatTips.h"
 #include "combat/ports/PlayerServices.h"
+#include "framework/core/Injector.h"
 #include "framework/core/Port.h"
 #include "shell/ports/IAppServices.h"
 
@@ -22,6 +23,7 @@ void GamePorts::Connect() const {
     ConnectGiven(combatFloatTips);
     ConnectGiven(playerServices);
     ConnectGiven(appServices);
+    ConnectGiven(rootInjector);
 }
 
 void GamePorts::Disconnect() {
@@ -29,6 +31,7 @@ void GamePorts::Disconnect() {
     Port<CombatFloatTips>::Uninstall();
     Port<PlayerServices>::Uninstall();
     Port<IAppServices>::Uninstall();
+    Port<Injector>::Uninstall();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@ namespace game {
 
 class CombatController;
 class IAppServices;
+class Injector;
 class CombatFloatTips;
 class PlayerServices;
 
@@ -18,6 +19,7 @@ struct GamePorts {
     std::shared_ptr<CombatFloatTips> combatFloatTips{};    // battle: the floating combat texts
     std::shared_ptr<PlayerServices> playerServices{};      // progression: the player record
     std::shared_ptr<IAppServices> appServices{};           // app: the root injector and the UI configuration
+    std::shared_ptr<Injector> rootInjector{};              // app: the root injector, for progression's controllers
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

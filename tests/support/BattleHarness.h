@@ -51,6 +51,8 @@ public:
     // A hero (left side) from its level row, as the hero builder sets the base block.
     Combatant& AddHero(const RowPtr<HeroLevel>& row, int seat,
                        ElementalType element = ElementalType::Physical, float growFactor = 1);
+    // A hero (left side) on a ready record, as the battle sets up the player's own team member.
+    Combatant& AddHero(std::shared_ptr<CombatUnitVo> record) { return Spawn(std::move(record), true); }
     // A monster (right side) from its rows, as the battle's wave set-up does (bonus factor 1).
     Combatant& AddMonster(const RowPtr<Monster>& monster, const RowPtr<MonsterLevel>& level, int seat);
     // Points the attacker's target assigner at one target.

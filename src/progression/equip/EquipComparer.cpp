@@ -4,10 +4,14 @@ namespace game {
 
 namespace {
 
-bool InRange(int order, int start, int end) { return order >= start && order < end; }
+bool InRange(int order, int start, int end) {
+    return order >= start && order < end;
+}
 
 // -1, 0 or 1 as a is below, equal to or above b; pass (b, a) to put higher values first.
-int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int Ascending(int a, int b) {
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
 
 }  // namespace
 

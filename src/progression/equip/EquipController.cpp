@@ -56,7 +56,8 @@ void Remove(std::vector<std::shared_ptr<Item>>& items, const std::shared_ptr<Ite
 
 template <typename Item>
 std::shared_ptr<Item> AtOrder(const std::vector<std::shared_ptr<Item>>& items, int order) {
-    auto it = std::find_if(items.begin(), items.end(), [order](const auto& item) { return item->order == order; });
+    auto it =
+        std::find_if(items.begin(), items.end(), [order](const auto& item) { return item->order == order; });
     return it == items.end() ? nullptr : *it;
 }
 
@@ -69,13 +70,15 @@ struct SlotHolder {
 
 // Gives every holder whose slot is already taken the lowest free slot; a slot outside the
 // capacity is logged and left. Returns nothing: the holders' slots are written in place.
-void RepairSlots(std::vector<SlotHolder> holders, int capacity, const char* outOfRange, const char* repaired) {
+void RepairSlots(std::vector<SlotHolder> holders, int capacity, const char* outOfRange,
+                 const char* repaired) {
     std::vector<bool> taken(static_cast<size_t>(capacity), false);
     std::vector<SlotHolder> duplicates;
     for (const SlotHolder& holder : holders) {
         const int order = *holder.order;
         if (order < 0 || order >= capacity) {
-            platform::LogError(std::string(outOfRange) + std::to_string(holder.id) + " order: " + std::to_string(order));
+            platform::LogError(std::string(outOfRange) + std::to_string(holder.id) +
+                               " order: " + std::to_string(order));
         } else if (taken[static_cast<size_t>(order)]) {
             duplicates.push_back(holder);
         } else {
@@ -88,7 +91,8 @@ void RepairSlots(std::vector<SlotHolder> holders, int capacity, const char* outO
         *free = true;
         const int newOrder = static_cast<int>(free - taken.begin());
         platform::Log(std::string(repaired) + std::to_string(holder.id) + " name: " + holder.name +
-                      " oldOrder: " + std::to_string(*holder.order) + " newOrder: " + std::to_string(newOrder));
+                      " oldOrder: " + std::to_string(*holder.order) +
+                      " newOrder: " + std::to_string(newOrder));
         *holder.order = newOrder;
     }
 }
@@ -114,13 +118,17 @@ void Toast(const std::string& text) {
     if (auto* toasts = Port<Toasts>::Installed()) toasts->Show(text);
 }
 
-void PerformTask(int taskId) { GetController<TaskController>()->PerformTask(taskId); }
+void PerformTask(int taskId) {
+    GetController<TaskController>()->PerformTask(taskId);
+}
 
 constexpr const char* BagFull = "背包已满";
 
 }  // namespace
 
-EquipList& EquipController::DressEquips() { return PlayerManager::Instance().PlayerVo->RoleVo->DressEquips; }
+EquipList& EquipController::DressEquips() {
+    return PlayerManager::Instance().PlayerVo->RoleVo->DressEquips;
+}
 
 // Loading and saving --------------------------------------------------------------------------
 
@@ -153,8 +161,9 @@ void EquipController::Load() {
     RepairBagOrders();
     RepairStoreOrders();
     LoadSettings();
-    platform::Log("_dressEquips: " + std::to_string(DressEquips().size()) + " _bagEquips: " +
-                  std::to_string(_bagEquips.size()) + " _storeEquips: " + std::to_string(_storeEquips.size()) +
+    platform::Log("_dressEquips: " + std::to_string(DressEquips().size()) +
+                  " _bagEquips: " + std::to_string(_bagEquips.size()) +
+                  " _storeEquips: " + std::to_string(_storeEquips.size()) +
                   " _unlockStoreRow: " + std::to_string(_unlockStoreRow));
 }
 
@@ -167,7 +176,8 @@ void EquipController::LoadSettings() {
 void EquipController::RepairBagOrders() {
     std::vector<SlotHolder> holders;
     AddHolders(holders, _bagEquips);
-    RepairSlots(std::move(holders), BagCapacity, "装备order有问题，超过背包数了. id: ", "装备order重复处理，id: ");
+    RepairSlots(std::move(holders), BagCapacity,
+                "装备order有问题，超过背包数了. id: ", "装备order重复处理，id: ");
     SyncBagOrder(false);
 }
 
@@ -177,7 +187,8 @@ void EquipController::RepairStoreOrders() {
     std::vector<SlotHolder> holders;
     AddHolders(holders, _storeEquips);
     AddHolders(holders, _storeProps);
-    RepairSlots(std::move(holders), StoreCapacity(), "仓库order有问题，超过仓库格数了. id: ", "仓库order重复处理，id: ");
+    RepairSlots(std::move(holders), StoreCapacity(),
+                "仓库order有问题，超过仓库格数了. id: ", "仓库order重复处理，id: ");
     SyncStoreOrder(false);
 }
 
@@ -219,10 +230,12 @@ void EquipController::WriteStoreLists() {
     if (!hasLoaded) return;
     auto& save = SaveManager::Instance();
     save.Save(SaveConsts::BagEquips, WriteStoredItems(_bagEquips, heldBackBag_), SaveType::Store, false);
-    save.Save(SaveConsts::StoreEquips, WriteStoredItems(_storeEquips, heldBackStore_), SaveType::Store, false);
+    save.Save(SaveConsts::StoreEquips, WriteStoredItems(_storeEquips, heldBackStore_), SaveType::Store,
+              false);
     save.Save(SaveConsts::BagUsedOrders, _bagUsedOrders, SaveType::Store, false);
     save.Save(SaveConsts::BagProps, WriteStoredItems(_bagProps, heldBackBagProps_), SaveType::Store, false);
-    save.Save(SaveConsts::StoreProps, WriteStoredItems(_storeProps, heldBackStoreProps_), SaveType::Store, false);
+    save.Save(SaveConsts::StoreProps, WriteStoredItems(_storeProps, heldBackStoreProps_), SaveType::Store,
+              false);
     save.Save(SaveConsts::BagPropUsedOrders, _bagPropUsedOrders, SaveType::Store, false);
     save.Save(SaveConsts::StoreUsedOrders, _storeUsedOrders, SaveType::Store, false);
     save.Save(SaveConsts::UnlockStoreRow, _unlockStoreRow, SaveType::Store, false);
@@ -244,7 +257,9 @@ EquipList& EquipController::ConfigEquips(EquipList& items) {
     return items;
 }
 
-void EquipController::ConfigProp(PropVo& stack) { stack.configData = ConfigManager::Instance().tables->TbProp().Get(stack.id); }
+void EquipController::ConfigProp(PropVo& stack) {
+    stack.configData = ConfigManager::Instance().tables->TbProp().Get(stack.id);
+}
 
 PropVoPtr EquipController::ConfigProp(int id, Original original, int order, int count) {
     return ConfigProp(ConfigManager::Instance().tables->TbProp().Get(id), original, order, count);
@@ -313,16 +328,20 @@ bool EquipController::HasPropBagSpaceEnough(int count) {
 
 EquipVoPtr EquipController::GetDressEquipVo(EquipType type) {
     const auto& worn = DressEquips();
-    auto it = std::find_if(worn.begin(), worn.end(), [type](const auto& item) { return item->Type() == type; });
+    auto it =
+        std::find_if(worn.begin(), worn.end(), [type](const auto& item) { return item->Type() == type; });
     return it == worn.end() ? nullptr : *it;
 }
 
 PropVoPtr EquipController::GetPropVoInBag(int id) {
-    auto it = std::find_if(_bagProps.begin(), _bagProps.end(), [id](const auto& stack) { return stack->id == id; });
+    auto it =
+        std::find_if(_bagProps.begin(), _bagProps.end(), [id](const auto& stack) { return stack->id == id; });
     return it == _bagProps.end() ? nullptr : *it;
 }
 
-bool EquipController::IsStoreShowing() const { return _equipUI && _equipUI->IsShowing() && _equipUI->IsStoreOpen(); }
+bool EquipController::IsStoreShowing() const {
+    return _equipUI && _equipUI->IsShowing() && _equipUI->IsStoreOpen();
+}
 
 // Moving and swapping -------------------------------------------------------------------------
 
@@ -498,7 +517,8 @@ void EquipController::SaveAutoDecomposeSetting(std::vector<bool> colorCheckList,
 
 bool EquipController::CheckEquipAutoDecompose(const EquipVo& item) const {
     const auto color = static_cast<size_t>(item.Color());
-    return _autoDecompose && !_colorCheckList.empty() && color < _colorCheckList.size() && _colorCheckList[color];
+    return _autoDecompose && !_colorCheckList.empty() && color < _colorCheckList.size() &&
+           _colorCheckList[color];
 }
 
 // Wearing -------------------------------------------------------------------------------------
@@ -549,8 +569,8 @@ void EquipController::DecomposeEquip(const EquipVo& item) {
 platform::Task<std::shared_ptr<EquipScreen>> EquipController::ShowEquipUI(bool refreshUI) {
     const bool firstShow = _equipUI == nullptr;
     if (auto* screens = Port<ProgressionScreens>::Installed()) _equipUI = co_await screens->ShowEquipUI();
-    platform::Log("ShowEquipUI firstShow: " + platform::ToText(firstShow) + " refreshUI: " + platform::ToText(refreshUI) +
-                  " _bagEquips: " + std::to_string(_bagEquips.size()));
+    platform::Log("ShowEquipUI firstShow: " + platform::ToText(firstShow) + " refreshUI: " +
+                  platform::ToText(refreshUI) + " _bagEquips: " + std::to_string(_bagEquips.size()));
     if (refreshUI || firstShow) RefreshEquipUI();
     co_return _equipUI;
 }

@@ -240,9 +240,11 @@ void from_json(const nlohmann::json& json, EquipVo& item) {
 }
 
 std::string EquipVo::RestoreProblem() const {
-    if (!ConfigManager::Instance().tables->TbEquip().GetOrDefault(id)) return "no equipment row " + std::to_string(id);
+    if (!ConfigManager::Instance().tables->TbEquip().GetOrDefault(id))
+        return "no equipment row " + std::to_string(id);
     if (!IsKnownPlace(original)) return "no item place " + std::to_string(ToInt(original));
-    if (!IsAffixOrNone(MainAttrType) || !std::all_of(ViceAttrTypes.begin(), ViceAttrTypes.end(), IsAffixOrNone))
+    if (!IsAffixOrNone(MainAttrType) ||
+        !std::all_of(ViceAttrTypes.begin(), ViceAttrTypes.end(), IsAffixOrNone))
         return "an affix that is no equipment attribute";
     return "";
 }

@@ -1,10 +1,9 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/GameEnums.h"

@@ -1,20 +1,26 @@
 #include "progression/equip/PropVo.h"
-#include "progression/save/JsonFields.h"
 
 #include "config/ConfigManager.h"
+#include "progression/save/JsonFields.h"
 
 namespace game {
 
-bool IsKnownPlace(Original place) { return place >= Original::None && place <= Original::Forge; }
+bool IsKnownPlace(Original place) {
+    return place >= Original::None && place <= Original::Forge;
+}
 
 std::string PropVo::RestoreProblem() const {
-    if (!ConfigManager::Instance().tables->TbProp().GetOrDefault(id)) return "no prop row " + std::to_string(id);
+    if (!ConfigManager::Instance().tables->TbProp().GetOrDefault(id))
+        return "no prop row " + std::to_string(id);
     if (!IsKnownPlace(original)) return "no item place " + std::to_string(ToInt(original));
     return "";
 }
 
 void to_json(nlohmann::json& json, const PropVo& stack) {
-    json = {{"id", stack.id}, {"order", stack.order}, {"count", stack.count}, {"original", ToInt(stack.original)}};
+    json = {{"id", stack.id},
+            {"order", stack.order},
+            {"count", stack.count},
+            {"original", ToInt(stack.original)}};
 }
 
 void from_json(const nlohmann::json& json, PropVo& stack) {

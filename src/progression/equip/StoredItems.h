@@ -1,9 +1,8 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 
@@ -19,7 +18,8 @@ struct StoredItems {
 };
 
 inline void LogHeldBack(const std::string& key, const std::string& problem, const nlohmann::json& record) {
-    platform::LogError(key + ": a saved record is skipped and kept as it is (" + problem + "): " + record.dump());
+    platform::LogError(key + ": a saved record is skipped and kept as it is (" + problem +
+                       "): " + record.dump());
 }
 
 // Moves the records of a live list that cannot be rebuilt into `heldBack` (their records as read).

@@ -9,11 +9,14 @@ std::vector<DressEquip> HeroPlayerServices::DressEquips() {
     std::vector<DressEquip> worn;
     const auto& player = PlayerManager::Instance().PlayerVo;
     if (!player || !player->RoleVo) return worn;
-    for (const auto& item : player->RoleVo->DressEquips) worn.push_back({item->PassiveSkillId, item->PassiveSkillLv});
+    for (const auto& item : player->RoleVo->DressEquips)
+        worn.push_back({item->PassiveSkillId, item->PassiveSkillLv});
     return worn;
 }
 
-std::shared_ptr<CombatUnitVo> HeroPlayerServices::HeroCombatUnitVo() { return PlayerManager::Instance().GetPlayer(); }
+std::shared_ptr<CombatUnitVo> HeroPlayerServices::HeroCombatUnitVo() {
+    return PlayerManager::Instance().GetPlayer();
+}
 
 float HeroPlayerServices::GetMonsterAttrsBonusFactor() {
     return PlayerManager::Instance().GetMonsterAttrsBonusFactor();

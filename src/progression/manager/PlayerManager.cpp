@@ -24,9 +24,13 @@ namespace game {
 
 namespace {
 
-const Tables& DesignTables() { return *ConfigManager::Instance().tables; }
+const Tables& DesignTables() {
+    return *ConfigManager::Instance().tables;
+}
 
-DateTime Now() { return NetworkTime::Instance().GetCurrentTime(); }
+DateTime Now() {
+    return NetworkTime::Instance().GetCurrentTime();
+}
 
 void Event(const std::string& id, const std::string& label) {
     if (auto* analytics = Port<Analytics>::Installed()) analytics->Event(id, label);
@@ -79,7 +83,8 @@ std::shared_ptr<AvatarBaseVo> BaseBlock(const RoleVo& role, const Hero& hero, co
 // attack, the weapon's attack) and dropped to whole numbers. Physical and wind bonuses are not
 // part of the sum.
 void AddItem(AvatarBaseVo& block, const AvatarBaseVo& base, int weaponBase, const EquipVo& item) {
-    const int health = item.Health() + static_cast<int>(item.HealthPercent() * static_cast<float>(base.MaxHealth));
+    const int health =
+        item.Health() + static_cast<int>(item.HealthPercent() * static_cast<float>(base.MaxHealth));
     block.MaxHealth += health;
     block.Health += health;
     block.SetAttack(block.Attack() + item.Attack() +
@@ -94,7 +99,8 @@ void AddItem(AvatarBaseVo& block, const AvatarBaseVo& base, int weaponBase, cons
     block.SetSuck(block.Suck() + item.Suck());
     block.SetPostwarHealing(block.PostwarHealing() + item.PostwarHealing());
     block.CurrentStar += item.configData->Star;
-    block.SetStarDebuffDizzyDuration(block.StarDebuffDizzyDuration() + item.configData->StarDebuffDizzyDuration);
+    block.SetStarDebuffDizzyDuration(block.StarDebuffDizzyDuration() +
+                                     item.configData->StarDebuffDizzyDuration);
     block.SetCoolingDown(block.CoolingDown() + item.CoolingDown());
     block.ElementalMastery += item.ElementalMastery();
     block.SetWaterBonus(block.WaterBonus() + item.WaterBonus());
@@ -163,7 +169,9 @@ void PlayerManager::SavePlayerVo(bool sync) {
         WriteStore();
 }
 
-void PlayerManager::Login() { PlayerVo->LoginDate = Now(); }
+void PlayerManager::Login() {
+    PlayerVo->LoginDate = Now();
+}
 
 void PlayerManager::Logout() {
     const DateTime now = Now();
@@ -171,7 +179,8 @@ void PlayerManager::Logout() {
                   " PlayerVo: " + (PlayerVo ? nlohmann::json(*PlayerVo).dump() : std::string("null")));
     if (!PlayerVo) return;
     PlayerVo->OfflineDate = now;
-    if (PlayerVo->OfflineTotalSeconds >= 43200 || PlayerVo->OfflineTotalSeconds < 0) PlayerVo->OfflineTotalSeconds = 0;
+    if (PlayerVo->OfflineTotalSeconds >= 43200 || PlayerVo->OfflineTotalSeconds < 0)
+        PlayerVo->OfflineTotalSeconds = 0;
 }
 
 void PlayerManager::PickDailyBonusToday() {
@@ -180,7 +189,9 @@ void PlayerManager::PickDailyBonusToday() {
     if (PlayerVo->DailyBonusWhichDay == 0) PlayerVo->DailyBonusQueryLv = PlayerVo->Lv();
 }
 
-void PlayerManager::CleanupCombatSkills() { PlayerVo->RoleVo->CombatSkills.clear(); }
+void PlayerManager::CleanupCombatSkills() {
+    PlayerVo->RoleVo->CombatSkills.clear();
+}
 
 // Team and attributes -------------------------------------------------------------------------
 
@@ -209,8 +220,9 @@ void PlayerManager::UpdateCombatUnitVo(RoleVo& roleVo) {
     const auto& hero = DesignTables().TbHero().Get(unit->Id);
     unit->Uri = hero->Model;
     const auto level = DesignTables().TbHeroLevel().Get(unit->Id, unit->Level);
-    if (!level) throw std::out_of_range("TbHeroLevel: no row (" + std::to_string(unit->Id) + ", " +
-                                        std::to_string(unit->Level) + ")");
+    if (!level)
+        throw std::out_of_range("TbHeroLevel: no row (" + std::to_string(unit->Id) + ", " +
+                                std::to_string(unit->Level) + ")");
     unit->AvatarBaseVo = BaseBlock(roleVo, *hero, *level);
     unit->SkillVos = roleVo.Skills;
     unit->ElementalType = static_cast<ElementalType>(hero->ElementalType);
@@ -254,15 +266,18 @@ std::shared_ptr<AvatarBaseVo> PlayerManager::GetMemberEquipAttr(int id) const {
 
 std::shared_ptr<StageVo> PlayerManager::GetStageVo(int stageId) const {
     const auto& stages = PlayerVo->StageVos();
-    auto it = std::find_if(stages.begin(), stages.end(), [stageId](const auto& stage) { return stage->Id == stageId; });
+    auto it = std::find_if(stages.begin(), stages.end(),
+                           [stageId](const auto& stage) { return stage->Id == stageId; });
     return it == stages.end() ? nullptr : *it;
 }
 
-std::shared_ptr<StageUnitVo> PlayerManager::GetStageUnitVo(bool hardMode, int stageId, int stageUnitId) const {
+std::shared_ptr<StageUnitVo> PlayerManager::GetStageUnitVo(bool hardMode, int stageId,
+                                                           int stageUnitId) const {
     auto stage = GetStageVo(stageId);
     if (!stage) return nullptr;
     const auto& units = UnitsOf(*stage, hardMode);
-    auto it = std::find_if(units.begin(), units.end(), [stageUnitId](const auto& unit) { return unit->Id == stageUnitId; });
+    auto it = std::find_if(units.begin(), units.end(),
+                           [stageUnitId](const auto& unit) { return unit->Id == stageUnitId; });
     return it == units.end() ? nullptr : *it;
 }
 
@@ -277,7 +292,8 @@ void PlayerManager::RecordCurrentStageUnit(bool hardMode, int star) {
 }
 
 void PlayerManager::RecordCurrentStageUnit(bool hardMode, bool lootPicked) {
-    if (CurrentStageUnit) RecordStageUnit(hardMode, CurrentStageUnit->StageId, CurrentStageUnit->Id, lootPicked);
+    if (CurrentStageUnit)
+        RecordStageUnit(hardMode, CurrentStageUnit->StageId, CurrentStageUnit->Id, lootPicked);
 }
 
 std::shared_ptr<StageVo> PlayerManager::FindOrAddStageVo(int stageId) {
@@ -288,19 +304,21 @@ std::shared_ptr<StageVo> PlayerManager::FindOrAddStageVo(int stageId) {
     return stage;
 }
 
-std::shared_ptr<StageUnitVo> PlayerManager::NewStageUnitVo(bool hardMode, int stageId, int stageUnitId, int star) {
+std::shared_ptr<StageUnitVo> PlayerManager::NewStageUnitVo(bool hardMode, int stageId, int stageUnitId,
+                                                           int star) {
     auto unit = std::make_shared<StageUnitVo>();
     unit->Id = stageUnitId;
     unit->Star = star;
     auto row = DesignTables().TbStageUnit().Get(stageUnitId, stageId);
     unit->HasBonus = row && row->BonusLootId > 0;
     UnitsOf(*FindOrAddStageVo(stageId), hardMode).push_back(unit);
-    Event("PassStageUnit", std::to_string(stageId) + "_" + std::to_string(stageUnitId) + "_" +
-                               (hardMode ? "hard" : "normal"));
+    Event("PassStageUnit",
+          std::to_string(stageId) + "_" + std::to_string(stageUnitId) + "_" + (hardMode ? "hard" : "normal"));
     return unit;
 }
 
-std::shared_ptr<StageUnitVo> PlayerManager::RecordStageUnit(bool hardMode, int stageId, int stageUnitId, int star) {
+std::shared_ptr<StageUnitVo> PlayerManager::RecordStageUnit(bool hardMode, int stageId, int stageUnitId,
+                                                            int star) {
     FindOrAddStageVo(stageId);
     if (auto unit = GetStageUnitVo(hardMode, stageId, stageUnitId)) {
         unit->Star = star;
@@ -318,19 +336,21 @@ std::shared_ptr<StageUnitVo> PlayerManager::RecordStageUnit(bool hardMode, int s
     return unit;
 }
 
-std::shared_ptr<StageUnitVo> PlayerManager::RecordStageUnit(bool hardMode, int stageId, int stageUnitId, int star,
-                                                            bool lootPicked) {
+std::shared_ptr<StageUnitVo> PlayerManager::RecordStageUnit(bool hardMode, int stageId, int stageUnitId,
+                                                            int star, bool lootPicked) {
     auto unit = RecordStageUnit(hardMode, stageId, stageUnitId, star);
     unit->LootPicked = lootPicked;
     return unit;
 }
 
-void PlayerManager::RecordStageUnitBonusLoot(bool hardMode, int stageId, int stageUnitId, bool bonusLootPicked) {
+void PlayerManager::RecordStageUnitBonusLoot(bool hardMode, int stageId, int stageUnitId,
+                                             bool bonusLootPicked) {
     if (auto unit = GetStageUnitVo(hardMode, stageId, stageUnitId)) {
         unit->BonusLootPicked = bonusLootPicked;
         return;
     }
-    platform::LogWarning("未通关, stageId: " + std::to_string(stageId) + " stageUnitId: " + std::to_string(stageUnitId));
+    platform::LogWarning("未通关, stageId: " + std::to_string(stageId) +
+                         " stageUnitId: " + std::to_string(stageUnitId));
 }
 
 // Context answers -----------------------------------------------------------------------------

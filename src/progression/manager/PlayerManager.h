@@ -3,14 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "progression/equip/EquipVo.h"
-#include "progression/player/PlayerVo.h"
-
 #include "combat/attr/AvatarBaseVo.h"
 #include "config/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/StageRows.h"
 #include "framework/core/Singleton.h"
+#include "progression/equip/EquipVo.h"
+#include "progression/player/PlayerVo.h"
 
 namespace game {
 
@@ -54,7 +53,9 @@ public:
     void RefreshPlayerEquipAttr(const EquipList& dressEquips);
     std::shared_ptr<AvatarBaseVo> GetMemberEquipAttr(int id) const;
     std::shared_ptr<AvatarBaseVo> GetPlayerEquipAttr() const { return GetMemberEquipAttr(ID); }
-    void AddMemberEquipAttr(std::shared_ptr<AvatarBaseVo> block) { avatarEquipAttrList.push_back(std::move(block)); }
+    void AddMemberEquipAttr(std::shared_ptr<AvatarBaseVo> block) {
+        avatarEquipAttrList.push_back(std::move(block));
+    }
 
     // Stage results.
     std::shared_ptr<StageVo> GetStageVo(int stageId) const;
@@ -62,7 +63,8 @@ public:
     void RecordCurrentStageUnit(bool hardMode, int star);
     void RecordCurrentStageUnit(bool hardMode, bool lootPicked);
     std::shared_ptr<StageUnitVo> RecordStageUnit(bool hardMode, int stageId, int stageUnitId, int star);
-    std::shared_ptr<StageUnitVo> RecordStageUnit(bool hardMode, int stageId, int stageUnitId, bool lootPicked);
+    std::shared_ptr<StageUnitVo> RecordStageUnit(bool hardMode, int stageId, int stageUnitId,
+                                                 bool lootPicked);
     std::shared_ptr<StageUnitVo> RecordStageUnit(bool hardMode, int stageId, int stageUnitId, int star,
                                                  bool lootPicked);
     void RecordStageUnitBonusLoot(bool hardMode, int stageId, int stageUnitId, bool bonusLootPicked);

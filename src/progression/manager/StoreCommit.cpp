@@ -10,7 +10,8 @@ namespace game {
 void WriteStore() {
     auto& players = PlayerManager::Instance();
     if (players.PlayerVo) players.WritePlayerVo();
-    if (auto* injector = Port<Injector>::Installed()) injector->GetInstance<EquipController>()->WriteStoreLists();
+    if (auto* injector = Port<Injector>::Installed())
+        injector->GetInstance<EquipController>()->WriteStoreLists();
 }
 
 bool CommitStore() {

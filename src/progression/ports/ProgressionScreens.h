@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "config/tables/RowBase.h"
 #include "config/tables/RewardRows.h"
+#include "config/tables/RowBase.h"
 #include "platform/async/Task.h"
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"
@@ -17,8 +17,9 @@ struct TaskVo;
 class EquipScreen {
 public:
     virtual ~EquipScreen() = default;
-    virtual void RefreshUI(const EquipList& bagEquips, const EquipList& dressEquips, const EquipList& storeEquips,
-                           const PropList& bagProps, const PropList& storeProps, int unlockStoreRow) = 0;
+    virtual void RefreshUI(const EquipList& bagEquips, const EquipList& dressEquips,
+                           const EquipList& storeEquips, const PropList& bagProps, const PropList& storeProps,
+                           int unlockStoreRow) = 0;
     virtual bool IsShowing() const = 0;
     // The warehouse view is open.
     virtual bool IsStoreOpen() const = 0;

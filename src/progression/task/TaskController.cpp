@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-const TbTask& TaskTable() { return ConfigManager::Instance().tables->TbTask(); }
+const TbTask& TaskTable() {
+    return ConfigManager::Instance().tables->TbTask();
+}
 
 }  // namespace
 
@@ -70,7 +72,8 @@ bool TaskController::TryPickTaskReward(const RowPtr<Task>& wouldPickTask) {
     record->PickRewardDate = DateTime::LocalNow().Date();
     std::erase(tasksWorking, wouldPickTask);
     tasksCompleted.push_back(wouldPickTask);
-    if (auto* analytics = Port<Analytics>::Installed()) analytics->Event("PickTasKReward", std::to_string(wouldPickTask->Id));
+    if (auto* analytics = Port<Analytics>::Installed())
+        analytics->Event("PickTasKReward", std::to_string(wouldPickTask->Id));
     return true;
 }
 

@@ -2,12 +2,11 @@
 #include <memory>
 #include <vector>
 
-#include "progression/records/TaskVo.h"
-
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
 #include "framework/core/Injector.h"
 #include "platform/async/Task.h"
+#include "progression/records/TaskVo.h"
 
 namespace game {
 

@@ -19,7 +19,8 @@ nlohmann::json Fingerprint(const EquipList& items) {
         entry["score"] = item->Score();
         entry["attack"] = item->Attack();
         entry["factors"] = nlohmann::json::array();
-        for (const auto& [type, factor] : *item->attrFactorsDict) entry["factors"].push_back({ToInt(type), factor});
+        for (const auto& [type, factor] : *item->attrFactorsDict)
+            entry["factors"].push_back({ToInt(type), factor});
         out.push_back(entry);
     }
     return out;
@@ -126,14 +127,15 @@ TEST_F(InventoryPersistenceTest, DuplicateSlotsAreRepairedAtLoadAndTheWarehouseL
 }
 
 TEST_F(InventoryPersistenceTest, RecordsThatCannotBeRebuiltAreSkippedAndWrittenBackUnchanged) {
-    const nlohmann::json unknownItem = {{"id", 99999}, {"order", 5}, {"original", 1}, {"seed", 7}, {"future", "kept"}};
+    const nlohmann::json unknownItem = {
+        {"id", 99999}, {"order", 5}, {"original", 1}, {"seed", 7}, {"future", "kept"}};
     const nlohmann::json badAffix = Record(100, 6, Original::Bag, 1);
     nlohmann::json badAffixRecord = badAffix;
     badAffixRecord["MainAttrType"] = 77;
     badAffixRecord["IsAffixGenerated"] = true;
     const nlohmann::json unknownProp = {{"id", 4242}, {"order", 2}, {"count", 9}, {"original", 1}};
-    WriteStoreFile({Record(100, 0, Original::Bag, 1100), unknownItem, badAffixRecord}, nlohmann::json::array(),
-                   nlohmann::json::array(), nlohmann::json::array({unknownProp}));
+    WriteStoreFile({Record(100, 0, Original::Bag, 1100), unknownItem, badAffixRecord},
+                   nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array({unknownProp}));
     // A worn item whose row is gone, inside the player record.
     player().RoleVo->DressEquips.clear();
     equip().Save();
@@ -141,8 +143,8 @@ TEST_F(InventoryPersistenceTest, RecordsThatCannotBeRebuiltAreSkippedAndWrittenB
     const nlohmann::json unknownWorn = {{"id", 88888}, {"order", 0}, {"original", 2}, {"seed", 3}};
     stored["RoleVo"]["DressEquips"] = nlohmann::json::array({unknownWorn});
     SaveManager::Instance().Save(SaveConsts::PlayerVo, stored, SaveType::Store, true);
-    WriteStoreFile({Record(100, 0, Original::Bag, 1100), unknownItem, badAffixRecord}, nlohmann::json::array(),
-                   nlohmann::json::array(), nlohmann::json::array({unknownProp}));
+    WriteStoreFile({Record(100, 0, Original::Bag, 1100), unknownItem, badAffixRecord},
+                   nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array({unknownProp}));
 
     platform::LogCapture log;
     Restart();
@@ -186,7 +188,8 @@ TEST_F(InventoryPersistenceTest, AKillAfterWearingNeitherDuplicatesNorLosesAnIte
         const auto& worn = equip().DressEquips();
         const auto& bag = equip().BagEquips();
         auto count = [](const EquipList& items, int seed) {
-            return std::count_if(items.begin(), items.end(), [seed](const auto& item) { return item->seed == seed; });
+            return std::count_if(items.begin(), items.end(),
+                                 [seed](const auto& item) { return item->seed == seed; });
         };
         EXPECT_EQ(count(worn, 5152), 1) << c.what;
         EXPECT_EQ(count(bag, 5152), 0) << c.what;
@@ -194,7 +197,8 @@ TEST_F(InventoryPersistenceTest, AKillAfterWearingNeitherDuplicatesNorLosesAnIte
         EXPECT_EQ(count(bag, 5150), c.ringWorn ? 1 : 0) << c.what;
         EXPECT_EQ(bag.size(), c.ringWorn ? 2u : 1u) << c.what;
         if (c.ringWorn) {
-            auto old = std::find_if(bag.begin(), bag.end(), [](const auto& item) { return item->seed == 5150; });
+            auto old =
+                std::find_if(bag.begin(), bag.end(), [](const auto& item) { return item->seed == 5150; });
             EXPECT_EQ((*old)->order, ringSlot) << c.what;
             EXPECT_EQ((*old)->original, Original::Bag) << c.what;
         }
@@ -203,7 +207,7 @@ TEST_F(InventoryPersistenceTest, AKillAfterWearingNeitherDuplicatesNorLosesAnIte
 
 TEST_F(InventoryPersistenceTest, EveryStoreWriteCarriesTheRecordAndTheLists) {
     LootInBag(EquipId(EquipType::Shoe, 1));
-    player().AddGem(777);  // in memory only
+    player().AddGem(777);           // in memory only
     equip().SyncUnlockStoreRow(4);  // any write of the store file takes the wallet with it
     Restart();
     EXPECT_EQ(player().Gem(), 1000 + 777);

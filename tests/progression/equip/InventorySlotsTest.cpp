@@ -29,15 +29,18 @@ TEST_F(InventorySlotsTest, AllocatorsTakeTheLowestFreeSlotAndRefuseWhenFull) {
         {"empty bag", {}, 0},
         {"a gap", {0, 1, 3}, 2},
         {"slots out of list order", {2, 0}, 1},
-        {"23 taken", [] {
+        {"23 taken",
+         [] {
              std::vector<int> slots;
              for (int i = 1; i < 24; ++i) slots.push_back(i);
              return slots;
-         }(), 0},
+         }(),
+         0},
     };
     for (const Case& c : cases) {
         equip().BagEquips().clear();
-        for (int slot : c.bagSlots) equip().BagEquips().push_back(equip().ConfigEquip(CommonHelmet, Original::Bag, slot, 1));
+        for (int slot : c.bagSlots)
+            equip().BagEquips().push_back(equip().ConfigEquip(CommonHelmet, Original::Bag, slot, 1));
         EXPECT_EQ(equip().AssignBagOrder(), c.expected) << c.what;
         EXPECT_EQ(Sorted(equip()._bagUsedOrders), Sorted(c.bagSlots)) << c.what;
     }
@@ -46,7 +49,8 @@ TEST_F(InventorySlotsTest, AllocatorsTakeTheLowestFreeSlotAndRefuseWhenFull) {
 TEST_F(InventorySlotsTest, FullBagAndFullWarehouseAreRefused) {
     for (int i = 0; i < 24; ++i) LootInBag(CommonHelmet, 1000 + i);
     for (int i = 0; i < 24; ++i) ASSERT_TRUE(equip().LootProp(ForgeStone + (i % 5), 1, false)) << i;
-    for (int i = 0; i < 19; ++i) equip()._bagProps.push_back(equip().ConfigProp(Ore, Original::Bag, 5 + i, 1));
+    for (int i = 0; i < 19; ++i)
+        equip()._bagProps.push_back(equip().ConfigProp(Ore, Original::Bag, 5 + i, 1));
     equip().SyncBagOrder(false);
 
     EXPECT_EQ(equip().AssignBagOrder(), -1);
@@ -72,9 +76,9 @@ TEST_F(InventorySlotsTest, MovesBetweenBagAndWarehouse) {
         bool toStore;
         bool occupied;
     };
-    for (const Case& c : {Case{"bag to free warehouse slot", true, false}, Case{"bag onto warehouse item", true, true},
-                          Case{"warehouse to free bag slot", false, false},
-                          Case{"warehouse onto bag item", false, true}}) {
+    for (const Case& c :
+         {Case{"bag to free warehouse slot", true, false}, Case{"bag onto warehouse item", true, true},
+          Case{"warehouse to free bag slot", false, false}, Case{"warehouse onto bag item", false, true}}) {
         equip().BagEquips().clear();
         equip()._storeEquips.clear();
         auto inBag = equip().ConfigEquip(CommonHelmet, Original::Bag, 4, 11);
@@ -155,8 +159,12 @@ TEST_F(InventorySlotsTest, TidyOrdersTheRangeAndRenumbersIt) {
         {"legendary before common", {{CommonHelmet, 2, 0}, {LegendHelmet, 5, 0}}, 0, 24, {1, 0}, 2},
         {"higher passive level first", {{LegendHelmet, 3, 1}, {LegendHelmet, 8, 3}}, 0, 24, {1, 0}, 2},
         {"lower slot type first", {{gloveCommon, 0, 0}, {CommonHelmet, 6, 0}}, 0, 24, {1, 0}, 2},
-        {"outside the range keeps its slot", {{CommonHelmet, 25, 0}, {LegendHelmet, 30, 0}, {CommonHelmet, 2, 0}},
-         24, 48, {25, 24, 2}, 2},
+        {"outside the range keeps its slot",
+         {{CommonHelmet, 25, 0}, {LegendHelmet, 30, 0}, {CommonHelmet, 2, 0}},
+         24,
+         48,
+         {25, 24, 2},
+         2},
     };
     for (const Case& c : cases) {
         EquipList items;
@@ -166,13 +174,16 @@ TEST_F(InventorySlotsTest, TidyOrdersTheRangeAndRenumbersIt) {
             items.push_back(item);
         }
         EXPECT_EQ(EquipController::Sort(items, c.start, c.end), c.renumbered) << c.what;
-        for (size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i]->order, c.expectedOrders[i]) << c.what << " " << i;
+        for (size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(items[i]->order, c.expectedOrders[i]) << c.what << " " << i;
     }
 
     PropList stacks{equip().ConfigProp(Ore, Original::Bag, 0, 1), equip().ConfigProp(2, Original::Bag, 1, 1),
-                    equip().ConfigProp(ForgeStone, Original::Bag, 2, 1), equip().ConfigProp(21, Original::Bag, 3, 1)};
+                    equip().ConfigProp(ForgeStone, Original::Bag, 2, 1),
+                    equip().ConfigProp(21, Original::Bag, 3, 1)};
     EXPECT_EQ(EquipController::Sort(stacks, 0, 24), 4);
-    // Type 0 (forge stones) first, higher colour first: stone colour 1, stone colour 0, ore colour 2, ore colour 1.
+    // Type 0 (forge stones) first, higher colour first: stone colour 1, stone colour 0, ore colour 2, ore
+    // colour 1.
     EXPECT_EQ(stacks[1]->order, 0);
     EXPECT_EQ(stacks[2]->order, 1);
     EXPECT_EQ(stacks[0]->order, 2);

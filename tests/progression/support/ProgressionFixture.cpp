@@ -16,7 +16,7 @@ bool RecordingAnalytics::Sent(const std::string& id, const std::string& label) c
     return std::find(events.begin(), events.end(), std::pair{id, label}) != events.end();
 }
 
-void ProgressionFixture::SetUp() {
+ProgressionRun::ProgressionRun() {
     previousFolder_ = platform::Settings::Get("PersistentDataPath");
     platform::Settings::Set("PersistentDataPath", folder.Path());
     platform::Logger::SetEnabled(false);
@@ -26,7 +26,7 @@ void ProgressionFixture::SetUp() {
     Restart();
 }
 
-void ProgressionFixture::TearDown() {
+ProgressionRun::~ProgressionRun() {
     Stop();
     Port<Toasts>::Uninstall();
     Port<Analytics>::Uninstall();
@@ -35,7 +35,7 @@ void ProgressionFixture::TearDown() {
     platform::Settings::Set("PersistentDataPath", previousFolder_);
 }
 
-void ProgressionFixture::Stop() {
+void ProgressionRun::Stop() {
     equip_.reset();
     tasks_.reset();
     Port<Injector>::Uninstall();
@@ -43,7 +43,7 @@ void ProgressionFixture::Stop() {
     SaveManager::ResetInstance();
 }
 
-void ProgressionFixture::Restart() {
+void ProgressionRun::Restart() {
     Stop();
     Port<Injector>::Install(std::make_shared<Injector>(true, nullptr));
     SaveManager::Instance().SetCurrentArchive(0);
@@ -53,13 +53,13 @@ void ProgressionFixture::Restart() {
     tasks_ = GetController<TaskController>();
 }
 
-EquipVoPtr ProgressionFixture::LootInBag(int id, int seed) {
+EquipVoPtr ProgressionRun::LootInBag(int id, int seed) {
     auto item = equip_->ConfigEquip(id, Original::Bag, equip_->AssignBagOrder(), seed ? seed : id + 7000);
     equip_->LootProcess(item, false, -1);
     return item;
 }
 
-EquipVoPtr ProgressionFixture::PutInStore(int id, int seed) {
+EquipVoPtr ProgressionRun::PutInStore(int id, int seed) {
     const int order = equip_->AssignStoreOrder();
     auto item = equip_->ConfigEquip(id, Original::Store, order, seed ? seed : id + 8000);
     equip_->_storeEquips.push_back(item);

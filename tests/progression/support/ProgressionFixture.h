@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/TempDataFolder.h"
 #include "progression/equip/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/ports/Analytics.h"
 #include "progression/ports/Toasts.h"
 #include "progression/task/TaskController.h"
-
-#include "platform/assets/TempDataFolder.h"
 
 namespace game::test {
 
@@ -34,10 +33,12 @@ public:
 // manager on archive 0, the player manager configured, the equipment controller loaded, toasts and
 // analytics recorded. Restart() ends the run without saving anything, as a killed process does,
 // and starts a new one from what is on disk.
-class ProgressionFixture : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+class ProgressionRun {
+public:
+    ProgressionRun();
+    ~ProgressionRun();
+    ProgressionRun(const ProgressionRun&) = delete;
+    ProgressionRun& operator=(const ProgressionRun&) = delete;
     void Restart();
 
     EquipController& equip() { return *equip_; }
@@ -62,5 +63,8 @@ private:
     std::shared_ptr<TaskController> tasks_;
     std::string previousFolder_;
 };
+
+// A test on a fresh progression run.
+class ProgressionFixture : public ::testing::Test, public ProgressionRun {};
 
 }  // namespace game::test
