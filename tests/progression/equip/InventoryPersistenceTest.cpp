@@ -141,7 +141,10 @@ TEST_F(InventoryPersistenceTest, RecordsThatCannotBeRebuiltAreSkippedAndWrittenB
     equip().Save();
     auto stored = StoreKey(SaveConsts::PlayerVo);
     const nlohmann::json unknownWorn = {{"id", 88888}, {"order", 0}, {"original", 2}, {"seed", 3}};
-    stored["RoleVo"]["DressEquips"] = nlohmann::json::array({unknownWorn});
+    nlohmann::json wornBadAffix = Record(EquipId(EquipType::Ring, 1), 5, Original::Dress, 4);
+    wornBadAffix["IsAffixGenerated"] = true;
+    wornBadAffix["MainAttrType"] = 99;
+    stored["RoleVo"]["DressEquips"] = nlohmann::json::array({unknownWorn, wornBadAffix});
     SaveManager::Instance().Save(SaveConsts::PlayerVo, stored, SaveType::Store, true);
     WriteStoreFile({Record(100, 0, Original::Bag, 1100), unknownItem, badAffixRecord},
                    nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array({unknownProp}));
@@ -151,7 +154,7 @@ TEST_F(InventoryPersistenceTest, RecordsThatCannotBeRebuiltAreSkippedAndWrittenB
     EXPECT_EQ(equip().BagEquips().size(), 1u);
     EXPECT_TRUE(equip()._bagProps.empty());
     EXPECT_TRUE(equip().DressEquips().empty());
-    EXPECT_EQ(log.Count(platform::LogLevel::Error), 4u);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 5u);
     EXPECT_TRUE(log.Contains("no equipment row 99999"));
     EXPECT_TRUE(log.Contains("no prop row 4242"));
 
@@ -162,7 +165,7 @@ TEST_F(InventoryPersistenceTest, RecordsThatCannotBeRebuiltAreSkippedAndWrittenB
     EXPECT_EQ(bag[2], unknownItem);
     EXPECT_EQ(bag[3], badAffixRecord);
     EXPECT_EQ(StoreKey(SaveConsts::BagProps), nlohmann::json::array({unknownProp}));
-    EXPECT_EQ(StoreKey(SaveConsts::PlayerVo)["RoleVo"]["DressEquips"], nlohmann::json::array({unknownWorn}));
+    EXPECT_EQ(StoreKey(SaveConsts::PlayerVo)["RoleVo"]["DressEquips"], nlohmann::json::array({unknownWorn, wornBadAffix}));
 }
 
 TEST_F(InventoryPersistenceTest, AKillAfterWearingNeitherDuplicatesNorLosesAnItem) {

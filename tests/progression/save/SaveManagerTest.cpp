@@ -101,10 +101,6 @@ TEST_F(SaveManagerTest, ValueOfAnotherFormLoadsAsAbsentAndIsLoggedWithItsKeyAndF
         {"list for a record", "[1, 2]"},
         {"gold beyond any integer", R"({"_gold": 1e300})"},
         {"a level with a fraction too large", R"({"_lv": -3e9})"},
-        {"worn item with an unknown affix",
-         R"({"RoleVo": {"DressEquips": [{"id": 1, "order": 0, "original": 2,
-            "seed": 1, "intensifyLv": 1, "locked": false, "IsAffixGenerated": true, "MainAttrType": 99,
-            "ViceAttrTypes": [], "PassiveSkillId": 0, "PassiveSkillLv": 0}]}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
