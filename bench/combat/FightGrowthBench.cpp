@@ -3,11 +3,13 @@
 // falls, and the fight runs a fixed 20 simulated seconds of 60 frames each. Reports the wall-clock
 // cost per combatant per frame. bench/combat/callgrind_growth.sh runs the same cases under callgrind
 // (FIGHT_GROWTH_ITERATIONS=1) and turns the instruction count of RunFightFrames into instructions per
-// combatant per frame.
+// combatant per frame. Heap allocations made during the frames are counted too.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 
 #include "combat/Health.h"
 #include "combat/attr/AvatarBaseVo.h"
@@ -24,6 +26,21 @@
 using game::test::BattleHarness;
 using game::test::FightDriver;
 using game::test::ShippedFightData;
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Every allocation of the program passes here; only the frames' ones are looked at.
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size ? size : 1)) return block;
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -81,6 +98,7 @@ static void BM_UnwinnableFight(benchmark::State& state) {
     double wall = 0;
     double attacks = 0;
     double skillCasts = 0;
+    double allocations = 0;
     int seed = 1;
     for (auto _ : state) {
         ResetWorld();
@@ -91,9 +109,11 @@ static void BM_UnwinnableFight(benchmark::State& state) {
             FightDriver fight(*battle);
             AddSides(fight, *battle, data, heroes, monsters);
             fight.Start();
+            const long allocationsBefore = g_allocations.load();
             const auto start = std::chrono::steady_clock::now();
             RunFightFrames(fight, Frames);
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            allocations += static_cast<double>(g_allocations.load() - allocationsBefore);
             if (fight.IsOver()) state.SkipWithError("a side fell before 20 simulated seconds");
             state.SetIterationTime(took.count());
             wall += took.count();
@@ -108,6 +128,7 @@ static void BM_UnwinnableFight(benchmark::State& state) {
     state.counters["ns_per_combatant_frame"] = wall * 1e9 / combatantFrames;
     state.counters["attacks"] = attacks / static_cast<double>(state.iterations());
     state.counters["skill_casts"] = skillCasts / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = allocations / (static_cast<double>(state.iterations()) * Frames);
     state.counters["us_per_frame"] = wall * 1e6 / (static_cast<double>(state.iterations()) * Frames);
 }
 
