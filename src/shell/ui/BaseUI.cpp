@@ -7,6 +7,7 @@
 #include "framework/utils/UiRectEx.h"
 #include "platform/async/Scheduler.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/CanvasScaler.h"
 #include "shell/ui/ScreenSound.h"
 #include "shell/ui/UIManager.h"
 
@@ -173,6 +174,15 @@ void BaseUI::SetUIFloat(float zorder) {
 
 void BaseUI::ResetUICamera() {
     if (auto* root = transform()) root->GetOrAddComponent<platform::Canvas>();
+}
+
+void BaseUI::SetScreenScaler() {
+    auto* root = transform();
+    if (!root) return;
+    auto* scaler = root->GetOrAddComponent<platform::CanvasScaler>();
+    scaler->uiScaleMode = platform::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->screenMatchMode = platform::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+    scaler->matchWidthOrHeight = 1;
 }
 
 }  // namespace game

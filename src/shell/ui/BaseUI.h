@@ -93,6 +93,8 @@ public:
     // The root's local depth; x and y stay.
     void SetUIFloat(float zorder);
     void ResetUICamera();
+    // Gives the root a scaler that scales with the screen size, matching the height.
+    void SetScreenScaler();
 
     std::shared_ptr<BaseProps> Props;
     CompsReference CompsRef;
