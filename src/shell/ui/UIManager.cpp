@@ -74,6 +74,7 @@ UIManager::ScreenTask UIManager::Build(std::string uiName, ComponentUIAttribute 
         co_return found->second;
     }
     if (!prefab) throw std::runtime_error("screen template not found: " + path);
+    if (!UIConfig) throw std::logic_error("screens need the UI configuration, which was not there: " + uiName);
     auto* canvas = uiName == "LoadingUI" ? UIConfig->TopCanvas() : UIConfig->Canvas();
     if (!canvas) throw std::runtime_error("the UI configuration lacks the canvas for " + uiName);
     platform::SceneObject* root = prefab->Instantiate(canvas->gameObject());
