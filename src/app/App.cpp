@@ -28,10 +28,12 @@ void App::Update() { TimerManager::Instance().Update(); }
 platform::Task<void> App::Init() {
     platform::Log("App init.");
     AnalyticsAgent::Event(GAConsts::AppInit);
+    platform::Weak<App> self(this);
     auto uiConfig = co_await AssetManager::Instance().GetAsset<platform::Template>(kUIConfigPath);
+    if (!self) co_return;  // the application object went while the configuration loaded
     if (!uiConfig) throw std::runtime_error(std::string("UI configuration not found: ") + kUIConfigPath);
     platform::Log(uiConfig->name);
-    platform::SceneObject* instance = uiConfig->Instantiate(gameObject());
+    platform::SceneObject* instance = uiConfig->Instantiate(self->gameObject());
     UIConfig = platform::Weak<::game::UIConfig>(instance->GetComponent<::game::UIConfig>());
     AnalyticsAgent::Event(GAConsts::InstantiateUIConfig);
     ConfigMainCamera();

@@ -122,7 +122,7 @@ void BaseUI::FadeOut() {
 }
 
 void BaseUI::Show() {
-    if (isShowing()) return;
+    if (!transform() || isShowing()) return;
     MoveRoot(false);
     if (window && fadeEnabled) {
         FadeIn();
@@ -136,6 +136,7 @@ void BaseUI::Show() {
 }
 
 void BaseUI::Hide() {
+    if (!transform()) return;  // the template instance is gone, and its toggle with it
     if (window && fadeEnabled) {
         FadeOut();
         window->TurnOff();

@@ -102,6 +102,7 @@ void UIManager::Add(const std::string& uiName, std::shared_ptr<BaseUI> screen) {
 }
 
 void UIManager::ShowWarm(BaseUI& screen, bool closeOther, bool includeFullScreen, const UIData& data) {
+    if (!screen.transform()) return;  // its template instance was destroyed from outside
     if (screen.isShowing()) {
         screen.SetData(data);
         return;

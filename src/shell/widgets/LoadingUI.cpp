@@ -38,6 +38,7 @@ platform::Task<std::shared_ptr<LoadingUI>> LoadingUI::Open() {
 
 platform::Task<void> LoadingUI::ShowLoading(float fakeDuration) {
     auto overlay = co_await Open();
+    if (!overlay || !overlay->transform()) co_return;
     overlay->fakeWithoutReport = true;
     overlay->progressDelta = 0;
     overlay->count = 0;
@@ -48,6 +49,7 @@ platform::Task<void> LoadingUI::ShowLoading(float fakeDuration) {
 
 platform::Task<void> LoadingUI::ShowLoading(int total, float) {
     auto overlay = co_await Open();
+    if (!overlay || !overlay->transform()) co_return;
     GAME_LOG("ShowLoading total: " + std::to_string(total));
     overlay->fakeWithoutReport = false;
     overlay->progressDelta = 0;
@@ -89,7 +91,7 @@ void LoadingUI::PlaySpinner() {
 }
 
 void LoadingUI::Report(float) {
-    if (fakeWithoutReport) return;
+    if (fakeWithoutReport || !transform()) return;
     ++count;
     ++current;
     if (current < total) {
