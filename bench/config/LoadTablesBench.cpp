@@ -2,16 +2,24 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "config/TableFile.h"
+#include "config/tables/TableErrors.h"
 #include "config/tables/Tables.h"
 
 namespace {
 
 std::string TableFolder() { return std::string(GAME_DATA_DIR) + "/AssetBundles/Android/config/tables/json/"; }
 
-std::optional<std::string> ReadTable(const std::string& file) { return game::ReadTextFile(TableFolder() + file + ".json"); }
+std::optional<std::string> ReadTable(const std::string& file) {
+    try {
+        return game::ReadTableFile(TableFolder() + file + ".json");
+    } catch (const game::TableLoadError&) {
+        return std::nullopt;
+    }
+}
 
 // The texts of all 25 files, or nothing when one is missing.
 std::optional<std::map<std::string, std::string>> ReadAll() {

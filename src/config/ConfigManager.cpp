@@ -60,10 +60,7 @@ nlohmann::json ConfigManager::LoadJson(const std::string& file) {
         if (!text) throw TableFileNotFound(path);
         return ParseTableText(file, *text);
     }
-    auto filePath = FileRoot() / path;
-    auto text = ReadTextFile(filePath);
-    if (!text) throw TableFileNotFound(filePath.string());
-    return ParseTableText(file, *text);
+    return ParseTableText(file, ReadTableFile(FileRoot() / path));
 }
 
 std::filesystem::path ConfigManager::FileRoot() {

@@ -1,11 +1,10 @@
 #include "config/TableFile.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "config/ResConsts.h"
 #include "config/tables/TableErrors.h"
 #include "framework/assets/AssetManager.h"
+#include "platform/core/InputFile.h"
+#include "platform/core/JsonInput.h"
 
 namespace game {
 
@@ -13,19 +12,21 @@ std::string TableAssetPath(std::string_view file) {
     return AssetManager::BuildGameResourcesUrl(ResConsts::TableConfigJson) + "/" + std::string(file) + ".json";
 }
 
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+std::string ReadTableFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) throw TableFileNotFound(path.string());
+    try {
+        return platform::InputFile::Read(path);
+    } catch (const platform::InputFileError& e) {
+        throw TableLoadError(e.what());
+    }
 }
 
 nlohmann::json ParseTableText(std::string_view file, std::string_view text) {
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        throw TableLoadError(std::string(file) + ".json: not valid JSON: " + e.what());
+        return platform::JsonInput::Parse(text);
+    } catch (const platform::JsonSyntaxError& e) {
+        throw TableLoadError(std::string(file) + ".json: " + e.what());
     }
 }
 

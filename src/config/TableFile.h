@@ -1,6 +1,5 @@
 #pragma once
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +10,9 @@ namespace game {
 // The full resource path of a table file: "Assets/GameResources/Config/Tables/json/<file>.json".
 std::string TableAssetPath(std::string_view file);
 
-// Reads a UTF-8 text file whole; nothing when it cannot be read.
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+// Reads a table file whole. A missing file fails with TableFileNotFound, one that is no regular
+// file or cannot be read with a TableLoadError naming the path.
+std::string ReadTableFile(const std::filesystem::path& path);
 
 // Parses a table file's text; text that is not JSON fails with a TableLoadError naming the file.
 nlohmann::json ParseTableText(std::string_view file, std::string_view text);

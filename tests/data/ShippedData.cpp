@@ -4,6 +4,7 @@
 
 #include "config/TableFile.h"
 #include "platform/assets/AssetPath.h"
+#include "platform/core/JsonInput.h"
 #include "support/FightDriver.h"
 
 namespace game::test {
@@ -22,9 +23,7 @@ std::filesystem::path LineupFile() {
 }
 
 nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
-    auto text = ReadTextFile(path);
-    if (!text) throw std::runtime_error("cannot read " + path.string());
-    return nlohmann::json::parse(*text);
+    return platform::JsonInput::ReadFile(path);
 }
 
 std::shared_ptr<const Tables> PrepareShippedTables() {

@@ -1,47 +1,17 @@
 #include "config/tables/FieldCodec.h"
 
-#include <cfloat>
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include <algorithm>
+#include <array>
 
+#include "config/GameEnums.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/ValueText.h"
 
 namespace game {
 
-namespace {
+void Decode(const nlohmann::json& value, int& out) { out = platform::JsonInput::ToInteger<int>(value); }
 
-double NumberOf(const nlohmann::json& value) {
-    if (!value.is_number()) throw FieldError("expected a number");
-    return value.get<double>();
-}
-
-}  // namespace
-
-void Decode(const nlohmann::json& value, int& out) {
-    constexpr auto min = std::numeric_limits<std::int32_t>::min();
-    constexpr auto max = std::numeric_limits<std::int32_t>::max();
-    const char* outOfRange = "expected a number in the 32-bit integer range";
-    if (value.is_number_unsigned()) {
-        auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(max)) throw FieldError(outOfRange);
-        out = static_cast<int>(number);
-    } else if (value.is_number_integer()) {
-        auto number = value.get<std::int64_t>();
-        if (number < min || number > max) throw FieldError(outOfRange);
-        out = static_cast<int>(number);
-    } else {
-        double truncated = std::trunc(NumberOf(value));
-        if (!(truncated >= min && truncated <= max)) throw FieldError(outOfRange);
-        out = static_cast<int>(truncated);
-    }
-}
-
-void Decode(const nlohmann::json& value, float& out) {
-    double number = NumberOf(value);
-    if (!(std::fabs(number) <= FLT_MAX)) throw FieldError("expected a number in the float range");
-    out = static_cast<float>(number);
-}
+void Decode(const nlohmann::json& value, float& out) { out = platform::JsonInput::ToFloat(value); }
 
 void Decode(const nlohmann::json& value, std::string& out) {
     if (!value.is_string()) throw FieldError("expected a string");
@@ -68,6 +38,36 @@ void Decode(const nlohmann::json& value, platform::Vector3& out) {
     ReadField(value, "x", out.x);
     ReadField(value, "y", out.y);
     ReadField(value, "z", out.z);
+}
+
+namespace {
+constexpr std::array<std::string_view, 3> ElementCodeKeys{"elemental_type", "shield_elemental_type",
+                                                          "context_elemental_types"};
+constexpr int LastElementCode = static_cast<int>(ElementalType::Freeze);
+
+bool HoldsElementCodes(std::string_view key) {
+    return std::find(ElementCodeKeys.begin(), ElementCodeKeys.end(), key) != ElementCodeKeys.end();
+}
+
+void CheckElementCode(int value) {
+    if (value < 0 || value > LastElementCode)
+        throw FieldError("expected an element code from 0 to " + std::to_string(LastElementCode));
+}
+}  // namespace
+
+void CheckElementCodes(std::string_view key, int value) {
+    if (HoldsElementCodes(key)) CheckElementCode(value);
+}
+
+void CheckElementCodes(std::string_view key, const std::vector<int>& values) {
+    if (!HoldsElementCodes(key)) return;
+    for (size_t i = 0; i < values.size(); ++i) {
+        try {
+            CheckElementCode(values[i]);
+        } catch (FieldError& e) {
+            throw e.Within("[" + std::to_string(i) + "]");
+        }
+    }
 }
 
 void AppendText(std::string& out, int value) { out += std::to_string(value); }

@@ -57,6 +57,14 @@ inline constexpr bool IsOptionalField = false;
 template <typename T>
 inline constexpr bool IsOptionalField<std::optional<T>> = true;
 
+// The keys that hold element codes ("elemental_type", "shield_elemental_type",
+// "context_elemental_types") take only codes of elements, 0 (Physical) to 9 (Freeze): the combat
+// model indexes its tables with them. Fields of other keys and kinds pass unchecked.
+void CheckElementCodes(std::string_view key, int value);
+void CheckElementCodes(std::string_view key, const std::vector<int>& values);
+template <typename T>
+void CheckElementCodes(std::string_view, const T&) {}
+
 // Reads the field `key` of a row object into `out`. Only an optional field may be absent.
 template <typename T>
 void ReadField(const nlohmann::json& row, std::string_view key, T& out) {
@@ -71,6 +79,7 @@ void ReadField(const nlohmann::json& row, std::string_view key, T& out) {
             }
         }
         Decode(*it, out);
+        CheckElementCodes(key, out);
     } catch (FieldError& e) {
         throw e.Within(key);
     }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/JsonInput.h"
+
 namespace game {
 
 // A design table could not be built: bad JSON, a row that breaks the encoding, a duplicate key.
@@ -33,23 +35,6 @@ public:
 
 // One field of a row breaks the encoding. `Path` names the key, with list indexes and nested keys
 // ("buff_affects[0].fx_offset"); the table turns it into a TableLoadError naming file and row.
-class FieldError : public std::exception {
-public:
-    explicit FieldError(std::string problem) : problem_(std::move(problem)) {}
-
-    // Puts an outer key or list index in front of the path.
-    FieldError& Within(std::string_view segment) {
-        if (path_.empty() || path_.front() == '[') path_ = std::string(segment) + path_;
-        else path_ = std::string(segment) + "." + path_;
-        return *this;
-    }
-    const std::string& Path() const { return path_; }
-    const std::string& Problem() const { return problem_; }
-    const char* what() const noexcept override { return problem_.c_str(); }
-
-private:
-    std::string path_;
-    std::string problem_;
-};
+using FieldError = platform::JsonFieldError;
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace game {
@@ -10,7 +11,8 @@ const bool registered = platform::ComponentRegistry::Register<UITag>("UITag");
 }
 
 void UITag::Configure(const nlohmann::json& settings) {
-    uiType = static_cast<UIType>(settings.value("uiType", static_cast<int>(uiType)));
+    uiType = static_cast<UIType>(platform::JsonInput::Integer(settings, "uiType", static_cast<int>(uiType), 0,
+                                                              static_cast<int>(UIType::RichInputField)));
     module = settings.value("module", module);
     isHotfix = settings.value("isHotfix", isHotfix);
     isCacheUI = settings.value("isCacheUI", isCacheUI);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -127,8 +128,7 @@ AnimationStateInfo AnimationPlayer::GetNextStateInfo(int layer) const {
 }
 
 void AnimationPlayer::Configure(const nlohmann::json& settings) {
-    const int layerCount = settings.value("layers", 1);
-    if (layerCount < 1) throw std::invalid_argument("\"layers\" needs at least 1");
+    const int layerCount = JsonInput::Integer(settings, "layers", 1, 1, kMaxLayers);
     auto clips = settings.find("clips");
     if (clips == settings.end()) return SetController(controller_, layerCount);
     if (!clips->is_array()) throw std::invalid_argument("\"clips\" needs a list");

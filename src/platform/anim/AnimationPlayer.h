@@ -30,6 +30,8 @@ struct AnimationStateInfo {
 class AnimationPlayer : public Component {
 public:
     static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
+    // The most layers a player may have.
+    static constexpr int kMaxLayers = 32;
 
     float speed = 1;
 
@@ -73,7 +75,7 @@ public:
     void OnDisable() override { Stop(); }
     void OnDestroy() override { Stop(); }
     // Settings: "clips" (a list of {"name", "length", "loop"}; without it the controller stays as it
-    // is) and "layers" (default 1).
+    // is) and "layers" (default 1, at most kMaxLayers).
     void Configure(const nlohmann::json& settings) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "platform/assets/AssetBundle.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,6 +9,9 @@
 #include "platform/assets/AssetFileReader.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/async/Scheduler.h"
+#include "platform/core/InputFile.h"
+#include "platform/core/JsonInput.h"
+#include "platform/core/Log.h"
 
 namespace platform {
 namespace {
@@ -40,6 +43,24 @@ fs::path ChildFolder(const fs::path& folder, std::string_view lowerName) {
         if (entry.is_directory() && AssetPath::ToLower(entry.path().filename().string()) == lowerName)
             return entry.path();
     return {};
+}
+
+// The real path of the data folder that holds the bundle: the folder above "AssetBundles" in the
+// address, or the bundle folder itself when the address has no such part.
+fs::path DataRoot(const std::string& address) {
+    const fs::path real = fs::canonical(address);
+    for (fs::path folder = real; folder.has_relative_path(); folder = folder.parent_path())
+        if (folder.filename() == "AssetBundles") return folder.parent_path();
+    return real;
+}
+
+// Whether the file, its links followed, lies below `root`.
+bool Inside(const fs::path& root, const fs::path& file) {
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error) return false;
+    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return rootEnd == root.end();
 }
 
 WebRequestError Unreadable(const std::string& address, const std::string& detail) {
@@ -75,20 +96,26 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address)
     auto bundle = std::make_shared<AssetBundle>();
     bundle->name_ = BundleNameOf(address);
     try {
+        const fs::path root = DataRoot(address);
+        auto add = [&](const fs::directory_entry& entry, const std::string& name) {
+            if (!entry.is_regular_file() || IsHidden(entry.path())) return;
+            if (!Inside(root, entry.path())) {
+                LogWarning("AssetBundle " + bundle->name_ + ": " + entry.path().string() +
+                           " leads outside the data folder " + root.string() + ", left out");
+                return;
+            }
+            bundle->entries_[name] = {entry.path().string(), {}};
+        };
         std::string own = std::string(kAssetRoot) + bundle->name_ + "/";
         for (auto& entry : fs::directory_iterator(address))
-            if (entry.is_regular_file() && !IsHidden(entry.path()))
-                bundle->entries_[own + AssetPath::ToLower(entry.path().filename().string())] = {
-                    entry.path().string(), {}};
+            add(entry, own + AssetPath::ToLower(entry.path().filename().string()));
         fs::path assets = ChildFolder(address, "assets");
         fs::path tree = assets.empty() ? fs::path() : ChildFolder(assets, "gameresources");
         if (tree.empty()) return bundle;
+        // Named by the path as listed, never through links, so no name holds "..".
         for (auto& entry : fs::recursive_directory_iterator(tree))
-            if (entry.is_regular_file() && !IsHidden(entry.path())) {
-                auto relative = fs::relative(entry.path(), tree).generic_string();
-                bundle->entries_[std::string(kAssetRoot) + AssetPath::ToLower(relative)] = {
-                    entry.path().string(), {}};
-            }
+            add(entry, std::string(kAssetRoot) +
+                           AssetPath::ToLower(entry.path().lexically_relative(tree).generic_string()));
     } catch (const fs::filesystem_error& e) {
         throw Unreadable(address, e.what());
     }
@@ -96,16 +123,18 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address)
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::OpenManifest(const std::string& address) {
-    std::ifstream in(address, std::ios::binary);
-    auto record = nlohmann::json::parse(in, nullptr, false);
-    if (!in.good() && !in.eof()) throw Unreadable(address, "cannot be read");
-    if (record.is_discarded()) throw Unreadable(address, "not valid JSON");
+    nlohmann::json record;
+    try {
+        record = JsonInput::ReadFile(address);
+    } catch (const InputFileError& e) {
+        throw Unreadable(address, e.what());
+    }
     auto bundle = std::make_shared<AssetBundle>();
     bundle->name_ = BundleNameOf(address);
     try {
         bundle->entries_["assetbundlemanifest"] = {address, AssetBundleManifest::FromJson(record)};
-    } catch (const std::invalid_argument& e) {
-        throw Unreadable(address, e.what());
+    } catch (const JsonFieldError& e) {
+        throw Unreadable(address, address + e.Located());
     }
     return bundle;
 }

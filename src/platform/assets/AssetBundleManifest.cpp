@@ -1,25 +1,39 @@
 #include "platform/assets/AssetBundleManifest.h"
 
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <stdexcept>
+#include <unordered_set>
 
 #include "platform/assets/AssetPath.h"
+#include "platform/core/JsonInput.h"
 
 namespace platform {
 
+namespace {
+// A bundle name is a path below the platform folder that stays inside it.
+std::string BundleName(const std::string& name) {
+    if (!AssetPath::IsSafeRelative(name)) throw JsonFieldError("expected a bundle name inside the bundle folder");
+    return AssetPath::ToLower(name);
+}
+}  // namespace
+
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const nlohmann::json& record) {
-    if (!record.is_object()) throw std::invalid_argument("manifest is not a JSON object");
+    if (!record.is_object()) throw JsonFieldError("expected an object of bundle names to lists of names");
     auto manifest = std::make_shared<AssetBundleManifest>();
     manifest->name = "AssetBundleManifest";
     for (auto& [bundle, deps] : record.items()) {
-        if (!deps.is_array()) throw std::invalid_argument("manifest entry " + bundle + " is not a list");
-        auto& list = manifest->dependencies_[AssetPath::ToLower(bundle)];
-        for (auto& dep : deps) {
-            if (!dep.is_string())
-                throw std::invalid_argument("manifest entry " + bundle + " holds a non-text name");
-            list.push_back(AssetPath::ToLower(dep.get<std::string>()));
+        try {
+            if (!deps.is_array()) throw JsonFieldError("expected a list of bundle names");
+            auto& list = manifest->dependencies_[BundleName(bundle)];
+            for (size_t i = 0; i < deps.size(); ++i) {
+                try {
+                    if (!deps[i].is_string()) throw JsonFieldError("expected a bundle name");
+                    list.push_back(BundleName(deps[i].get<std::string>()));
+                } catch (JsonFieldError& e) {
+                    throw e.Within("[" + std::to_string(i) + "]");
+                }
+            }
+        } catch (JsonFieldError& e) {
+            throw e.Within(bundle);
         }
     }
     return manifest;
@@ -31,22 +45,42 @@ std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
     return names;
 }
 
-std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::string& bundle) const {
+const std::vector<std::string>& AssetBundleManifest::Direct(const std::string& bundle) const {
+    static const std::vector<std::string> none;
     auto it = dependencies_.find(bundle);
-    return it == dependencies_.end() ? std::vector<std::string>{} : it->second;
+    return it == dependencies_.end() ? none : it->second;
+}
+
+std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::string& bundle) const {
+    return Direct(bundle);
 }
 
 std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& bundle) const {
-    std::vector<std::string> all;
-    std::set<std::string> seen;
-    std::function<void(const std::string&)> visit = [&](const std::string& from) {
-        for (auto& dep : GetDirectDependencies(from))
-            if (seen.insert(dep).second) {
-                all.push_back(dep);
-                visit(dep);
-            }
+    auto cached = closures_.find(bundle);
+    if (cached == closures_.end()) cached = closures_.emplace(bundle, Closure(bundle)).first;
+    return cached->second;
+}
+
+std::vector<std::string> AssetBundleManifest::Closure(const std::string& bundle) const {
+    // Depth first with an explicit stack, so a long chain cannot exhaust the call stack.
+    struct Step {
+        const std::vector<std::string>* dependencies;
+        size_t next;
     };
-    visit(bundle);
+    std::vector<std::string> all;
+    std::unordered_set<std::string> seen;
+    std::vector<Step> stack{{&Direct(bundle), 0}};
+    while (!stack.empty()) {
+        Step& top = stack.back();
+        if (top.next == top.dependencies->size()) {
+            stack.pop_back();
+            continue;
+        }
+        const std::string& dependency = (*top.dependencies)[top.next++];
+        if (!seen.insert(dependency).second) continue;
+        all.push_back(dependency);
+        stack.push_back({&Direct(dependency), 0});
+    }
     return all;
 }
 

@@ -1,10 +1,8 @@
 #include "platform/assets/AssetFileReader.h"
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/assets/AssetDataError.h"
 #include "platform/assets/AssetPath.h"
@@ -14,6 +12,8 @@
 #include "platform/assets/Sprite.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/InputFile.h"
+#include "platform/core/JsonInput.h"
 
 namespace platform {
 namespace {
@@ -26,16 +26,21 @@ struct Source {
 };
 
 std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetDataError(file.string() + ": cannot be read");
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
+    try {
+        return InputFile::Read(file);
+    } catch (const InputFileError& e) {
+        throw AssetDataError(e.what());
+    }
 }
 
 json Record(const Source& source) {
-    auto record = json::parse(source.content, nullptr, false);
-    if (!record.is_object()) throw AssetDataError(source.file + ": not a JSON object");
+    json record;
+    try {
+        record = JsonInput::Parse(source.content);
+    } catch (const JsonSyntaxError& e) {
+        throw AssetDataError(source.file + ": " + e.what());
+    }
+    if (!record.is_object()) throw AssetDataError(source.file + ": expected an object");
     return record;
 }
 
@@ -46,6 +51,8 @@ void Fields(const Source& source, Fill fill) {
         fill(Record(source));
     } catch (const json::exception& e) {
         throw AssetDataError(source.file + ": " + e.what());
+    } catch (const JsonFieldError& e) {
+        throw AssetDataError(source.file + e.Located());
     }
 }
 

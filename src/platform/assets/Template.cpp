@@ -1,13 +1,16 @@
 #include "platform/assets/Template.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "platform/assets/AssetDataError.h"
+#include "platform/core/JsonInput.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
 namespace {
 using json = nlohmann::json;
+constexpr int kLastLayer = 31;
 
 // Reads one node; `label` is the node's path of names, for messages.
 class NodeReader {
@@ -16,7 +19,7 @@ public:
 
     Template::Node Read(const json& data, const std::string& defaultName, const std::string& parentLabel) {
         Template::Node node;
-        if (!data.is_object()) Fail(Join(parentLabel, "?"), "a node must be a JSON object");
+        if (!data.is_object()) Fail(Join(parentLabel, "?"), "expected an object");
         node.name = Text(data, "name", defaultName, Join(parentLabel, "?"));
         std::string label = Join(parentLabel, node.name);
         node.active = Flag(data, "active", label);
@@ -36,51 +39,73 @@ private:
     }
 
     [[noreturn]] void Fail(const std::string& label, const std::string& problem) const {
-        throw AssetDataError(file_ + ": node " + label + ": " + problem);
+        throw AssetDataError(file_ + " node " + label + ": " + problem);
+    }
+    [[noreturn]] void Fail(const std::string& label, std::string_view key, const std::string& problem) const {
+        Fail(label, JsonFieldError(problem).Within(key));
+    }
+    [[noreturn]] void Fail(const std::string& label, const JsonFieldError& error) const {
+        throw AssetDataError(file_ + " node " + label + error.Located());
     }
 
     std::string Text(const json& data, const char* key, const std::string& fallback,
                      const std::string& label) const {
         if (!data.contains(key)) return fallback;
-        if (!data[key].is_string()) Fail(label, std::string("\"") + key + "\" must be text");
+        if (!data[key].is_string()) Fail(label, key, "expected a string");
         return data[key].get<std::string>();
     }
 
     bool Flag(const json& data, const char* key, const std::string& label) const {
         if (!data.contains(key)) return true;
-        if (!data[key].is_boolean()) Fail(label, std::string("\"") + key + "\" must be true or false");
+        if (!data[key].is_boolean()) Fail(label, key, "expected true or false");
         return data[key].get<bool>();
     }
 
     std::optional<int> LayerOf(const json& data, const std::string& label) const {
         if (!data.contains("layer")) return std::nullopt;
         auto& layer = data["layer"];
-        if (layer.is_number_integer()) return layer.get<int>();
+        if (layer.is_number()) return Checked(label, [&] { return JsonInput::Integer(data, "layer", 0, 0, kLastLayer); });
         int named = layer.is_string() ? Layers::NameToLayer(layer.get<std::string>()) : -1;
-        if (named < 0) Fail(label, "unknown layer " + layer.dump());
+        if (named < 0) Fail(label, "layer", "unknown layer " + layer.dump());
         return named;
     }
 
     const json& List(const json& data, const char* key, const std::string& label) const {
         static const json empty = json::array();
         if (!data.contains(key)) return empty;
-        if (!data[key].is_array()) Fail(label, std::string("\"") + key + "\" must be a list");
+        if (!data[key].is_array()) Fail(label, key, "expected a list");
         return data[key];
     }
 
     Vector3 Vector(const json& data, const char* key, Vector3 fallback, const std::string& label) const {
         if (!data.contains(key)) return fallback;
         auto& v = data[key];
-        bool ok = v.is_array() && (v.size() == 2 || v.size() == 3);
-        for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
-        if (!ok) Fail(label, std::string("\"") + key + "\" must be a list of 2 or 3 numbers");
-        return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+        if (!v.is_array() || (v.size() != 2 && v.size() != 3))
+            Fail(label, std::string("transform.") + key, "expected a list of 2 or 3 numbers");
+        return Checked(label, [&] {
+            try {
+                return Vector3{JsonInput::ToFloat(v[0]), JsonInput::ToFloat(v[1]),
+                               v.size() == 3 ? JsonInput::ToFloat(v[2]) : 0.0f};
+            } catch (JsonFieldError& e) {
+                throw e.Within(std::string("transform.") + key);
+            }
+        });
+    }
+
+    // Runs a read, turning its field error into the node's error.
+    template <typename Read>
+    std::invoke_result_t<Read> Checked(const std::string& label, Read read) const {
+        try {
+            return read();
+        } catch (const JsonFieldError& e) {
+            Fail(label, e);
+        }
     }
 
     void ReadTransform(const json& data, Template::Node& node, const std::string& label) const {
         if (!data.contains("transform")) return;
         auto& t = data["transform"];
-        if (!t.is_object()) Fail(label, "\"transform\" must be a JSON object");
+        if (!t.is_object()) Fail(label, "transform", "expected an object");
         node.position = Vector(t, "position", node.position, label);
         node.rotation = Vector(t, "rotation", node.rotation, label);
         node.scale = Vector(t, "scale", node.scale, label);
@@ -88,19 +113,22 @@ private:
 
     Template::ComponentEntry ReadComponent(const json& entry, const std::string& label) const {
         if (!entry.is_object() || !entry.contains("kind") || !entry["kind"].is_string())
-            Fail(label, "a component needs a \"kind\" text");
+            Fail(label, "components", "a component needs a \"kind\" text");
         return Build(entry["kind"].get<std::string>(), entry.value("settings", json::object()), label);
     }
 
     Template::ComponentEntry Build(const std::string& kind, const json& settings,
                                    const std::string& label) const {
-        if (!settings.is_object()) Fail(label, "settings of " + kind + " must be a JSON object");
+        const std::string component = label + " component " + kind;
+        if (!settings.is_object()) Fail(component, "settings", "expected an object");
         auto prototype = ComponentRegistry::Create(kind);
         if (!prototype) Fail(label, "unknown component kind " + kind);
         try {
             prototype->Configure(settings);
+        } catch (const JsonFieldError& e) {
+            Fail(component, e);
         } catch (const std::exception& e) {
-            Fail(label, "bad settings of " + kind + ": " + e.what());
+            Fail(component, std::string("bad settings: ") + e.what());
         }
         return {kind, settings, std::move(prototype)};
     }
@@ -124,8 +152,12 @@ SceneObject* CreateObjects(const Template::Node& node, SceneObject* parent,
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& file,
                                           std::string objectName) {
-    auto data = json::parse(text, nullptr, false);
-    if (data.is_discarded()) throw AssetDataError(file + ": not valid JSON");
+    json data;
+    try {
+        data = JsonInput::Parse(text);
+    } catch (const JsonSyntaxError& e) {
+        throw AssetDataError(file + ": " + e.what());
+    }
     auto result = std::make_shared<Template>(std::move(objectName));
     result->root_ = NodeReader(file).Read(data, result->name, "");
     return result;

@@ -1,11 +1,16 @@
 #include "platform/core/Settings.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/InputFile.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 
 namespace platform {
 namespace {
@@ -26,13 +31,16 @@ std::string DefaultDataFolder() {
 
 bool Settings::Load(const std::string& dataFolder) {
     Global().dataFolder = dataFolder;
-    std::ifstream in(dataFolder + "/settings.json");
-    if (!in) return false;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (!json.is_object()) {
-        LogError("Settings: settings.json is not a JSON object");
-        return false;
+    const std::filesystem::path file = std::filesystem::path(dataFolder) / kFileName;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return false;
+    nlohmann::json json;
+    try {
+        json = JsonInput::ReadFile(file);
+    } catch (const InputFileError& e) {
+        throw SettingsError(e.what());
     }
+    if (!json.is_object()) throw SettingsError(file.string() + ": expected an object of settings");
     for (auto& [key, value] : json.items()) {
         if (Has(key)) continue;  // command-line overrides set before loading win
         Global().values[key] = value.is_string() ? value.get<std::string>() : value.dump();
@@ -57,18 +65,27 @@ std::string Settings::Get(std::string_view key, std::string_view fallback) {
     return it == Global().values.end() ? std::string(fallback) : it->second;
 }
 
-int Settings::GetInt(std::string_view key, int fallback) {
-    auto text = Get(key);
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    return text.empty() || *end ? fallback : static_cast<int>(v);
+int64_t Settings::GetInt(std::string_view key, int64_t fallback, int64_t min, int64_t max) {
+    if (!Has(key)) return fallback;
+    const std::string text = Get(key);
+    int64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    if (whole && value >= min && value <= max) return value;
+    LogWarning("Settings: key \"" + std::string(key) + "\": expected a number from " + std::to_string(min) +
+               " to " + std::to_string(max) + " (got \"" + text + "\"), using " + std::to_string(fallback));
+    return fallback;
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) {
-    auto text = Get(key);
+    if (!Has(key)) return fallback;
+    const std::string text = Get(key);
     char* end = nullptr;
-    float v = std::strtof(text.c_str(), &end);
-    return text.empty() || *end ? fallback : v;
+    const float value = std::strtof(text.c_str(), &end);
+    if (!text.empty() && *end == '\0' && std::isfinite(value)) return value;
+    LogWarning("Settings: key \"" + std::string(key) + "\": expected a number (got \"" + text + "\"), using " +
+               ToText(fallback));
+    return fallback;
 }
 
 bool Settings::GetBool(std::string_view key, bool fallback) {

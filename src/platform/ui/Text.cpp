@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ const bool registered = ComponentRegistry::Register<Text>("Text");
 void Text::Configure(const nlohmann::json& settings) {
     Graphic::Configure(settings);
     text = settings.value("text", text);
-    fontSize = settings.value("fontSize", fontSize);
+    fontSize = JsonInput::Integer(settings, "fontSize", fontSize);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/assets/AssetDataError.h"
 #include "platform/assets/ProbeComponents.h"
 #include "platform/assets/Template.h"
+#include "platform/core/JsonInput.h"
 #include "platform/scene/MainLoop.h"
 
 using namespace platform;
@@ -78,34 +79,71 @@ TEST_F(TemplateTest, RootNameDefaultsToTheFileName) {
     EXPECT_EQ(tmpl->Instantiate()->Name(), "LoginUI");
 }
 
-TEST_F(TemplateTest, MalformedDataFailsNamingTheFileAndTheNode) {
+TEST_F(TemplateTest, MalformedOrHostileDataFailsWithOneLineNamingTheFileNodeAndKey) {
+    const std::string deepChildren = [] {
+        std::string text;
+        for (int i = 0; i < 10000; ++i) text += R"({"children": [)";
+        text += "{}";
+        for (int i = 0; i < 10000; ++i) text += "]}";
+        return text;
+    }();
     struct Case {
-        const char* json;
-        const char* node;
+        std::string json;
+        std::string message;  // the whole line, or its start when it ends in "..."
     };
     const Case cases[] = {
         {R"({"name": "A", "children": [{"name": "B", "components": [{"kind": "NoSuchKind"}]}]})",
-         "node A/B:"},
-        {R"({"name": "A", "children": [{"name": "B", "layer": "NoSuchLayer"}]})", "node A/B:"},
-        {R"({"name": "A", "children": [5]})", "node A/?:"},
-        {R"({"name": "A", "children": {"name": "B"}})", "node A:"},
-        {R"({"name": 7})", "node ?:"},
-        {R"({"name": "A", "active": "yes"})", "node A:"},
-        {R"({"name": "A", "transform": {"position": [1, "2"]}})", "node A:"},
-        {R"({"name": "A", "components": [{"settings": {}}]})", "node A:"},
+         "Bad.prefab node A/B: unknown component kind NoSuchKind"},
+        {R"({"name": "A", "children": [{"name": "B", "layer": "NoSuchLayer"}]})",
+         R"(Bad.prefab node A/B key "layer": unknown layer "NoSuchLayer")"},
+        {R"({"name": "A", "children": [5]})", "Bad.prefab node A/?: expected an object"},
+        {R"({"name": "A", "children": {"name": "B"}})", R"(Bad.prefab node A key "children": expected a list)"},
+        {R"({"name": 7})", R"(Bad.prefab node ? key "name": expected a string)"},
+        {R"({"name": "A", "active": "yes"})", R"(Bad.prefab node A key "active": expected true or false)"},
+        {R"({"name": "A", "transform": {"position": [1, "2"]}})",
+         R"(Bad.prefab node A key "transform.position": expected a number)"},
+        {R"({"name": "A", "transform": {"scale": [1, 1e300]}})",
+         R"(Bad.prefab node A key "transform.scale": expected a number in the float range)"},
+        {R"({"name": "A", "components": [{"settings": {}}]})",
+         R"(Bad.prefab node A key "components": a component needs a "kind" text)"},
         {R"({"name": "A", "components": [{"kind": "AssetsTestProbe", "settings": {"label": 1}}]})",
-         "node A:"},
-        {R"({"name": "A", "components": [{"kind": "AssetsTestProbe", "settings": []}]})", "node A:"},
+         "Bad.prefab node A component AssetsTestProbe: bad settings: ..."},
+        {R"({"name": "A", "components": [{"kind": "AssetsTestProbe", "settings": []}]})",
+         R"(Bad.prefab node A component AssetsTestProbe key "settings": expected an object)"},
+        // Numbers too large for their integer fields, and one that would ask for 80 GB.
+        {R"({"name": "A", "layer": 4294967296})", R"(Bad.prefab node A key "layer": expected a number from 0 to 31)"},
+        {R"({"name": "A", "layer": -1})", R"(Bad.prefab node A key "layer": expected a number from 0 to 31)"},
+        {R"({"name": "A", "components": [{"kind": "AnimationPlayer", "settings": {"layers": 1e20}}]})",
+         R"(Bad.prefab node A component AnimationPlayer key "layers": expected a number from 1 to 32)"},
+        {R"({"name": "A", "components": [{"kind": "AnimationPlayer", "settings": {"layers": 2000000000}}]})",
+         R"(Bad.prefab node A component AnimationPlayer key "layers": expected a number from 1 to 32)"},
+        {R"({"name": "A", "components": [{"kind": "Text", "settings": {"fontSize": -1e20}}]})",
+         R"(Bad.prefab node A component Text key "fontSize": expected a number in the 32-bit integer range)"},
+        {deepChildren, "Bad.prefab: nested deeper than 128 levels"},
+        {"{ not json", "Bad.prefab: not valid JSON: ..."},
     };
-    for (auto& c : cases) {
+    for (const auto& c : cases) {
         try {
             Template::Parse(c.json, "Bad.prefab", "Bad");
-            ADD_FAILURE() << c.json;
+            ADD_FAILURE() << c.message;
         } catch (const AssetDataError& e) {
-            std::string message = e.what();
-            EXPECT_EQ(message.rfind("Bad.prefab: ", 0), 0u) << message;
-            EXPECT_NE(message.find(c.node), std::string::npos) << message;
+            const std::string message = e.what();
+            if (c.message.ends_with("..."))
+                EXPECT_TRUE(message.starts_with(c.message.substr(0, c.message.size() - 3))) << message;
+            else
+                EXPECT_EQ(message, c.message);
         }
     }
-    EXPECT_THROW(Template::Parse("{ not json", "Bad.prefab", "Bad"), AssetDataError);
+}
+
+TEST_F(TemplateTest, NestingUpToTheLimitStillReads) {
+    std::string text;
+    const int levels = (JsonInput::kMaxDepth - 1) / 2;  // each level is an object and its list
+    for (int i = 0; i < levels; ++i) text += R"({"children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    auto tmpl = Template::Parse(text, "Deep.prefab", "Deep");
+    const Template::Node* node = &tmpl->Root();
+    while (!node->children.empty()) node = &node->children.front();
+    EXPECT_EQ(node->name, "Leaf");
 }

@@ -1,0 +1,89 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// One value of a JSON document breaks what its reader expects. `Path` names the key, with list
+// indexes and nested keys ("clips[2].length"); the reader puts the file, and the row or node, in
+// front: tbhero.json row 3 key "attack": expected a number.
+class JsonFieldError : public std::exception {
+public:
+    explicit JsonFieldError(std::string problem) : problem_(std::move(problem)) {}
+
+    // Puts an outer key or list index in front of the path.
+    JsonFieldError& Within(std::string_view segment) {
+        if (path_.empty() || path_.front() == '[') path_ = std::string(segment) + path_;
+        else path_ = std::string(segment) + "." + path_;
+        return *this;
+    }
+    const std::string& Path() const { return path_; }
+    const std::string& Problem() const { return problem_; }
+    // ` key "<path>": <problem>`, or `: <problem>` without a path: what follows the file's name.
+    std::string Located() const;
+    const char* what() const noexcept override { return problem_.c_str(); }
+
+private:
+    std::string path_;
+    std::string problem_;
+};
+
+// Text that is not JSON, or nests deeper than the readers allow.
+class JsonSyntaxError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The limits and number readers that every reader of JSON from outside files shares.
+class JsonInput {
+public:
+    // Objects and lists nest at most this deep. Deeper text is refused before anything is built,
+    // so no reader (and no copy or text form of a value) recurses without bound.
+    static constexpr int kMaxDepth = 128;
+
+    // Throws JsonSyntaxError: "not valid JSON: <detail>" or "nested deeper than 128 levels".
+    static nlohmann::json Parse(std::string_view text);
+    // A regular file read whole and parsed; any failure is an InputFileError "<path>: <problem>".
+    static nlohmann::json ReadFile(const std::filesystem::path& path);
+
+    // The integer a number holds (a fraction is cut off toward zero) when it lies in [min, max].
+    // Throws JsonFieldError "expected a number" or "expected a number from <min> to <max>" ("in
+    // the 32-bit integer range" for the whole range of int).
+    static int64_t ToInteger(const nlohmann::json& value, int64_t min, int64_t max);
+    template <std::integral T>
+        requires(sizeof(T) <= sizeof(int32_t))
+    static T ToInteger(const nlohmann::json& value, T min = std::numeric_limits<T>::min(),
+                       T max = std::numeric_limits<T>::max()) {
+        return static_cast<T>(ToInteger(value, static_cast<int64_t>(min), static_cast<int64_t>(max)));
+    }
+    // A number within the range of float; throws JsonFieldError "expected a number in the float range".
+    static float ToFloat(const nlohmann::json& value);
+
+    // The integer under `key` of an object, or `fallback` when the key is absent; the failure
+    // names the key.
+    template <std::integral T>
+        requires(sizeof(T) <= sizeof(int32_t))
+    static T Integer(const nlohmann::json& object, std::string_view key, T fallback, T min, T max) {
+        auto found = object.find(key);
+        if (found == object.end()) return fallback;
+        try {
+            return ToInteger<T>(*found, min, max);
+        } catch (JsonFieldError& e) {
+            throw e.Within(key);
+        }
+    }
+    template <std::integral T>
+        requires(sizeof(T) <= sizeof(int32_t))
+    static T Integer(const nlohmann::json& object, std::string_view key, T fallback) {
+        return Integer(object, key, fallback, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+    }
+    static float Float(const nlohmann::json& object, std::string_view key, float fallback);
+};
+
+}  // namespace platform
