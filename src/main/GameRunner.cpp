@@ -1,9 +1,12 @@
 // The game runner: boots the first scene with the boot component and drives the main loop,
 // in real time at the target frame rate or as fast as it can.
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,55 +22,81 @@
 #include "shell/ui/UIManager.h"
 
 namespace {
+constexpr const char* kUsage =
+    "usage: game [--data DIR] [--fast] [--frames N] [--until-screen NAME] [--log] [--set KEY=VALUE]...\n"
+    "  --data DIR   the packaged data folder, holding settings.json (default: data)\n"
+    "  --fast       step frames as fast as possible instead of in real time\n"
+    "  --frames N   stop after N frames (a whole number, 0 or more)\n"
+    "  --until-screen NAME  stop at the first frame that shows the screen NAME (exit 1 if none did)\n"
+    "  --log        keep logging on\n"
+    "  --set K=V    override a setting\n"
+    "  --help       show this text\n";
+
 struct Options {
     std::string dataFolder = "data";
     bool realTime = true;
-    long frames = -1;  // -1: until asked to quit
-    std::string untilScreen;  // stop at the first frame that shows this screen
+    std::optional<long> frames;  // none: until asked to quit
+    std::string untilScreen;     // stop at the first frame that shows this screen
+    bool help = false;
 };
 
-void Usage() {
-    std::puts(
-        "usage: game [--data DIR] [--fast] [--frames N] [--until-screen NAME] [--log] [--set KEY=VALUE]...\n"
-        "  --data DIR   the packaged data folder (default: data)\n"
-        "  --fast       step frames as fast as possible instead of in real time\n"
-        "  --frames N   stop after N frames\n"
-        "  --until-screen NAME  stop at the first frame that shows the screen NAME (exit 1 if none did)\n"
-        "  --log        keep logging on\n"
-        "  --set K=V    override a setting");
+// A command line the runner cannot go on with; the message says what is wrong.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+long FrameCount(std::string_view text) {
+    long frames = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (error != std::errc() || end != text.data() + text.size() || frames < 0)
+        throw UsageError("--frames expects a whole number of 0 or more, got \"" + std::string(text) + "\"");
+    return frames;
 }
 
-bool Parse(int argc, char** argv, Options& options) {
+Options Parse(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc) throw UsageError(std::string(arg) + " expects a value");
+            return argv[++i];
+        };
         if (arg == "--data") {
-            const char* v = next();
-            if (!v) return false;
-            options.dataFolder = v;
+            options.dataFolder = value();
         } else if (arg == "--fast") {
             options.realTime = false;
         } else if (arg == "--frames") {
-            const char* v = next();
-            if (!v) return false;
-            options.frames = std::strtol(v, nullptr, 10);
+            options.frames = FrameCount(value());
         } else if (arg == "--until-screen") {
-            const char* v = next();
-            if (!v) return false;
-            options.untilScreen = v;
+            options.untilScreen = value();
         } else if (arg == "--log") {
             platform::Settings::Set("LogEnabled", "true");
         } else if (arg == "--set") {
-            const char* v = next();
-            std::string_view kv = v ? v : "";
-            auto eq = kv.find('=');
-            if (eq == std::string_view::npos) return false;
-            platform::Settings::Set(kv.substr(0, eq), kv.substr(eq + 1));
+            const std::string_view pair = value();
+            const auto eq = pair.find('=');
+            if (eq == std::string_view::npos || eq == 0)
+                throw UsageError("--set expects KEY=VALUE, got \"" + std::string(pair) + "\"");
+            platform::Settings::Set(pair.substr(0, eq), pair.substr(eq + 1));
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else {
-            return false;
+            throw UsageError("unknown option \"" + std::string(arg) + "\"");
         }
     }
-    return true;
+    return options;
+}
+
+// The data folder must be a folder with a readable, well-formed settings file.
+void LoadSettings(const std::string& dataFolder) {
+    std::error_code error;
+    const auto status = std::filesystem::status(dataFolder, error);
+    if (!std::filesystem::exists(status)) throw std::runtime_error("data folder " + dataFolder + ": no such folder");
+    if (!std::filesystem::is_directory(status))
+        throw std::runtime_error("data folder " + dataFolder + ": is not a folder");
+    if (!platform::Settings::Load(dataFolder))
+        throw std::runtime_error((std::filesystem::path(dataFolder) / platform::Settings::kFileName).string() +
+                                 ": no such file");
 }
 
 void OnSignal(int) { platform::MainLoop::RequestQuit(); }
@@ -79,15 +108,10 @@ bool Showing(const std::string& screen) {
     auto found = screens.find(screen);
     return found != screens.end() && found->second->hadMount && found->second->isShowing();
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-    Options options;
-    if (!Parse(argc, argv, options)) {
-        Usage();
-        return 2;
-    }
-    platform::Settings::Load(options.dataFolder);
+// Steps frames until the count, a quit request or the awaited screen; false when a screen was
+// awaited and never showed.
+bool Run(const Options& options) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -100,7 +124,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     bool reached = false;
-    for (long frame = 0; !platform::MainLoop::QuitRequested() && frame != options.frames; ++frame) {
+    for (long frame = 0; !platform::MainLoop::QuitRequested() && frame != options.frames.value_or(-1); ++frame) {
         float delta = 1.0f / 60;
         if (options.realTime) {
             int fps = platform::Application::targetFrameRate > 0 ? platform::Application::targetFrameRate : 60;
@@ -118,5 +142,27 @@ int main(int argc, char** argv) {
     }
     platform::MainLoop::Quit();
     platform::Log("game: stopped");
-    return options.untilScreen.empty() || reached ? 0 : 1;
+    return options.untilScreen.empty() || reached;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "game: %s\n%s", e.what(), kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    try {
+        LoadSettings(options.dataFolder);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "game: %s\n", e.what());
+        return 2;
+    }
+    return Run(options) ? 0 : 1;
 }

@@ -1,0 +1,122 @@
+// The runner as a process: a command line or data folder it cannot go on with gives one line on
+// standard error naming the problem, and exit code 2, without crashing or hanging.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string standardError;
+};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class RunnerOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("runner_options_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // A data folder whose settings file holds `settings`.
+    std::string DataWithSettings(const std::string& name, const std::string& settings) const {
+        fs::create_directories(folder_ / name);
+        std::ofstream(folder_ / name / "settings.json", std::ios::binary) << settings;
+        return (folder_ / name).string();
+    }
+    std::string Folder(const std::string& name) const {
+        fs::create_directories(folder_ / name);
+        return (folder_ / name).string();
+    }
+
+    Outcome Run(std::vector<std::string> args) const {
+        args.insert(args.begin(), GAME_RUNNER);
+        std::vector<char*> argv;
+        for (auto& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        const fs::path errors = folder_ / "stderr.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t child = 0;
+        Outcome outcome;
+        if (posix_spawn(&child, GAME_RUNNER, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        outcome.standardError = ReadText(errors);
+        return outcome;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(RunnerOptionsTest, RefusesWhatItCannotGoOnWithNamingTheProblem) {
+    const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string settingsFolder = Folder("settings_is_a_folder");
+    fs::create_directories(fs::path(settingsFolder) / "settings.json");
+    struct Case {
+        std::vector<std::string> args;
+        std::string firstLine;
+    };
+    const std::vector<Case> cases{
+        {{"--frames", "abc"}, R"(game: --frames expects a whole number of 0 or more, got "abc")"},
+        {{"--frames", "10abc"}, R"(game: --frames expects a whole number of 0 or more, got "10abc")"},
+        {{"--frames", "-1"}, R"(game: --frames expects a whole number of 0 or more, got "-1")"},
+        {{"--frames", "99999999999999999999"},
+         R"(game: --frames expects a whole number of 0 or more, got "99999999999999999999")"},
+        {{"--frames"}, "game: --frames expects a value"},
+        {{"--set", "novalue"}, R"(game: --set expects KEY=VALUE, got "novalue")"},
+        {{"--colour"}, R"(game: unknown option "--colour")"},
+        {{"--data", "/nonexistent"}, "game: data folder /nonexistent: no such folder"},
+        {{"--data", "/etc/passwd"}, "game: data folder /etc/passwd: is not a folder"},
+        {{"--data", Folder("empty")}, "game: " + Folder("empty") + "/settings.json: no such file"},
+        {{"--data", settingsFolder}, "game: " + settingsFolder + "/settings.json: is a folder, not a file"},
+        {{"--data", DataWithSettings("garbage", "garbage")},
+         "game: " + folder_.string() + "/garbage/settings.json: not valid JSON: ..."},
+        {{"--data", DataWithSettings("list", "[1, 2]")},
+         "game: " + folder_.string() + "/list/settings.json: expected an object of settings"},
+        {{"--data", DataWithSettings("deep", deep)},
+         "game: " + folder_.string() + "/deep/settings.json: nested deeper than 128 levels"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = Run(c.args);
+        const std::string firstLine = outcome.standardError.substr(0, outcome.standardError.find('\n'));
+        EXPECT_EQ(outcome.exitCode, 2) << c.firstLine;
+        if (c.firstLine.ends_with("..."))
+            EXPECT_TRUE(firstLine.starts_with(c.firstLine.substr(0, c.firstLine.size() - 3))) << firstLine;
+        else
+            EXPECT_EQ(firstLine, c.firstLine);
+    }
+}
+
+TEST_F(RunnerOptionsTest, RunsTheGivenFramesOnTheShippedDataAndSaysNothingOnStandardError) {
+    const Outcome outcome = Run({"--data", GAME_DATA_DIR, "--fast", "--frames", "0"});
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.standardError, "");
+    const Outcome help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+}
+}  // namespace
