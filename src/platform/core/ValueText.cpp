@@ -37,9 +37,11 @@ std::string ToText(long long value) { return std::to_string(value); }
 
 std::string FormatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return Shortest(value);
-    // Work on the exact decimal digits of the shortest round-trip form.
-    char buffer[64];
+    // Work on the exact decimal digits of the shortest round-trip form. In fixed notation that
+    // takes up to 309 digits before the point (the largest doubles) or 324 after it (the smallest).
+    char buffer[400];
     auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+    if (res.ec != std::errc()) return Shortest(value);
     std::string text(buffer, res.ptr);
     size_t dot = text.find('.');
     std::string whole = dot == std::string::npos ? text : text.substr(0, dot);
