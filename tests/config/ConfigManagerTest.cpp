@@ -141,8 +141,25 @@ TEST_F(ConfigManagerTest, FailedLoadsFailPrepareAndLeaveNoTables) {
              t.WriteFiles();
          },
          [](ConfigManagerTest&) { return std::string("tbabyss.json: expected an array of rows"); }},
+        {"a folder in place of the file", [](ConfigManagerTest& t) {
+             fs::remove(t.FilePath("tbstage"));
+             fs::create_directories(t.FilePath("tbstage"));
+         },
+         [](ConfigManagerTest& t) { return t.FilePath("tbstage").string() + ": is a folder, not a file"; }},
+        {"nested too deep", [](ConfigManagerTest& t) {
+             std::ofstream(t.FilePath("tbtask")) << std::string(100000, '[') << std::string(100000, ']');
+         },
+         [](ConfigManagerTest&) { return std::string("tbtask.json: nested deeper than 128 levels"); }},
+        {"element code outside the elements", [](ConfigManagerTest& t) {
+             t.set_["tbskill"][0]["elemental_type"] = -1;
+             t.WriteFiles();
+         },
+         [](ConfigManagerTest&) {
+             return std::string(R"(tbskill.json row 0 key "elemental_type": expected an element code from 0 to 9)");
+         }},
     };
     for (const auto& c : cases) {
+        fs::remove_all(root_);
         WriteFiles();
         c.spoil(*this);
         ConfigManager::ResetInstance();

@@ -71,6 +71,41 @@ TEST(EncodingTest, FieldsOfTheWrongFormFailNamingFileRowAndKey) {
     }
 }
 
+TEST(EncodingTest, ElementCodesOutsideTheElementsFailAtLoad) {
+    struct Case {
+        std::function<std::optional<std::string>(const json&)> load;
+        const char* key;
+        json value;
+        std::optional<std::string> error;
+    };
+    auto skill = [](const char* key) {
+        return [key](const json& value) { return LoadError<TbSkill>([&](json& row) { row[key] = value; }); };
+    };
+    auto hero = [](const char* key) {
+        return [key](const json& value) { return LoadError<TbHero>([&](json& row) { row[key] = value; }); };
+    };
+    auto passive = [](const char* key) {
+        return [key](const json& value) { return LoadError<TbPassiveSkill>([&](json& row) { row[key] = value; }); };
+    };
+    const Case cases[] = {
+        {skill("elemental_type"), "elemental_type", -1,
+         R"(tbskill.json row 0 key "elemental_type": expected an element code from 0 to 9)"},
+        {skill("elemental_type"), "elemental_type", 10,
+         R"(tbskill.json row 0 key "elemental_type": expected an element code from 0 to 9)"},
+        {skill("elemental_type"), "elemental_type", 6, std::nullopt},
+        {hero("elemental_type"), "elemental_type", 2147483647,
+         R"(tbhero.json row 0 key "elemental_type": expected an element code from 0 to 9)"},
+        {passive("shield_elemental_type"), "shield_elemental_type", -3,
+         R"(tbpassiveskill.json row 0 key "shield_elemental_type": expected an element code from 0 to 9)"},
+        {passive("context_elemental_types"), "context_elemental_types", json::array({1, 2, 99}),
+         R"(tbpassiveskill.json row 0 key "context_elemental_types[2]": expected an element code from 0 to 9)"},
+        {passive("context_elemental_types"), "context_elemental_types", json::array({0, 9}), std::nullopt},
+        // Other integer keys take any number in the int range.
+        {skill("attach_type"), "attach_type", -1, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.load(c.value), c.error) << c.key << " = " << c.value;
+}
+
 TEST(EncodingTest, ErrorsNameTheRowIndexOfTheBadRow) {
     json rows = json::array();
     for (int id = 1; id <= 3; ++id) {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "framework/time/SntpMessage.h"
+#include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/Settings.h"
@@ -21,6 +22,8 @@ namespace game {
 namespace {
 // 1900-01-01 to 1970-01-01: 70 years with 17 leap days.
 constexpr int64_t kNtpToUnixMs = 2'208'988'800'000;
+constexpr int64_t kDayMs = 86'400'000;
+constexpr int64_t kTenYearsDays = 3652;
 
 // What a query worker hands back: the time, or why there is none.
 struct QueryOutcome {
@@ -31,13 +34,13 @@ struct QueryOutcome {
     bool finished = false;
 };
 
-int64_t AskServer(const std::vector<uint32_t>& addresses, int port, int timeoutMs) {
+int64_t AskServer(const std::vector<uint32_t>& addresses, uint16_t port, int timeoutMs) {
     SntpMessage::Buffer message = SntpMessage::Request();
     size_t length = 0;
     {
         platform::UdpSocket socket;
         socket.SetReceiveTimeout(timeoutMs);
-        socket.Connect({addresses.front(), static_cast<uint16_t>(port)});
+        socket.Connect({addresses.front(), port});
         socket.Send(message);
         length = socket.Receive(message);
     }
@@ -51,9 +54,10 @@ void NetworkTime::Init() {
     using platform::Settings;
     TIME_SERVER_URL = Settings::Get("TIME_SERVER_URL", "pool.ntp.org");
     TIME_SERVER_URL2 = Settings::Get("TIME_SERVER_URL2", "time.nist.gov");
-    port_ = Settings::GetInt("TIME_SERVER_PORT", 123);
-    timeoutMs_ = Settings::GetInt("TIME_SERVER_TIMEOUT_MS", 5000);
-    if (timeoutMs_ <= 0) timeoutMs_ = 5000;  // a zero time-out would let the socket wait for ever
+    port_ = static_cast<uint16_t>(Settings::GetInt("TIME_SERVER_PORT", 123, 1, 65535));
+    // A zero time-out would let the socket wait for ever; a minute is the longest start-up wait.
+    timeoutMs_ = static_cast<int>(Settings::GetInt("TIME_SERVER_TIMEOUT_MS", 5000, 1, 60'000));
+    maxOffsetMs_ = Settings::GetInt("TIME_SERVER_MAX_OFFSET_DAYS", kTenYearsDays, 1, 100 * 366) * kDayMs;
 }
 
 int64_t NetworkTime::QueryServerUtcMs() const {
@@ -78,6 +82,11 @@ int64_t NetworkTime::QueryServerUtcMs() const {
     if (!outcome->done.wait_for(wait, std::chrono::milliseconds(timeoutMs_), [&] { return outcome->finished; }))
         throw std::runtime_error("no answer within " + std::to_string(timeoutMs_) + " ms");
     if (outcome->error) std::rethrow_exception(outcome->error);
+    // A stamp years away from the device clock is a broken or hostile answer, not the time.
+    const int64_t offsetMs = *outcome->utcMs - platform::DeviceClock::UtcNowMs();
+    if (offsetMs > maxOffsetMs_ || offsetMs < -maxOffsetMs_)
+        throw std::runtime_error("the reply's time is more than " + std::to_string(maxOffsetMs_ / kDayMs) +
+                                 " days from the device clock");
     return *outcome->utcMs;
 }
 

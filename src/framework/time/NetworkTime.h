@@ -13,7 +13,9 @@ namespace game {
 // that passes. When the query fails the device clock stands in. Times are device-local.
 //
 // Settings: TIME_SERVER_URL (the server queried), TIME_SERVER_URL2 (a second server, configured
-// but never queried), TIME_SERVER_PORT (123) and TIME_SERVER_TIMEOUT_MS (5000, the receive time-out).
+// but never queried), TIME_SERVER_PORT (123; 1 to 65535), TIME_SERVER_TIMEOUT_MS (5000, the
+// receive time-out; 1 to 60000) and TIME_SERVER_MAX_OFFSET_DAYS (3652, ten years: a reply further
+// from the device clock is refused). A value out of its range is logged and the default used.
 class NetworkTime : public Singleton<NetworkTime> {
 public:
     static constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm:ss";
@@ -48,8 +50,9 @@ private:
     // object, so a look-up that hangs is left behind without holding the caller.
     int64_t QueryServerUtcMs() const;
 
-    int port_ = 123;
+    uint16_t port_ = 123;
     int timeoutMs_ = 5000;
+    int64_t maxOffsetMs_ = 0;
     DateTime initTime;
     DateTime initLocalTime;
 };

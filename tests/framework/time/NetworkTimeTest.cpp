@@ -96,6 +96,59 @@ TEST_F(NetworkTimeTest, MalformedRepliesFallBackToTheDeviceTime) {
     }
 }
 
+TEST_F(NetworkTimeTest, StampsFarFromTheDeviceClockAreRefused) {
+    constexpr uint32_t kYear2104 = 2'142'610'304u;  // 2104-01-01, in the era after 2036
+    constexpr uint32_t kYear1976 = 2'398'291'200u;  // 1976-01-01
+    constexpr uint32_t kYear2033 = 4'197'139'200u;  // 2033-01-01, within ten years of the device
+    struct Case {
+        uint32_t seconds;
+        const char* span;  // TIME_SERVER_MAX_OFFSET_DAYS, or "" for the default of ten years
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kYear2104, "", false}, {kYear1976, "", false}, {kYear2033, "", true},
+        {kNewYear2024, "100", false}, {kNewYear2024, "365", true},
+    };
+    for (const auto& c : cases) {
+        if (*c.span) Settings::Set("TIME_SERVER_MAX_OFFSET_DAYS", c.span);
+        LoopbackSntpServer server(LoopbackSntpServer::Reply(c.seconds, 0));
+        NetworkTime& clock = ClockFor(server);
+        platform::LogCapture log;
+        const bool anchoredToServer = clock.GetNetworkTime() != DeviceLocalNow();
+        EXPECT_EQ(anchoredToServer, c.accepted) << c.seconds << " " << c.span;
+        EXPECT_EQ(log.Contains(platform::LogLevel::Warning, "days from the device clock"), !c.accepted);
+        Settings::Clear();
+        SetUp();
+    }
+}
+
+TEST_F(NetworkTimeTest, SettingsOutOfRangeAreLoggedAndTheDefaultsUsed) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"TIME_SERVER_PORT", "70000"},
+        {"TIME_SERVER_PORT", "0"},
+        {"TIME_SERVER_TIMEOUT_MS", "4294968296"},
+        {"TIME_SERVER_TIMEOUT_MS", "600000"},
+        {"TIME_SERVER_TIMEOUT_MS", "-5"},
+        {"TIME_SERVER_MAX_OFFSET_DAYS", "0"},
+    };
+    for (const auto& c : cases) {
+        Settings::Set(c.key, c.value);
+        platform::LogCapture log;
+        NetworkTime::ResetInstance();
+        NetworkTime::Instance();
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                                 std::string("Settings: key \"") + c.key + "\": expected a number from "))
+            << c.key << "=" << c.value;
+        EXPECT_TRUE(log.Contains(std::string("(got \"") + c.value + "\"), using ")) << c.key << "=" << c.value;
+        Settings::Clear();
+        SetUp();
+    }
+}
+
 TEST_F(NetworkTimeTest, SilentServerFallsBackAfterTheReceiveTimeout) {
     Settings::Set("TIME_SERVER_TIMEOUT_MS", "200");
     LoopbackSntpServer server(std::nullopt);

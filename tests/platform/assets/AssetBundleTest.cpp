@@ -10,6 +10,7 @@
 #include "platform/assets/TempDataFolder.h"
 #include "platform/assets/Template.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/Log.h"
 #include "platform/scene/MainLoop.h"
 
 using namespace platform;
@@ -190,9 +191,79 @@ TEST_F(AssetBundleTest, ManifestFileIsABundleWithOneManifestAsset) {
     EXPECT_EQ(manifest->GetAllAssetBundles(), (std::vector<std::string>{"a", "b", "c", "solo"}));
 }
 
-TEST_F(AssetBundleTest, ManifestOfTheWrongShapeIsUnreadable) {
-    for (auto* text : {R"([])", R"({"a": "b"})", R"({"a": [1]})"}) {
-        data.Write("AssetBundles/Android/Android", text);
-        EXPECT_THROW(AssetBundle::Open(Address("Android")), WebRequestError) << text;
+TEST_F(AssetBundleTest, ManifestOfTheWrongShapeIsUnreadableNamingTheFileAndKey) {
+    const std::string file = Address("Android");
+    struct Case {
+        std::string text;
+        std::string detail;
+    };
+    const Case cases[] = {
+        {"[]", file + ": expected an object of bundle names to lists of names"},
+        {R"({"a": "b"})", file + R"( key "a": expected a list of bundle names)"},
+        {R"({"a": [1]})", file + R"( key "a[0]": expected a bundle name)"},
+        {R"({"a": ["../../etc"]})", file + R"( key "a[0]": expected a bundle name inside the bundle folder)"},
+        {R"({"/abs": []})", file + R"( key "/abs": expected a bundle name inside the bundle folder)"},
+        {std::string(5000, '[') + std::string(5000, ']'), file + ": nested deeper than 128 levels"},
+        {"{ not json", file + ": not valid JSON: ..."},
+    };
+    for (const auto& c : cases) {
+        data.Write("AssetBundles/Android/Android", c.text);
+        try {
+            AssetBundle::Open(file);
+            ADD_FAILURE() << c.detail;
+        } catch (const WebRequestError& e) {
+            EXPECT_EQ(e.result, WebRequestResult::DataProcessingError);
+            if (c.detail.ends_with("..."))
+                EXPECT_TRUE(e.responseText.starts_with(c.detail.substr(0, c.detail.size() - 3))) << e.responseText;
+            else
+                EXPECT_EQ(e.responseText, c.detail);
+        }
     }
+}
+
+TEST(AssetBundleManifest, LongChainsAndCyclesAreWalkedWithoutRecursion) {
+    constexpr int kLinks = 50000;
+    nlohmann::json chain = nlohmann::json::object();
+    for (int i = 0; i < kLinks; ++i) chain["b" + std::to_string(i)] = {"b" + std::to_string(i + 1)};
+    chain["b" + std::to_string(kLinks)] = {"b0"};  // and back to the start
+    auto manifest = AssetBundleManifest::FromJson(chain);
+    const auto all = manifest->GetAllDependencies("b0");
+    ASSERT_EQ(all.size(), static_cast<size_t>(kLinks + 1));
+    EXPECT_EQ(all.front(), "b1");
+    EXPECT_EQ(all[kLinks - 1], "b" + std::to_string(kLinks));
+    EXPECT_EQ(all.back(), "b0");  // the cycle leads back
+    EXPECT_EQ(manifest->GetAllDependencies("b0"), all);
+}
+
+TEST(AssetBundleManifest, SharedDependenciesAreListedOnceDepthFirst) {
+    auto manifest = AssetBundleManifest::FromJson(
+        nlohmann::json::parse(R"({"ui": ["sprites", "mats"], "mats": ["shaders", "textures"], "sprites": ["textures"]})"));
+    EXPECT_EQ(manifest->GetAllDependencies("ui"), (std::vector<std::string>{"sprites", "textures", "mats", "shaders"}));
+    EXPECT_EQ(manifest->GetAllDependencies("mats"), (std::vector<std::string>{"shaders", "textures"}));
+}
+
+TEST_F(AssetBundleTest, EntriesLeadingOutsideTheDataFolderAreLeftOutAndNoNameHoldsDotDot) {
+    testdata::TempDataFolder outside;
+    outside.Write("secret.txt", "outside");
+    outside.Write("tree/more.txt", "outside");
+    namespace fs = std::filesystem;
+    const fs::path login = data.Path("AssetBundles/Android/ui/login");
+    fs::create_symlink(outside.Path("secret.txt"), login / "Secret.txt");
+    fs::create_symlink(outside.Path("tree"), login / "Assets/GameResources/Escape");
+    fs::create_symlink(outside.Path("secret.txt"), login / "Assets/GameResources/Sprites/Leak.txt");
+    data.Write("AssetBundles/Android/shared/Inside.txt", "inside");
+    fs::create_symlink(data.Path("AssetBundles/Android/shared/Inside.txt"), login / "Linked.txt");
+
+    platform::LogCapture log;
+    auto bundle = Fetched("ui/login");
+    for (const auto& name : bundle->GetAllAssetNames()) {
+        EXPECT_EQ(name.find(".."), std::string::npos) << name;
+        EXPECT_EQ(name.find("secret"), std::string::npos) << name;
+        EXPECT_EQ(name.find("leak"), std::string::npos) << name;
+        EXPECT_EQ(name.find("escape"), std::string::npos) << name;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "leads outside the data folder"));
+    auto linked = bundle->LoadAsset<TextAsset>(std::string(kLogin) + "linked.txt");
+    ASSERT_TRUE(linked);  // a link that stays inside the data folder is an entry like any other
+    EXPECT_EQ(linked->text, "inside");
 }
