@@ -40,11 +40,16 @@ MemberInfo<Owner> Property(std::string name, V (C::*get)() const, void (C::*set)
     return info;
 }
 
-// The member with the ignore mark.
-template <typename Owner>
-MemberInfo<Owner> Ignore(MemberInfo<Owner> member) {
-    member.ignored = true;
-    return member;
-}
+// The mark on a state member that keeps it out of its class's member map:
+//   IgnoreAttribute::On(Field<BaseState>("secret", &MyProps::secret))
+// A marked property also marks the properties of that name in derived classes, as an override
+// inherits its base's marks.
+struct IgnoreAttribute {
+    template <typename Owner>
+    static MemberInfo<Owner> On(MemberInfo<Owner> member) {
+        member.ignored = true;
+        return member;
+    }
+};
 
 }  // namespace game

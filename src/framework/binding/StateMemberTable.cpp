@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "framework/binding/BaseState.h"
 
@@ -23,11 +24,19 @@ std::shared_ptr<const MemberMap> StateMemberTable::Build(std::type_index stateCl
     std::vector<const Entry*> chain;
     for (std::optional<std::type_index> type = stateClass; type; type = chain.back()->base)
         chain.push_back(&Find(*type));
+    // A property marked in any class of the chain stays out, whichever class declares it.
+    std::unordered_set<std::string> ignoredProperties;
+    for (const Entry* entry : chain)
+        for (const StateMember& member : entry->members)
+            if (member.kind == StateMember::Kind::Property && member.ignored) ignoredProperties.insert(member.name);
     auto map = std::make_shared<MemberMap>();
     for (auto kind : {StateMember::Kind::Field, StateMember::Kind::Property})
         for (const Entry* entry : chain)
-            for (const StateMember& member : entry->members)
-                if (member.kind == kind && !member.ignored) map->Put(member);
+            for (const StateMember& member : entry->members) {
+                const bool ignored =
+                    member.ignored || (kind == StateMember::Kind::Property && ignoredProperties.contains(member.name));
+                if (member.kind == kind && !ignored) map->Put(member);
+            }
     return map;
 }
 

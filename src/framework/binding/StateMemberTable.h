@@ -28,7 +28,8 @@ public:
     }
 
     // Fields, then properties; within each, the class's own before its bases'. Members with the
-    // ignore mark are left out. Fails for a class without a table.
+    // IgnoreAttribute are left out, and so is a property of a name that any class of the chain
+    // marks (an override inherits the mark). Fails for a class without a table.
     static std::shared_ptr<const MemberMap> Build(std::type_index stateClass);
     // A member-wise copy of the state as its own class.
     static std::shared_ptr<BaseState> Clone(const BaseState& state);

@@ -19,7 +19,9 @@ Injector::Injector(bool autoBind, std::shared_ptr<Injector> parent)
 std::shared_ptr<void> Injector::SelfOrBinding() {
     auto it = _objects.find(typeid(Injector));
     if (it != _objects.end()) return it->second.object;
-    return shared_from_this();
+    if (auto owned = weak_from_this().lock()) return owned;
+    // Not held by a shared pointer (a member or a local): a pointer to it that owns nothing.
+    return std::shared_ptr<Injector>(std::shared_ptr<void>(), this);
 }
 
 std::shared_ptr<void> Injector::Get(std::type_index type, std::string_view typeName,

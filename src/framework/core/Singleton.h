@@ -4,7 +4,6 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
@@ -19,14 +18,12 @@ class Singleton {
 public:
     static T& Instance() {
         if (T* existing = instance_.load(std::memory_order_acquire)) return *existing;
-        if (creating_.load() && creatingThread_ == std::this_thread::get_id())
-            throw std::logic_error(platform::TypeName<T>() + "::Instance read from its own Init");
+        if (creatingHere_) throw std::logic_error(platform::TypeName<T>() + "::Instance read from its own Init");
         std::lock_guard lock(syslock_);
         if (!instance_.load(std::memory_order_relaxed)) {
-            creatingThread_ = std::this_thread::get_id();
-            creating_ = true;
+            creatingHere_ = true;
             struct Done {
-                ~Done() { creating_ = false; }
+                ~Done() { creatingHere_ = false; }
             } done;
             instance_.store(Create().release(), std::memory_order_release);
         }
@@ -57,8 +54,8 @@ protected:
 private:
     static inline std::atomic<T*> instance_{nullptr};
     static inline std::mutex syslock_;
-    static inline std::atomic<bool> creating_{false};
-    static inline std::thread::id creatingThread_;
+    // Set on the thread that is building the instance, while it builds it; each thread has its own.
+    static inline thread_local bool creatingHere_ = false;
 };
 
 }  // namespace game

@@ -24,7 +24,7 @@ struct ScoreProps : BaseProps {
 const bool registered = StateMemberTable::Register<ScoreProps, BaseProps>({
     Property<BaseState>("Level", &ScoreProps::Level, &ScoreProps::SetLevel),
     Field<BaseState>("score", &ScoreProps::score),
-    Ignore(Field<BaseState>("secret", &ScoreProps::secret)),
+    IgnoreAttribute::On(Field<BaseState>("secret", &ScoreProps::secret)),
 });
 
 std::vector<std::string> Drain(BaseState& state) {
@@ -67,6 +67,33 @@ TEST(BaseState, IgnoredMemberIsNeitherReadNorRecorded) {
     state.SetValue("secret", std::string("shown"));
     EXPECT_EQ(state.secret, "hidden");
     EXPECT_FALSE(state.IsChanged());
+}
+
+namespace {
+// A state whose base marks a property that the derived class declares again, as an override does.
+struct BadgeProps : BaseProps {
+    int Rank() const { return 3; }
+    int Stars() const { return 5; }
+};
+struct ShinyBadgeProps : BadgeProps {
+    int Rank() const { return 4; }
+    std::string secret;
+};
+const bool badgeRegistered = StateMemberTable::Register<BadgeProps, BaseProps>({
+    IgnoreAttribute::On(Property<BaseState>("Rank", &BadgeProps::Rank)),
+    Property<BaseState>("Stars", &BadgeProps::Stars),
+});
+const bool shinyRegistered = StateMemberTable::Register<ShinyBadgeProps, BadgeProps>({
+    Property<BaseState>("Rank", &ShinyBadgeProps::Rank),
+    Field<BaseState>("secret", &ShinyBadgeProps::secret),
+});
+}  // namespace
+
+TEST(BaseState, AnOverriddenPropertyKeepsItsBasesIgnoreMark) {
+    ShinyBadgeProps state;
+    EXPECT_FALSE(state.GetValue("Rank").has_value());
+    EXPECT_EQ(std::any_cast<int>(state.GetValue("Stars")), 5);
+    EXPECT_TRUE(state.GetValue("secret").has_value());  // only the marked name, only properties
 }
 
 TEST(BaseState, WrongTypeOrReadOnlyMemberFailsWithoutQueueing) {

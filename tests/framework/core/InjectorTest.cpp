@@ -37,6 +37,18 @@ TEST(Injector, RootCreatesOnFirstRequestAndKeepsTheObject) {
     EXPECT_EQ(root->GetInstance<Injector>(), root);
 }
 
+TEST(Injector, FindsItselfWhetherOrNotASharedPointerHoldsIt) {
+    Injector local(true, nullptr);  // a member or a local, held by no shared pointer
+    EXPECT_EQ(local.GetInstance<Injector>().get(), &local);
+    auto shared = std::make_shared<Injector>(false, nullptr);
+    auto self = shared->GetInstance<Injector>();
+    EXPECT_EQ(self, shared);
+    EXPECT_EQ(shared.use_count(), 2);  // the held one hands out a pointer that shares ownership
+    auto other = std::make_shared<Injector>(false, nullptr);
+    local.Bind<Injector>(other);
+    EXPECT_EQ(local.GetInstance<Injector>(), other);  // a binding of the class wins
+}
+
 TEST(Injector, EmptyBindingYieldsNothingAndIsNotCreated) {
     auto root = std::make_shared<Injector>(true, nullptr);
     StageController::constructed = 0;

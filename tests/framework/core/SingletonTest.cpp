@@ -1,4 +1,5 @@
 #include "framework/core/Singleton.h"
+#include "framework/core/TSingleton.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,20 @@ struct CountingManager : game::Singleton<CountingManager> {
 
 struct SelfReadingManager : game::Singleton<SelfReadingManager> {
     void Init() override { Instance(); }
+};
+
+// Opens its private constructor to TSingleton alone.
+class SoundBank {
+public:
+    static inline int constructed = 0;
+
+private:
+    friend class game::TSingleton<SoundBank>;
+    SoundBank() { ++constructed; }
+};
+struct OpenBank {};  // a public constructor
+class ClosedBank {   // a private one TSingleton cannot reach
+    ClosedBank() = default;
 };
 }  // namespace
 
@@ -56,4 +71,25 @@ TEST(Singleton, ConcurrentFirstAccessBuildsOneObject) {
 TEST(Singleton, InitReadingItsOwnInstanceFailsInsteadOfDeadlocking) {
     EXPECT_THROW(SelfReadingManager::Instance(), std::logic_error);
     EXPECT_FALSE(SelfReadingManager::HasInstance());
+}
+
+TEST(TSingleton, BuildsOneObjectThroughThePrivateConstructor) {
+    SoundBank::constructed = 0;
+    std::vector<std::thread> threads;
+    std::vector<SoundBank*> seen(8);
+    for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = &game::TSingleton<SoundBank>::Instance(); });
+    for (auto& t : threads) t.join();
+    for (auto* p : seen) EXPECT_EQ(p, seen[0]);
+    EXPECT_EQ(SoundBank::constructed, 1);
+}
+
+TEST(TSingleton, ClassWithoutAReachablePrivateConstructorFails) {
+    for (auto instance : {+[] { game::TSingleton<OpenBank>::Instance(); }, +[] { game::TSingleton<ClosedBank>::Instance(); }}) {
+        try {
+            instance();
+            ADD_FAILURE() << "built";
+        } catch (const std::logic_error& e) {
+            EXPECT_STREQ(e.what(), "class must contain a private constructor");
+        }
+    }
 }
