@@ -1,0 +1,103 @@
+#include "battle/actor/AnimationStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+namespace {
+
+const bool registered = platform::ComponentRegistry::Register<AnimationStore>("AnimationStore");
+
+AnimationStore::ClipList ReadList(const nlohmann::json& settings, const char* key) {
+    AnimationStore::ClipList list;
+    auto found = settings.find(key);
+    if (found == settings.end()) return list;
+    for (const auto& entry : *found) {
+        auto transition = std::make_shared<ClipTransition>();
+        transition->clip = entry.at("clip").get<std::string>();
+        transition->fadeDuration = entry.value("fade", 0.25f);
+        transition->speed = entry.value("speed", 1.0f);
+        list.push_back(std::move(transition));
+    }
+    return list;
+}
+
+}  // namespace
+
+ClipTransitionPtr AnimationStore::Select(const ClipList& list, int index, const char* listName) {
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) return list[static_cast<size_t>(index)];
+    platform::LogError(std::string("AnimationStore: no entry ") + std::to_string(index) + " in " + listName +
+                       " of " + std::to_string(list.size()));
+    return nullptr;
+}
+
+void AnimationStore::Awake() { _animationPlayer = gameObject()->GetComponent<platform::AnimationPlayer>(); }
+
+ClipStatePtr AnimationStore::Play(const ClipTransitionPtr& transition) {
+    return transition ? Play(transition, transition->fadeDuration, FadeMode::FixedSpeed) : nullptr;
+}
+
+ClipStatePtr AnimationStore::Play(const ClipTransitionPtr& transition, float fadeDuration, FadeMode mode) {
+    if (!transition || !_animationPlayer) return nullptr;
+    return Start(transition, fadeDuration, mode);
+}
+
+ClipStatePtr AnimationStore::PlaySkill(int index) { return Play(Select(SkillClipList, index, "SkillClipList")); }
+
+ClipStatePtr AnimationStore::PlaySkill(int index, float fadeDuration, FadeMode mode) {
+    return Play(Select(SkillClipList, index, "SkillClipList"), fadeDuration, mode);
+}
+
+ClipStatePtr AnimationStore::Start(const ClipTransitionPtr& transition, float fadeDuration, FadeMode mode) {
+    if (mode == FadeMode::FixedSpeed && current_ && !current_->IsDone() && current_->Transition() == transition)
+        return current_;
+    StopCurrent();
+    current_ = std::make_shared<ClipState>(transition);
+    _animationPlayer->speed = transition->speed;
+    _animationPlayer->CrossFade(transition->clip, fadeDuration, 0, 0);
+    return current_;
+}
+
+void AnimationStore::StopCurrent() {
+    if (auto previous = std::move(current_)) previous->Stop();
+}
+
+// The player has advanced in the update phase; the play under way catches up with it.
+void AnimationStore::LateUpdate() {
+    if (!current_ || !_animationPlayer || _animationPlayer->IsPaused()) return;
+    const auto& clip = current_->Transition()->clip;
+    auto info = _animationPlayer->GetNextStateInfo(0);
+    if (info.name != clip) info = _animationPlayer->GetCurrentStateInfo(0);
+    if (info.name != clip) return;
+    auto playing = current_;  // an event may start the next play
+    playing->AdvanceTo(info.normalizedTime, info.loop);
+}
+
+void AnimationStore::OnDisable() { StopCurrent(); }
+
+void AnimationStore::OnDestroy() { StopCurrent(); }
+
+void AnimationStore::Configure(const nlohmann::json& settings) {
+    IdleClipList = ReadList(settings, "IdleClipList");
+    WalkClipList = ReadList(settings, "WalkClipList");
+    RunClipList = ReadList(settings, "RunClipList");
+    AttackClipList = ReadList(settings, "AttackClipList");
+    DieClipList = ReadList(settings, "DieClipList");
+    DizzyClipList = ReadList(settings, "DizzyClipList");
+    DamagedClipList = ReadList(settings, "DamagedClipList");
+    SkillClipList = ReadList(settings, "SkillClipList");
+    _idleClipIndex = settings.value("_idleClipIndex", 0);
+    _walkClipIndex = settings.value("_walkClipIndex", 0);
+    _runClipIndex = settings.value("_runClipIndex", 0);
+    _attackClipIndex = settings.value("_attackClipIndex", 0);
+    _dieClipIndex = settings.value("_dieClipIndex", 0);
+    _dizzyClipIndex = settings.value("_dizzyClipIndex", 0);
+    _damagedClipIndex = settings.value("_damagedClipIndex", 0);
+    _skillClipIndex = settings.value("_skillClipIndex", 0);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "battle/fx/CombatFxStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "combat/services/FxManager.h"
+#include "platform/scene/ComponentRegistry.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+namespace {
+const bool registered = platform::ComponentRegistry::Register<CombatFxStore>("CombatFxStore");
+}
+
+void CombatFxStore::Configure(const nlohmann::json& settings) {
+    AttackFxId = settings.value("AttackFxId", 2);
+    slotPath_ = settings.value("BeAttackedFxSlotPoint", "");
+}
+
+void CombatFxStore::Start() { HitSlot(); }
+
+platform::SceneObject* CombatFxStore::HitSlot() {
+    if (!BeAttackedFxSlotPoint && !slotPath_.empty())
+        BeAttackedFxSlotPoint = slotPath_ == "." ? gameObject() : gameObject()->Find(slotPath_);
+    return BeAttackedFxSlotPoint;
+}
+
+void CombatFxStore::PlayAttackHitFx(platform::SceneObject* enemyBeAttackedSlot) {
+    if (auto& store = FxManager::Instance().FxConfig.fxStore) store->PlayFx(AttackFxId, enemyBeAttackedSlot);
+}
+
+}  // namespace game
