@@ -4,13 +4,11 @@
 
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
 namespace {
 
-const bool registered = platform::ComponentRegistry::Register<AnimationStore>("AnimationStore");
 
 AnimationStore::ClipList ReadList(const nlohmann::json& settings, const char* key) {
     AnimationStore::ClipList list;

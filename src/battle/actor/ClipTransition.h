@@ -49,9 +49,14 @@ public:
     void AdvanceTo(float normalizedTime, bool loops);
     void Stop();
 
-    bool await_ready() const noexcept { return done_; }
-    void await_suspend(std::coroutine_handle<> waiting) { waiting_.push_back(waiting); }
-    void await_resume() const noexcept {}
+    // co_await ClipState::Until(state): resumes once the play is done.
+    struct Awaiter {
+        std::shared_ptr<ClipState> state;
+        bool await_ready() const noexcept { return !state || state->done_; }
+        void await_suspend(std::coroutine_handle<> waiting) { state->waiting_.push_back(waiting); }
+        void await_resume() const noexcept {}
+    };
+    static Awaiter Until(std::shared_ptr<ClipState> state) { return {std::move(state)}; }
 
 private:
     void Finish();

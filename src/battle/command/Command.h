@@ -1,12 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace game {
 
 // A small unit of battle work: a prepare callback, a body and a post callback, applied in that
 // order, each only when set.
-class Command {
+class Command : public std::enable_shared_from_this<Command> {
 public:
     using Action = std::function<void()>;
 

@@ -3,14 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/services/FxManager.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
-namespace {
-const bool registered = platform::ComponentRegistry::Register<CombatFxStore>("CombatFxStore");
-}
-
 void CombatFxStore::Configure(const nlohmann::json& settings) {
     AttackFxId = settings.value("AttackFxId", 2);
     slotPath_ = settings.value("BeAttackedFxSlotPoint", "");

@@ -4,13 +4,11 @@
 
 #include "battle/fx/SceneFxStore.h"
 #include "combat/services/FxManager.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
 namespace {
 
-const bool registered = platform::ComponentRegistry::Register<FxConfig>("FxConfig");
 constexpr const char* Keys[5] = {"fxStore", "buffFxStore", "skillFxStore", "shieldFxStore", "weaponTrailFxStore"};
 
 std::shared_ptr<FxStore> Shared(SceneFxStore* store) {

@@ -5,13 +5,11 @@
 
 #include "platform/assets/Template.h"
 #include "platform/core/Log.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
 namespace {
 
-const bool registered = platform::ComponentRegistry::Register<SceneFxStore>("FxStore");
 
 const platform::Vector3 Zero{};
 

@@ -2,13 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/scene/ComponentRegistry.h"
 
 namespace game {
-namespace {
-const bool registered = platform::ComponentRegistry::Register<BarSlider>("BarSlider");
-}
-
 void BarSlider::Configure(const nlohmann::json& settings) {
     minValue = settings.value("min", 0.0f);
     maxValue = settings.value("max", 1.0f);

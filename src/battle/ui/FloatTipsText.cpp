@@ -3,16 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Time.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
-namespace {
-const bool registered = platform::ComponentRegistry::Register<FloatTipsText>("FloatTipsText");
-}
-
 void FloatTipsText::Configure(const nlohmann::json& settings) {
     duration = settings.value("duration", 1.0f);
     if (auto found = settings.find("offset"); found != settings.end())

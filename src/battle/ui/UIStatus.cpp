@@ -11,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/ValueText.h"
-#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -20,7 +19,6 @@
 namespace game {
 namespace {
 
-const bool registered = platform::ComponentRegistry::Register<UIStatus>("UIStatus");
 
 template <typename T>
 T* At(const platform::SceneObject& root, const std::string& path) {

@@ -1,0 +1,41 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/actor/AnimationStore.h"
+#include "battle/actor/HeroController.h"
+#include "battle/actor/MonsterController.h"
+#include "battle/fx/CombatFxStore.h"
+#include "battle/fx/FxConfig.h"
+#include "battle/fx/SceneFxStore.h"
+#include "battle/ui/BarSlider.h"
+#include "battle/ui/FloatTipsText.h"
+#include "battle/ui/UIStatus.h"
+#include "combat/Health.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/element/Enchanting.h"
+#include "combat/skill/SkillManager.h"
+#include "combat/unit/HeroUnit.h"
+#include "combat/unit/MonsterUnit.h"
+#include "platform/scene/ComponentRegistry.h"
+
+namespace game {
+
+void RegisterBattleComponents() {
+    using platform::ComponentRegistry;
+    ComponentRegistry::Register<AnimationStore>("AnimationStore");
+    ComponentRegistry::Register<HeroController>("HeroController");
+    ComponentRegistry::Register<MonsterController>("MonsterController");
+    ComponentRegistry::Register<Health>("Health");
+    ComponentRegistry::Register<Enchanting>("Enchanting");
+    ComponentRegistry::Register<AttachMonitor>("AttachMonitor");
+    ComponentRegistry::Register<HeroUnit>("HeroUnit");
+    ComponentRegistry::Register<MonsterUnit>("MonsterUnit");
+    ComponentRegistry::Register<SkillManager>("SkillManager");
+    ComponentRegistry::Register<CombatFxStore>("CombatFxStore");
+    ComponentRegistry::Register<SceneFxStore>("FxStore");
+    ComponentRegistry::Register<FxConfig>("FxConfig");
+    ComponentRegistry::Register<BarSlider>("BarSlider");
+    ComponentRegistry::Register<UIStatus>("UIStatus");
+    ComponentRegistry::Register<FloatTipsText>("FloatTipsText");
+}
+
+}  // namespace game

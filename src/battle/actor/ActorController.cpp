@@ -1,0 +1,633 @@
+#include "battle/actor/ActorController.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "battle/BattlePool.h"
+#include "battle/Scheduler.h"
+#include "battle/actor/AnimationStore.h"
+#include "battle/fx/CombatFxStore.h"
+#include "battle/fx/SceneFxStore.h"
+#include "battle/ports/AudioPort.h"
+#include "battle/ui/CanvasProjection.h"
+#include "battle/ui/FloatTipsService.h"
+#include "battle/ui/UIStatus.h"
+#include "combat/Health.h"
+#include "combat/Rounding.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/element/Attachment.h"
+#include "combat/element/Enchanting.h"
+#include "combat/records/ShieldVo.h"
+#include "combat/records/SkillVo.h"
+#include "combat/services/FxManager.h"
+#include "combat/skill/SkillManager.h"
+#include "combat/unit/Unit.h"
+#include "config/CombatConsts.h"
+#include "config/Consts.h"
+#include "config/FxConsts.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "config/tables/TableTypes.h"
+#include "framework/events/Messenger.h"
+#include "platform/assets/Template.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/ValueText.h"
+#include "platform/scene/SceneObject.h"
+
+namespace game {
+namespace {
+
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color White{1, 1, 1, 1};
+
+// The colour of a hit's numbers by its element; white (logged) for an element outside the table.
+Color ElementColor(game::ElementalType element) {
+    const auto index = static_cast<size_t>(element);
+    if (index < Consts::ElementalColors.size()) return Consts::ElementalColors[index];
+    platform::LogError("ElementalColors has no entry " + std::to_string(index));
+    return White;
+}
+
+SceneFxStore* Store(const std::shared_ptr<FxStore>& store) { return dynamic_cast<SceneFxStore*>(store.get()); }
+
+platform::Vector3 Plus(platform::Vector3 a, platform::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+
+void ShowTip(const platform::Vector3& position, int amount, const Color& color, float scale) {
+    if (auto* service = dynamic_cast<FloatTipsService*>(&CombatFloatTips::Instance()))
+        service->SpawnAndShow(position, std::to_string(amount), color, scale);
+    else
+        CombatFloatTips::Instance().SpawnAndShow(position, std::to_string(amount), color);
+}
+
+}  // namespace
+
+ActorController::ActorController() = default;
+ActorController::~ActorController() = default;
+
+std::shared_ptr<CombatUnitVo> ActorController::Record() const {
+    return AvatarUnit ? AvatarUnit->CombatUnitVo() : nullptr;
+}
+
+UIStatus* ActorController::GetUIStatus() const { return _uiStatus.Get(); }
+
+void ActorController::Configure(const nlohmann::json& settings) {
+    hitNormalizedTime = settings.value("hitNormalizedTime", 0.3f);
+    if (auto offset = settings.find("uiStatusOffset"); offset != settings.end())
+        uiStatusOffset = {offset->value("x", 0.0f), offset->value("y", 1.8f), offset->value("z", 0.0f)};
+    if (auto bar = settings.find("uiStatusTemplate"); bar != settings.end())
+        uiStatusTemplate = platform::Template::Parse(bar->dump(), "uiStatusTemplate", "UIStatus");
+}
+
+// The store comes before the actor on the model; the hit event joins the selected attack
+// transition once and fires on every later play of it.
+void ActorController::Awake() {
+    _animationStore = gameObject()->GetComponent<AnimationStore>();
+    combatFxStore = gameObject()->GetComponent<CombatFxStore>();
+    if (!_animationStore) return;
+    if (ClipTransitionPtr attack = _animationStore->Attack()) {
+        hitEvent = {hitNormalizedTime, [this] { OnHit(); }};
+        attack->events.push_back(hitEvent);
+        attack->endEvent = [this] { OnAttackEnd(); };
+    }
+}
+
+// The unit sits after the actor on the model (its own set-up looks the actor up), so the actor
+// binds to it on its first frame or at Init, whichever comes first.
+void ActorController::BindUnit() {
+    if (bound_) return;
+    if (!AvatarUnit) AvatarUnit = gameObject()->GetComponent<Unit>();
+    if (!AvatarUnit) return;
+    bound_ = true;
+    if (!AvatarUnit->Health) AvatarUnit->Health = gameObject()->GetComponent<game::Health>();
+    AvatarUnit->AnimationActionController = this;
+    tookDamageToken_ = AvatarUnit->OnTookDamage().Add(
+        [this](const DamageInfoPtr& info, ICombatUnit* other) { OnTookDamageProcess(info, other); });
+    healthGainedToken_ = AvatarUnit->OnHealthGained().Add([this](float amount) { OnHealthGained(amount); });
+    if (AvatarUnit->Health)
+        healthUpdatedToken_ = AvatarUnit->Health->OnHealthUpdated.Add([this](float value) { OnHealthUpdated(value); });
+}
+
+void ActorController::Unbind() {
+    if (!bound_ || !AvatarUnit || AvatarUnit->IsDestroyed()) return;
+    AvatarUnit->OnTookDamage().Remove(tookDamageToken_);
+    AvatarUnit->OnHealthGained().Remove(healthGainedToken_);
+    if (AvatarUnit->Health && !AvatarUnit->Health->IsDestroyed())
+        AvatarUnit->Health->OnHealthUpdated.Remove(healthUpdatedToken_);
+    bound_ = false;
+}
+
+void ActorController::OnEnable() {
+    _avatarState = AvatarState::Idle;
+    if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, FadeMode::FixedSpeed);
+}
+
+void ActorController::Start() {
+    BindUnit();
+    OnEnable();
+}
+
+void ActorController::OnDestroy() {
+    timers_.RemoveAll();
+    _actionScheduler.reset();
+    Unbind();
+}
+
+void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
+    BindUnit();
+    if (!AvatarUnit || !vo) {
+        platform::LogError("Init: " + gameObject()->Name() + " has no unit or no record");
+        return;
+    }
+    _avatarState = AvatarState::Idle;
+    if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, FadeMode::FixedSpeed);
+    AvatarUnit->InitCombatUnit(vo);
+    platform::Log("name: " + gameObject()->Name() + " health: " + std::to_string(vo->Health) +
+                  " flag: " + platform::ToText(vo->Health <= 0) + " _uiStatus: " +
+                  std::to_string(_uiStatus ? _uiStatus->gameObject()->InstanceId() : 0));
+    if (auto previous = attrBlock_.lock()) previous->OnAttrUpdated.Remove(attrToken_);
+    attrToken_ = vo->AvatarBaseVo->OnAttrUpdated.Add([this](AttrType type) { OnAttrUpdated(type); });
+    attrBlock_ = vo->AvatarBaseVo;
+    InitUIStatus();
+    ConfigShield();
+    InitCheckHealth();
+    if (vo->IsPlayer) {
+        ConfigWeaponPhysicalTrail();
+        ConfigWeaponTrail(vo->ElementalType);
+    }
+    AvatarUnit->InitDealDamageAbility();
+    AvatarUnit->InitOtherDamageAbility();
+    SkillManager* manager = gameObject()->GetOrAddComponent<SkillManager>();
+    manager->SetSkillFxStore(FxManager::Instance().FxConfig.skillFxStore);
+    manager->InitSkillDamageAbility();
+    skillManager = manager;
+}
+
+void ActorController::OnAttrUpdated(AttrType attrType) {
+    platform::Log("OnAttrUpdated: " + std::to_string(static_cast<int>(attrType)));
+    if (attrType != AttrType::AttackFrequency || !_actionScheduler) return;
+    _actionScheduler->UpdateScheduleInterval(1.0f / Record()->AttackFrequency());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animation
+
+ClipStatePtr ActorController::PlayIdle(float fadeDuration) {
+    _avatarState = AvatarState::Idle;
+    return _animationStore ? _animationStore->Play(_animationStore->Idle(), fadeDuration, FadeMode::FixedSpeed)
+                           : nullptr;
+}
+
+ClipStatePtr ActorController::PlayAttackClip(std::function<void()> onAttackEnd, std::function<void()> onHit) {
+    OnAttackEndCallback = std::move(onAttackEnd);
+    OnHitCallback = std::move(onHit);
+    _avatarState = AvatarState::Attack;
+    return _animationStore ? _animationStore->Play(_animationStore->Attack(), AttackFade, FadeMode::FromStart)
+                           : nullptr;
+}
+
+void ActorController::PlayAttack(std::function<void()> onEnd, std::function<void()> onHit) {
+    PlayAttackClip(std::move(onEnd), std::move(onHit));
+}
+
+ClipStatePtr ActorController::PlaySkillClip(int skillActionIndex) {
+    _avatarState = AvatarState::Skill;
+    ClipStatePtr state = _animationStore ? _animationStore->PlaySkill(skillActionIndex) : nullptr;
+    if (state)
+        state->OnEnd = [this] {
+            if (auto record = Record(); record && record->Health > 0) PlayIdle(AttackFade);
+        };
+    return state;
+}
+
+void ActorController::PlaySkill(int skillAnimationIndex) { PlaySkillClip(skillAnimationIndex); }
+
+ClipStatePtr ActorController::PlayDie() {
+    _avatarState = AvatarState::Death;
+    return _animationStore ? _animationStore->Play(_animationStore->Die()) : nullptr;
+}
+
+ClipStatePtr ActorController::PlayDizzy() {
+    _avatarState = AvatarState::Dizzy;
+    return _animationStore ? _animationStore->Play(_animationStore->Dizzy()) : nullptr;
+}
+
+void ActorController::OnAttackEnd() { PlayIdle(AttackFade); }
+
+void ActorController::OnHit() {
+    if (auto onHit = OnHitCallback) onHit();
+}
+
+void ActorController::OnAttackComplete() {
+    if (auto onEnd = OnAttackEndCallback) onEnd();
+}
+
+void ActorController::SwitchIdle() {
+    if (!_animationStore || _animationStore->IdleClipList.empty()) return;
+    const int count = static_cast<int>(_animationStore->IdleClipList.size());
+    currentIdleIndex %= count;
+    _animationStore->Play(_animationStore->IdleClipList[static_cast<size_t>(currentIdleIndex)], AttackFade,
+                          FadeMode::FixedSpeed);
+}
+
+void ActorController::StartupAutoSwitchIdle(float interval) {
+    platform::Log("StartupAutoSwitchIdle currentIdleIndex: " + std::to_string(currentIdleIndex) +
+                  " switchIdleTimer: " + std::to_string(switchIdleTimer));
+    if (switchIdleTimer > 0) return;
+    SwitchIdle();
+    switchIdleTimer = timers_.Repeat(interval, [this] {
+        ++currentIdleIndex;
+        SwitchIdle();
+    });
+}
+
+void ActorController::StopAutoSwitchIdle() { timers_.Remove(switchIdleTimer); }
+
+// ---------------------------------------------------------------------------------------------
+// Attack cadence
+
+void ActorController::ConfigActionScheduler(std::function<void()> onCombatActionSchedule) {
+    StopActionScheduler(true);
+    _OnCombatActionSchedule = std::move(onCombatActionSchedule);
+    const float frequency = Record() ? Record()->AttackFrequency() : 0;
+    _actionScheduler = std::make_unique<Scheduler>();
+    _actionScheduler->ScheduleInterval = 1.0f / frequency;
+    _actionScheduler->OnSchedule.Add([this] {
+        if (auto handler = _OnCombatActionSchedule) handler();
+    });
+    _actionScheduler->OnCondition.Add([this] { return OnActionSchedulerCondition(); });
+    platform::Log("ConfigActionScheduler name: " + gameObject()->Name() +
+                  " (float) 1.0f / AvatarUnit.CombatUnitVo.AttackFrequency" +
+                  platform::ToText(_actionScheduler->ScheduleInterval) +
+                  " AvatarUnit.CombatUnitVo.AttackFrequency: " + platform::ToText(frequency));
+}
+
+void ActorController::StartActionScheduler() {
+    if (_actionScheduler) _actionScheduler->Start();
+}
+
+void ActorController::PauseActionScheduler() {
+    if (_actionScheduler) _actionScheduler->Pause();
+}
+
+void ActorController::ResumeActionScheduler() {
+    if (!_actionScheduler) return;
+    _actionScheduler->Reset();
+    _actionScheduler->Resume();
+}
+
+void ActorController::UpdateScheduleInterval(float interval) {
+    if (_actionScheduler) _actionScheduler->UpdateScheduleInterval(interval);
+}
+
+void ActorController::StopActionScheduler(bool cleanup) {
+    if (!_actionScheduler) return;
+    _actionScheduler->Stop();
+    if (cleanup) _actionScheduler.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Effects, trails and the bar's place
+
+void ActorController::PlayAttackHitFx(platform::SceneObject* enemyBeAttackedSlot) {
+    if (combatFxStore) combatFxStore->PlayAttackHitFx(enemyBeAttackedSlot);
+}
+
+void ActorController::ConfigWeaponTrail(game::ElementalType elementalType) {
+    if (SceneFxStore* store = Store(FxManager::Instance().FxConfig.weaponTrailFxStore))
+        weaponTrailTemplate = store->GetFxTemplate(static_cast<int>(elementalType) + 1);
+}
+
+void ActorController::ConfigWeaponPhysicalTrail() {
+    if (weaponPhysicalTrailTemplate) return;
+    if (SceneFxStore* store = Store(FxManager::Instance().FxConfig.weaponTrailFxStore))
+        weaponPhysicalTrailTemplate = store->GetFxTemplate(1);
+}
+
+std::shared_ptr<FxItem> ActorController::GetWeaponTrailTemplate() const {
+    const bool elemental = AvatarUnit && AvatarUnit->attachMonitor && AvatarUnit->enchanting &&
+                           AvatarUnit->attachMonitor->CheckWillAttach(AvatarUnit->enchanting->data);
+    return elemental ? weaponTrailTemplate : weaponPhysicalTrailTemplate;
+}
+
+void ActorController::WeaponTrailSpawn() {
+    WeaponTrailDespawn();
+    std::shared_ptr<FxItem> entry = GetWeaponTrailTemplate();
+    if (!entry) return;
+    if (platform::SceneObject* instance = BattlePool::Spawn(entry->fxTemplate, gameObject(), true))
+        weaponTrailInst = instance->Handle();
+    if (!entry->audioName.empty())
+        if (AudioPort* audio = AudioPort::Get()) audio->PlayAudio(entry->audioName, false, 1);
+}
+
+void ActorController::WeaponTrailDespawn() {
+    if (auto* instance = weaponTrailInst.Get()) BattlePool::Despawn(instance);
+    weaponTrailInst = nullptr;
+}
+
+void ActorController::LateUpdate() { UpdateUIStatusPosition(); }
+
+void ActorController::UpdateUIStatusPosition() {
+    UIStatus* bar = _uiStatus.Get();
+    if (!bar) return;
+    bar->gameObject()->localPosition = CanvasProjection::ToCanvas(Plus(gameObject()->Position(), uiStatusOffset));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Combat events
+
+void ActorController::OnTookDamageProcess(const DamageInfoPtr& damageInfo, ICombatUnit*) {
+    if (!damageInfo) return;
+    const DamageInfo& info = *damageInfo;
+    platform::Log("OnTookDamageDisplay, name: " + gameObject()->Name() + " Damage: " + platform::ToText(info.Damage) +
+                  " damageInfo.DamageColor: " + std::to_string(static_cast<int>(info.DamageColor)) +
+                  " damageInfo.IsCritical: " + platform::ToText(info.IsCritical));
+    const Color color = ElementColor(info.ElementalType);
+    const float scale = info.IsCritical ? 2.0f : 1.0f;
+    const platform::Vector3 position = gameObject()->Position();
+    if (const int shield = std::abs(RoundHalfEvenToInt(info.AbsorbShield)); shield > 0)
+        ShowTip(position, shield, color, scale);
+    if (const int damage = std::abs(RoundHalfEvenToInt(info.Damage)); damage > 0)
+        ShowTip(position, damage, color, scale);
+    auto record = Record();
+    if (!record) return;
+    record->Angry();
+    ShowAnger();
+    UIStatus* bar = _uiStatus.Get();
+    if (info.AbsorbShield > 0 && bar && record->ShieldVo)
+        bar->UpdateShield(record->ShieldVo->Shield <= 0 ? 0 : record->ShieldVo->CurrentShield / record->ShieldVo->Shield);
+}
+
+void ActorController::OnHealthGained(float healAmount) {
+    platform::Log("OnHealthGained, healAmount: " + platform::ToText(healAmount));
+    CombatFloatTips::Instance().SpawnAndShow(gameObject()->Position(), platform::ToText(healAmount), Green);
+}
+
+void ActorController::OnHealthUpdated(float health) {
+    auto record = Record();
+    if (record) record->Health = static_cast<int>(health);
+    if (UIStatus* bar = _uiStatus.Get()) {
+        bar->UpdateHealth(AvatarUnit->Health->Precent());
+        if (record && record->ShieldVo &&
+            (record->ShieldVo->Shield <= 0 || record->ShieldVo->CurrentShield / record->ShieldVo->Shield <= 0))
+            CleanupShield();
+    }
+    if (AvatarUnit->Health->IsDead()) DeathSequence();
+}
+
+// Runs once: a dead actor stays dead (and silent) until Init or Rebirth makes it idle again.
+void ActorController::DeathSequence() {
+    if (_avatarState == AvatarState::Death) return;
+    StopDizzy();
+    Unfreeze();
+    PlayDie();
+    if (UIStatus* bar = _uiStatus.Get()) bar->Cleanup();
+    AvatarUnit->Cleanup();
+    StopActionScheduler(true);
+    CleanupShield();
+    StopAngerIncrease();
+    if (auto record = Record()) Messenger::Broadcast(CombatConsts::CombatUnitDeath, record);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Anger and skills
+
+void ActorController::ShowAnger() {
+    UIStatus* bar = _uiStatus.Get();
+    if (bar && Record()) bar->UpdateAnger(Record()->CurrentAnger);
+}
+
+void ActorController::StartupAngerIncrease() {
+    if (angerIncreaseTimer > 0) return;
+    angerIncreaseTimer = timers_.Repeat(AngerTickSeconds, [this] {
+        if (!AvatarUnit || AvatarUnit->Health->IsDead()) return;
+        auto record = Record();
+        record->CurrentAnger = std::min(record->CurrentAnger + AngerPerTick, record->MaxAnger());
+        ShowAnger();
+    });
+}
+
+void ActorController::StopAngerIncrease() { timers_.Remove(angerIncreaseTimer); }
+
+// The cost of the skill's level; -1 (logged) when the skill or its level row is missing.
+int ActorController::SkillCost(const std::shared_ptr<SkillVo>& skillVo) {
+    const auto& level = skillVo ? skillVo->SkillLevel() : nullptr;
+    if (level) return level->Cost;
+    platform::LogError("CastSkill: no level row for skill " + std::to_string(skillVo ? skillVo->Id : 0));
+    return -1;
+}
+
+bool ActorController::CheckEnoughAnger(const std::shared_ptr<SkillVo>& skillVo) const {
+    const int cost = SkillCost(skillVo);
+    return cost >= 0 && Record() && Record()->CurrentAnger >= cost;
+}
+
+bool ActorController::CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo) {
+    if (!skillManager) return false;
+    return CheckEnoughAnger(skillVo) && skillManager->CheckCastSkill(skillVo);
+}
+
+// The anger is paid only for a cast that started.
+bool ActorController::CastSkill(const std::shared_ptr<SkillVo>& skillVo) {
+    if (!CheckCastSkill(skillVo)) return false;
+    const auto& row = skillVo->SkillConfig();
+    platform::Log("CastSkill  skill id: " + std::to_string(skillVo->Id) + " name: " + (row ? row->Name : ""));
+    if (!skillManager->CastSkill(skillVo)) return false;
+    MinusAnger(SkillCost(skillVo));
+    return true;
+}
+
+void ActorController::MinusAnger(int costAnger) {
+    if (auto record = Record()) record->CurrentAnger -= costAnger;
+    ShowAnger();
+}
+
+void ActorController::StartupAutoUseSkill() {
+    auto record = Record();
+    if (!record || record->SkillUseInterval <= 0 || autoUseSkillTimer > 0 || record->SkillVos.empty()) return;
+    autoUseSkillTimer = timers_.Repeat(record->SkillUseInterval, [this, skills = record->SkillVos] {
+        auto current = Record();
+        if (!current || current->IsDead()) return StopAutoUseSkill();
+        CastSkill(skills[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(skills.size())))]);
+    });
+}
+
+void ActorController::StopAutoUseSkill() { timers_.Remove(autoUseSkillTimer); }
+
+void ActorController::CleanupSkillFxs() {
+    platform::Log("CleanupSkillFxs: " + std::to_string(skillManager != nullptr) + " name: " + gameObject()->Name());
+    if (skillManager) skillManager->CleanupSkillFxs();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Freeze and dizziness
+
+void ActorController::Freeze() {
+    if (!AvatarUnit || AvatarUnit->IsFreezing) return;
+    AvatarUnit->IsFreezing = true;
+    if (_actionScheduler) _actionScheduler->Pause();
+    if (_animationStore && _animationStore->AnimationPlayer()) _animationStore->AnimationPlayer()->Pause();
+    if (auto& store = FxManager::Instance().FxConfig.buffFxStore)
+        freezeFXInstatnceId = store->PlayFx(FxConsts::FreezeFxId, {0, 0.8f, 0.4f}, gameObject());
+}
+
+void ActorController::Unfreeze() {
+    if (!AvatarUnit || !AvatarUnit->IsFreezing) return;
+    AvatarUnit->IsFreezing = false;
+    ResumeActionScheduler();
+    if (_animationStore && _animationStore->AnimationPlayer()) _animationStore->AnimationPlayer()->Resume();
+    if (auto& store = FxManager::Instance().FxConfig.buffFxStore) store->StopFx(freezeFXInstatnceId);
+}
+
+void ActorController::StarDizzy() {
+    StopActionScheduler(false);
+    AvatarUnit->StarDizzy();
+    PlayDizzy();
+    const float seconds = Record() ? Record()->StarDebuffDizzyDuration() : 0;
+    timers_.After(seconds, [this] { StopDizzy(); });
+}
+
+void ActorController::StopDizzy() {
+    if (!AvatarUnit) return;
+    AvatarUnit->StopDizzy();
+    if (AvatarUnit->Health->IsDead()) return;
+    PlayIdle(AttackFade);
+    StartActionScheduler();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shield
+
+void ActorController::ConfigShield(int id, game::ElementalType elementalType, float attachUnit) {
+    auto record = Record();
+    if (!record) return;
+    if (!record->ShieldVo) record->ShieldVo = std::make_shared<ShieldVo>();
+    record->ShieldVo->SetData(id, elementalType, attachUnit, record->Shield());
+    ConfigShield();
+}
+
+void ActorController::ConfigShield() {
+    platform::Log("ConfigShield");
+    auto record = Record();
+    if (!record || record->Health <= 0) return;
+    const auto& shield = record->ShieldVo;
+    platform::Log("ConfigShield AvatarUnit.CombatUnitVo.CheckShieldEnabled() ShieldVo: " +
+                  (shield ? shield->ToString() : std::string()) + " name: " + gameObject()->Name());
+    if (!shield || shield->Id <= 0 || shield->Shield <= 0) return CleanupShield();
+    CleanupShield();
+    if (shield->CurrentShield / shield->Shield <= 0) return;
+    if (auto& store = FxManager::Instance().FxConfig.shieldFxStore) {
+        auto* scene = Store(store);
+        shieldFxId = scene ? scene->PlayFx(shield->Id, {}, {}, {FreezeFxScale, FreezeFxScale, FreezeFxScale}, gameObject())
+                           : store->PlayFx(shield->Id, gameObject());
+    }
+    platform::Log("shieldFxId: " + std::to_string(shieldFxId));
+    if (AvatarUnit->attachMonitor) AvatarUnit->attachMonitor->BeAttach(shield->AttachmentData, nullptr, false);
+    if (UIStatus* bar = _uiStatus.Get()) {
+        bar->SwitchSlideBar(true);
+        bar->UpdateShield(shield->CurrentShield / shield->Shield);
+    }
+}
+
+void ActorController::CleanupShield() {
+    if (UIStatus* bar = _uiStatus.Get()) bar->SwitchSlideBar(false);
+    if (shieldFxId <= 0) return;
+    auto record = Record();
+    if (record && record->ShieldVo && AvatarUnit->attachMonitor)
+        if (Attachment* aura = AvatarUnit->attachMonitor->attachment.Get())
+            aura->RemoveAttachmentData(record->ShieldVo->AttachmentData);
+    if (auto& store = FxManager::Instance().FxConfig.shieldFxStore) store->StopFx(shieldFxId);
+    shieldFxId = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bar, revival, clean-up
+
+float ActorController::HealthFill() const {
+    auto record = Record();
+    const int maximum = record ? record->MaxHealth() : 0;
+    if (maximum == 0) return 0;
+    return std::clamp(static_cast<float>(record->Health) / static_cast<float>(maximum), 0.0f, 1.0f);
+}
+
+void ActorController::InitUIStatus() {
+    if (!uiStatusTemplate) return;
+    UIStatus* bar = _uiStatus.Get();
+    if (!bar) {
+        platform::SceneObject* instance = BattlePool::Spawn(uiStatusTemplate, CanvasProjection::Canvas(), false);
+        bar = instance ? instance->GetComponent<UIStatus>() : nullptr;
+        if (!bar) return;
+        _uiStatus = platform::Weak<UIStatus>(bar);
+        platform::Log("name: " + gameObject()->Name() + " _uiStatus: " + std::to_string(instance->InstanceId()));
+    }
+    auto record = Record();
+    bar->Reset();
+    bar->UpdateHealth(HealthFill());
+    bar->ConfigAnger(static_cast<float>(record->MaxAnger()), record->CurrentAnger);
+    bar->SetStatusEnabled(true);
+    if (AttachMonitor* monitor = AvatarUnit->attachMonitor) {
+        monitor->OnAddAttachmentData.Remove(addAttachToken_);
+        monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
+        platform::Weak<UIStatus> weak(bar);
+        addAttachToken_ = monitor->OnAddAttachmentData.Add([weak](const AttachmentDataPtr& data) {
+            if (auto* target = weak.Get()) target->OnAddAttachmentData(data);
+        });
+        removeAttachToken_ = monitor->OnRemoveAttachmentData.Add([weak](const AttachmentDataPtr& data) {
+            if (auto* target = weak.Get()) target->OnRemoveAttachmentData(data);
+        });
+    }
+}
+
+void ActorController::InitCheckHealth() {
+    auto record = Record();
+    if (!record || record->Health > 0) return;
+    if (UIStatus* bar = _uiStatus.Get()) {
+        bar->UpdateHealth(0);
+        bar->SetStatusEnabled(false);
+    }
+    PlayDie();
+}
+
+void ActorController::Rebirth() {
+    AvatarUnit->Rebirth();
+    PlayIdle(AttackFade);
+    if (UIStatus* bar = _uiStatus.Get()) {
+        bar->SetStatusEnabled(true);
+        bar->UpdateHealth(HealthFill());
+    }
+    ConfigShield();
+}
+
+void ActorController::OnStarUpdated(int star) {
+    if (UIStatus* bar = _uiStatus.Get()) bar->UpdateLightStar(star);
+}
+
+void ActorController::ClearBar() {
+    UIStatus* bar = _uiStatus.Get();
+    if (!bar) return;
+    bar->Cleanup();
+    if (AttachMonitor* monitor = AvatarUnit->attachMonitor) {
+        monitor->OnAddAttachmentData.Remove(addAttachToken_);
+        monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
+    }
+    BattlePool::Despawn(bar->gameObject());
+    _uiStatus = nullptr;
+}
+
+void ActorController::Cleanup() {
+    StopDizzy();
+    Unfreeze();
+    AvatarUnit->Cleanup();
+    if (skillManager) skillManager->Cleanup();
+    if (auto block = attrBlock_.lock()) block->OnAttrUpdated.Remove(attrToken_);
+    attrBlock_.reset();
+    StopActionScheduler(true);
+    StopAutoUseSkill();
+    CleanupShield();
+    StopAngerIncrease();
+    ClearBar();
+    WeaponTrailDespawn();
+    timers_.RemoveAll();
+}
+
+}  // namespace game

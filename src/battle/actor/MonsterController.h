@@ -1,0 +1,9 @@
+#pragma once
+#include "battle/actor/ActorController.h"
+
+namespace game {
+
+// The actor of a monster model (the right side).
+class MonsterController : public ActorController {};
+
+}  // namespace game

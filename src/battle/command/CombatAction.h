@@ -1,0 +1,22 @@
+#pragma once
+#include <memory>
+
+#include "battle/command/Command.h"
+#include "platform/scene/Component.h"
+
+namespace game {
+
+class ActorController;
+class CombatTargetAssigner;
+
+// A command of one combatant against its targets. The caster is held weakly: a command left on
+// the stack after its actor is gone does nothing.
+class CombatAction : public Command {
+public:
+    using Command::Command;
+
+    platform::Weak<ActorController> Caster;
+    std::shared_ptr<game::CombatTargetAssigner> CombatTargetAssigner;
+};
+
+}  // namespace game
