@@ -70,6 +70,11 @@ void BattleHarness::Uninstall() {
 
 BattleHarness::Combatant& BattleHarness::AddHero(const RowPtr<HeroLevel>& row, int seat,
                                                  ElementalType element, float growFactor) {
+    return Spawn(HeroRecord(row, seat, element, growFactor), true);
+}
+
+std::shared_ptr<CombatUnitVo> BattleHarness::HeroRecord(const RowPtr<HeroLevel>& row, int seat,
+                                                        ElementalType element, float growFactor) {
     auto record = std::make_shared<CombatUnitVo>();
     record->Id = row->Id;
     record->Level = row->Lv;
@@ -86,11 +91,16 @@ BattleHarness::Combatant& BattleHarness::AddHero(const RowPtr<HeroLevel>& row, i
     base.AngerDelta = HeroAngerDelta;
     base.GrowFactor = growFactor;
     record->Health = record->MaxHealth();
-    return Spawn(record, true);
+    return record;
 }
 
 BattleHarness::Combatant& BattleHarness::AddMonster(const RowPtr<Monster>& monster,
                                                     const RowPtr<MonsterLevel>& level, int seat) {
+    return Spawn(MonsterRecord(monster, level, seat), false);
+}
+
+std::shared_ptr<CombatUnitVo> BattleHarness::MonsterRecord(const RowPtr<Monster>& monster,
+                                                           const RowPtr<MonsterLevel>& level, int seat) {
     constexpr float bonusFactor = 1;
     auto record = std::make_shared<CombatUnitVo>();
     record->Id = monster->Id;
@@ -118,7 +128,7 @@ BattleHarness::Combatant& BattleHarness::AddMonster(const RowPtr<Monster>& monst
             std::make_shared<ShieldVo>(monster->ShieldId, record->ElementalType, level->ShieldAttachUnit,
                                        static_cast<float>(level->Shield));
     record->Health = record->MaxHealth();
-    return Spawn(record, false);
+    return record;
 }
 
 BattleHarness::Combatant& BattleHarness::Spawn(std::shared_ptr<CombatUnitVo> record, bool heroSide) {

@@ -55,6 +55,12 @@ public:
     Combatant& AddHero(std::shared_ptr<CombatUnitVo> record) { return Spawn(std::move(record), true); }
     // A monster (right side) from its rows, as the battle's wave set-up does (bonus factor 1).
     Combatant& AddMonster(const RowPtr<Monster>& monster, const RowPtr<MonsterLevel>& level, int seat);
+    // The records the two builders make: a hero's from its level row, a monster's from its rows.
+    static std::shared_ptr<CombatUnitVo> HeroRecord(const RowPtr<HeroLevel>& row, int seat,
+                                                    ElementalType element = ElementalType::Physical,
+                                                    float growFactor = 1);
+    static std::shared_ptr<CombatUnitVo> MonsterRecord(const RowPtr<Monster>& monster,
+                                                       const RowPtr<MonsterLevel>& level, int seat);
     // Points the attacker's target assigner at one target.
     static void Target(Combatant& attacker, Combatant& target);
 
