@@ -8,11 +8,12 @@
 #include "combat/Health.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/ability/CombatTargetAssigner.h"
-#include "combat/services/FxManager.h"
+#include "combat/FxManager.h"
 #include "combat/unit/Unit.h"
 #include "config/ConfigManager.h"
 #include "config/tables/Tables.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "framework/events/Messenger.h"
 #include "platform/assets/Template.h"
@@ -56,11 +57,11 @@ void ActorWorld::SetUp() {
     eye->localPosition = {0, 0, -10};
     mainCamera = eye->AddComponent<platform::Camera>();
     canvas = NewObject("CombatCanvas");
-    BattleView::Connect(this);
-    AudioPort::Connect(&audio);
-    CombatController::Install(std::shared_ptr<CombatController>(this, [](CombatController*) {}));
+    Port<BattleView>::Install(std::shared_ptr<BattleView>(this, [](BattleView*) {}));
+    Port<AudioPort>::Install(std::shared_ptr<AudioPort>(&audio, [](AudioPort*) {}));
+    Port<CombatController>::Install(std::shared_ptr<CombatController>(this, [](CombatController*) {}));
     tips = std::make_shared<FloatTipsService>();
-    CombatFloatTips::Install(tips);
+    Port<CombatFloatTips>::Install(tips);
     tips->SetTemplate(LoadTemplate(FloatTipsService::TemplatePath));
     LoadTemplate("Prefabs/Combat/FxConfig")->Instantiate();
     Step();
@@ -68,10 +69,10 @@ void ActorWorld::SetUp() {
 
 void ActorWorld::TearDown() {
     CommandManager::Clear();
-    CombatFloatTips::Install(nullptr);
-    CombatController::Install(nullptr);
-    AudioPort::Connect(nullptr);
-    BattleView::Connect(nullptr);
+    Port<CombatFloatTips>::Uninstall();
+    Port<CombatController>::Uninstall();
+    Port<AudioPort>::Uninstall();
+    Port<BattleView>::Uninstall();
     platform::MainLoop::ResetWorld();
     BattlePool::Reset();
     FxManager::ResetInstance();

@@ -5,7 +5,8 @@
 
 #include "battle/ports/AudioPort.h"
 #include "battle/ports/BattleView.h"
-#include "combat/services/CombatController.h"
+#include "combat/element/AttachmentData.h"
+#include "combat/ports/CombatController.h"
 #include "platform/core/Vector.h"
 #include "support/CombatFixture.h"
 

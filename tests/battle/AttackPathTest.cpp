@@ -15,7 +15,7 @@
 #include "battle/ui/UIStatus.h"
 #include "combat/Health.h"
 #include "combat/attr/CombatUnitVo.h"
-#include "combat/services/FxManager.h"
+#include "combat/FxManager.h"
 #include "combat/unit/Unit.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"

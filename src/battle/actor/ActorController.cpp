@@ -20,7 +20,7 @@
 #include "combat/element/Enchanting.h"
 #include "combat/records/ShieldVo.h"
 #include "combat/records/SkillVo.h"
-#include "combat/services/FxManager.h"
+#include "combat/FxManager.h"
 #include "combat/skill/SkillManager.h"
 #include "combat/unit/Unit.h"
 #include "config/CombatConsts.h"
@@ -28,6 +28,7 @@
 #include "config/FxConsts.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "config/tables/TableTypes.h"
+#include "framework/core/Port.h"
 #include "framework/events/Messenger.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Log.h"
@@ -54,10 +55,11 @@ SceneFxStore* Store(const std::shared_ptr<FxStore>& store) { return dynamic_cast
 platform::Vector3 Plus(platform::Vector3 a, platform::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 void ShowTip(const platform::Vector3& position, int amount, const Color& color, float scale) {
-    if (auto* service = dynamic_cast<FloatTipsService*>(&CombatFloatTips::Instance()))
+    CombatFloatTips* tips = Port<CombatFloatTips>::Installed();
+    if (auto* service = dynamic_cast<FloatTipsService*>(tips))
         service->SpawnAndShow(position, std::to_string(amount), color, scale);
-    else
-        CombatFloatTips::Instance().SpawnAndShow(position, std::to_string(amount), color);
+    else if (tips)
+        tips->SpawnAndShow(position, std::to_string(amount), color);
 }
 
 }  // namespace
@@ -317,7 +319,7 @@ void ActorController::WeaponTrailSpawn() {
     if (platform::SceneObject* instance = BattlePool::Spawn(entry->fxTemplate, gameObject(), true))
         weaponTrailInst = instance->Handle();
     if (!entry->audioName.empty())
-        if (AudioPort* audio = AudioPort::Get()) audio->PlayAudio(entry->audioName, false, 1);
+        AudioPort::PlayOnce(entry->audioName);
 }
 
 void ActorController::WeaponTrailDespawn() {
@@ -360,7 +362,8 @@ void ActorController::OnTookDamageProcess(const DamageInfoPtr& damageInfo, IComb
 
 void ActorController::OnHealthGained(float healAmount) {
     platform::Log("OnHealthGained, healAmount: " + platform::ToText(healAmount));
-    CombatFloatTips::Instance().SpawnAndShow(gameObject()->Position(), platform::ToText(healAmount), Green);
+    if (auto* tips = Port<CombatFloatTips>::Installed())
+        tips->SpawnAndShow(gameObject()->Position(), platform::ToText(healAmount), Green);
 }
 
 void ActorController::OnHealthUpdated(float health) {

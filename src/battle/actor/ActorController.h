@@ -8,7 +8,7 @@
 #include "battle/actor/ClipTransition.h"
 #include "combat/DamageInfo.h"
 #include "combat/element/AttachmentData.h"
-#include "combat/services/AnimationActionController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "config/GameEnums.h"
 #include "framework/events/Messenger.h"
 #include "platform/core/Vector.h"

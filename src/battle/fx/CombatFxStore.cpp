@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "combat/services/FxManager.h"
+#include "combat/FxManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {

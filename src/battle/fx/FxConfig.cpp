@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/fx/SceneFxStore.h"
-#include "combat/services/FxManager.h"
+#include "combat/FxManager.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {

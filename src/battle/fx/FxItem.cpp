@@ -47,7 +47,7 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
     platform::Log("Play FX id: " + std::to_string(id) + " name: " + name + " audioName: " + audioName);
     if (!audioName.empty()) {
         platform::Log("PlayAudio");
-        if (AudioPort* audio = AudioPort::Get()) audio->PlayAudio(audioName, false, 1);
+        AudioPort::PlayOnce(audioName);
     }
     if (!autoDespawn) return;
     const float duration = SceneObjectEx::GetParticleDuration(instance, true, false, false);

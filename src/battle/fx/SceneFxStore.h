@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/fx/FxItem.h"
-#include "combat/services/FxStore.h"
+#include "combat/ports/FxStore.h"
 #include "platform/scene/Component.h"
 
 namespace game {

@@ -7,8 +7,9 @@ class SceneObject;
 
 namespace game {
 
-// Where the battle shows its texts and bars, supplied by the shell's UI configuration: the main
-// camera, the UI camera and the combat canvas. Without one connected nothing is placed on a canvas.
+// Where the battle shows its texts and bars, supplied by the shell's UI configuration through
+// Port<BattleView>: the main camera, the UI camera and the combat canvas. While none is installed
+// texts and bars stand at the canvas centre.
 class BattleView {
 public:
     virtual ~BattleView() = default;
@@ -16,14 +17,6 @@ public:
     virtual platform::Camera* UICamera() = 0;
     virtual platform::SceneObject* CombatCanvas() = 0;
 
-    static void Connect(BattleView* view) { Connected() = view; }
-    static BattleView* Get() { return Connected(); }
-
-private:
-    static BattleView*& Connected() {
-        static BattleView* view = nullptr;
-        return view;
-    }
 };
 
 }  // namespace game

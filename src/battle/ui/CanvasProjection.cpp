@@ -1,18 +1,19 @@
 #include "battle/ui/CanvasProjection.h"
 
 #include "battle/ports/BattleView.h"
+#include "framework/core/Port.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Screen.h"
 
 namespace game {
 
 platform::SceneObject* CanvasProjection::Canvas() {
-    BattleView* view = BattleView::Get();
+    BattleView* view = Port<BattleView>::Installed();
     return view ? view->CombatCanvas() : nullptr;
 }
 
 platform::Vector3 CanvasProjection::ToCanvas(const platform::Vector3& worldPos) {
-    BattleView* view = BattleView::Get();
+    BattleView* view = Port<BattleView>::Installed();
     platform::Camera* camera = view ? view->MainCamera() : nullptr;
     if (!camera) return {};
     const platform::Vector3 screen = camera->WorldToScreenPoint(worldPos);

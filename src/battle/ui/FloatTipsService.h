@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "battle/OwnedTimers.h"
-#include "combat/services/CombatFloatTips.h"
+#include "combat/ports/CombatFloatTips.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 
