@@ -17,6 +17,7 @@
 #include "framework/core/TimerManager.h"
 #include "framework/events/Messenger.h"
 #include "platform/assets/Template.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Screen.h"
@@ -68,6 +69,7 @@ void ActorWorld::SetUp() {
 }
 
 void ActorWorld::TearDown() {
+    Run(0.1f);  // loads under way (sprites of element icons) finish before the world goes
     CommandManager::Clear();
     Port<CombatFloatTips>::Uninstall();
     Port<CombatController>::Uninstall();
@@ -125,6 +127,18 @@ ActorController* ActorWorld::SpawnMonster(int monsterId, int level, platform::Ve
 
 void ActorWorld::Target(ActorController* attacker, ActorController* target) {
     attacker->AvatarUnit->CombatTargetAssigner->Targets = {target->AvatarUnit};
+}
+
+void ActorWorld::SpawnDuel() {
+    hero = SpawnHero(1, {-2, 0, 0});
+    monster = SpawnMonster(1001, 1, {2, 0, 0});
+    Target(hero, monster);
+    Target(monster, hero);
+    ScriptPlainHits();
+}
+
+void ActorWorld::ScriptPlainHits(int count) {
+    for (int i = 0; i < count; ++i) platform::Random::ScriptValues({0.99f});
 }
 
 namespace {

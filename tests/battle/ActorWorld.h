@@ -50,6 +50,11 @@ protected:
     ActorController* Spawn(const std::string& modelPath, std::shared_ptr<CombatUnitVo> record,
                            platform::Vector3 at, bool heroSide);
     static void Target(ActorController* attacker, ActorController* target);
+    // A hero at (-2, 0, 0) and monster 1001 at (2, 0, 0), at level 1, aiming at each other, with
+    // plain hits scripted.
+    void SpawnDuel();
+    // Draws that give no critical hit, dodge or counter, for `count` draws.
+    static void ScriptPlainHits(int count = 60);
     std::shared_ptr<const platform::Template> LoadTemplate(const std::string& path);
 
     // BattleView.
@@ -71,6 +76,8 @@ protected:
     std::shared_ptr<FloatTipsService> tips;
     RecordingAudio audio;
     std::vector<ActorController*> heroes, monsters;
+    ActorController* hero = nullptr;
+    ActorController* monster = nullptr;
 
 private:
     std::vector<AnimationActionController*> leftActors_, rightActors_;

@@ -42,14 +42,9 @@ class AttackPathTest : public ActorWorld {
 protected:
     void SetUp() override {
         ActorWorld::SetUp();
-        hero = SpawnHero(1, {-2, 0, 0});
-        monster = SpawnMonster(1001, 1, {2, 0, 0});
+        SpawnDuel();
         driver = NewObject("CombatStage")->AddComponent<BoostDriver>();
         driver->boost.Startup();
-        Target(hero, monster);
-        Target(monster, hero);
-        // No critical, dodge or counter in any draw.
-        platform::Random::ScriptValues({0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f, 0.99f});
     }
 
     // The stage's schedule handler: an attack command for the actor on every call.
@@ -65,8 +60,6 @@ protected:
     }
 
     BoostDriver* driver = nullptr;
-    ActorController* hero = nullptr;
-    ActorController* monster = nullptr;
     int pushes = 0;
     int posts = 0;
 };

@@ -74,8 +74,6 @@ void UIStatus::Bind() {
     elementalList = AllAt<platform::Image>(root, slotPaths_);
 }
 
-void UIStatus::Start() { Reset(); }
-
 void UIStatus::Reset() {
     Bind();
     fades_.clear();

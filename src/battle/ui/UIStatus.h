@@ -43,7 +43,6 @@ public:
     static constexpr float FadeOutSeconds = 0.5f;
     static constexpr float IconSpacing = 50;
 
-    void Start() override;
     void Update() override;
     // Settings: child paths of "hpSlider", "shieldSlider", "skillSlider", "txtAnger", and lists of
     // child paths "starGrayList", "starLightList", "elementalList".
