@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/ActorWorld.h"
+#include "battle/BattleWorld.h"
 #include "battle/actor/ActorController.h"
 #include "battle/command/StarAction.h"
 #include "combat/ability/CombatTargetAssigner.h"
@@ -62,7 +62,7 @@ TEST_F(CombatTestDriverTest, AClickAttacksThenTheMonsterStarsAndAttacksOnRealTim
     platform::Time::SetTimeScale(1);
     Run(0.07f);  // applied as a plain command: its callbacks only, no star spent
     EXPECT_TRUE(CommandManager::Commands().empty());
-    EXPECT_EQ(monster->AvatarUnit->CostStar, 0);
+    EXPECT_EQ(monster->GetUnit()->CostStar, 0);
     EXPECT_EQ(monster->AvatarState(), AvatarState::Idle);
     Run(1.1f);
     EXPECT_EQ(monster->AvatarState(), AvatarState::Attack);
@@ -71,10 +71,10 @@ TEST_F(CombatTestDriverTest, AClickAttacksThenTheMonsterStarsAndAttacksOnRealTim
 
 TEST_F(CombatTestDriverTest, KeyOneRebuildsTheHeroUnitsDamageAbility) {
     Driver(true);
-    const auto before = hero->AvatarUnit->attackDamageAbility;
+    const auto before = hero->GetUnit()->attackDamageAbility;
     platform::Input::Press(platform::KeyCode::Alpha1);
     Step();
-    EXPECT_NE(hero->AvatarUnit->attackDamageAbility, before);
+    EXPECT_NE(hero->GetUnit()->attackDamageAbility, before);
 }
 
 TEST_F(CombatTestDriverTest, WithoutUnitsItRunsItsProcessorAndIgnoresClicks) {

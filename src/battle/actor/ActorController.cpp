@@ -68,7 +68,7 @@ ActorController::ActorController() = default;
 ActorController::~ActorController() = default;
 
 std::shared_ptr<CombatUnitVo> ActorController::Record() const {
-    return AvatarUnit ? AvatarUnit->CombatUnitVo() : nullptr;
+    return unit_ ? unit_->CombatUnitVo() : nullptr;
 }
 
 UIStatus* ActorController::GetUIStatus() const { return _uiStatus.Get(); }
@@ -98,24 +98,25 @@ void ActorController::Awake() {
 // binds to it on its first frame or at Init, whichever comes first.
 void ActorController::BindUnit() {
     if (bound_) return;
-    if (!AvatarUnit) AvatarUnit = gameObject()->GetComponent<Unit>();
-    if (!AvatarUnit) return;
+    if (!unit_) unit_ = gameObject()->GetComponent<Unit>();
+    if (!unit_) return;
+    AvatarUnit = unit_;
     bound_ = true;
-    if (!AvatarUnit->Health) AvatarUnit->Health = gameObject()->GetComponent<game::Health>();
-    AvatarUnit->AnimationActionController = this;
-    tookDamageToken_ = AvatarUnit->OnTookDamage().Add(
+    if (!unit_->Health) unit_->Health = gameObject()->GetComponent<game::Health>();
+    unit_->AnimationActionController = this;
+    tookDamageToken_ = unit_->OnTookDamage().Add(
         [this](const DamageInfoPtr& info, ICombatUnit* other) { OnTookDamageProcess(info, other); });
-    healthGainedToken_ = AvatarUnit->OnHealthGained().Add([this](float amount) { OnHealthGained(amount); });
-    if (AvatarUnit->Health)
-        healthUpdatedToken_ = AvatarUnit->Health->OnHealthUpdated.Add([this](float value) { OnHealthUpdated(value); });
+    healthGainedToken_ = unit_->OnHealthGained().Add([this](float amount) { OnHealthGained(amount); });
+    if (unit_->Health)
+        healthUpdatedToken_ = unit_->Health->OnHealthUpdated.Add([this](float value) { OnHealthUpdated(value); });
 }
 
 void ActorController::Unbind() {
-    if (!bound_ || !AvatarUnit || AvatarUnit->IsDestroyed()) return;
-    AvatarUnit->OnTookDamage().Remove(tookDamageToken_);
-    AvatarUnit->OnHealthGained().Remove(healthGainedToken_);
-    if (AvatarUnit->Health && !AvatarUnit->Health->IsDestroyed())
-        AvatarUnit->Health->OnHealthUpdated.Remove(healthUpdatedToken_);
+    if (!bound_ || !unit_ || unit_->IsDestroyed()) return;
+    unit_->OnTookDamage().Remove(tookDamageToken_);
+    unit_->OnHealthGained().Remove(healthGainedToken_);
+    if (unit_->Health && !unit_->Health->IsDestroyed())
+        unit_->Health->OnHealthUpdated.Remove(healthUpdatedToken_);
     bound_ = false;
 }
 
@@ -137,13 +138,13 @@ void ActorController::OnDestroy() {
 
 void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
     BindUnit();
-    if (!AvatarUnit || !vo) {
+    if (!unit_ || !vo) {
         platform::LogError("Init: " + gameObject()->Name() + " has no unit or no record");
         return;
     }
     _avatarState = AvatarState::Idle;
     if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, FadeMode::FixedSpeed);
-    AvatarUnit->InitCombatUnit(vo);
+    unit_->InitCombatUnit(vo);
     platform::Log("name: " + gameObject()->Name() + " health: " + std::to_string(vo->Health) +
                   " flag: " + platform::ToText(vo->Health <= 0) + " _uiStatus: " +
                   std::to_string(_uiStatus ? _uiStatus->gameObject()->InstanceId() : 0));
@@ -157,8 +158,8 @@ void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
         ConfigWeaponPhysicalTrail();
         ConfigWeaponTrail(vo->ElementalType);
     }
-    AvatarUnit->InitDealDamageAbility();
-    AvatarUnit->InitOtherDamageAbility();
+    unit_->InitDealDamageAbility();
+    unit_->InitOtherDamageAbility();
     SkillManager* manager = gameObject()->GetOrAddComponent<SkillManager>();
     manager->SetSkillFxStore(FxManager::Instance().FxConfig.skillFxStore);
     manager->InitSkillDamageAbility();
@@ -307,8 +308,8 @@ void ActorController::ConfigWeaponPhysicalTrail() {
 }
 
 std::shared_ptr<FxItem> ActorController::GetWeaponTrailTemplate() const {
-    const bool elemental = AvatarUnit && AvatarUnit->attachMonitor && AvatarUnit->enchanting &&
-                           AvatarUnit->attachMonitor->CheckWillAttach(AvatarUnit->enchanting->data);
+    const bool elemental = unit_ && unit_->attachMonitor && unit_->enchanting &&
+                           unit_->attachMonitor->CheckWillAttach(unit_->enchanting->data);
     return elemental ? weaponTrailTemplate : weaponPhysicalTrailTemplate;
 }
 
@@ -370,12 +371,12 @@ void ActorController::OnHealthUpdated(float health) {
     auto record = Record();
     if (record) record->Health = static_cast<int>(health);
     if (UIStatus* bar = _uiStatus.Get()) {
-        bar->UpdateHealth(AvatarUnit->Health->Precent());
+        bar->UpdateHealth(unit_->Health->Precent());
         if (record && record->ShieldVo &&
             (record->ShieldVo->Shield <= 0 || record->ShieldVo->CurrentShield / record->ShieldVo->Shield <= 0))
             CleanupShield();
     }
-    if (AvatarUnit->Health->IsDead()) DeathSequence();
+    if (unit_->Health->IsDead()) DeathSequence();
 }
 
 // Runs once: a dead actor stays dead (and silent) until Init or Rebirth makes it idle again.
@@ -385,7 +386,7 @@ void ActorController::DeathSequence() {
     Unfreeze();
     PlayDie();
     if (UIStatus* bar = _uiStatus.Get()) bar->Cleanup();
-    AvatarUnit->Cleanup();
+    unit_->Cleanup();
     StopActionScheduler(true);
     CleanupShield();
     StopAngerIncrease();
@@ -403,7 +404,7 @@ void ActorController::ShowAnger() {
 void ActorController::StartupAngerIncrease() {
     if (angerIncreaseTimer > 0) return;
     angerIncreaseTimer = timers_.Repeat(AngerTickSeconds, [this] {
-        if (!AvatarUnit || AvatarUnit->Health->IsDead()) return;
+        if (!unit_ || unit_->Health->IsDead()) return;
         auto record = Record();
         record->CurrentAnger = std::min(record->CurrentAnger + AngerPerTick, record->MaxAnger());
         ShowAnger();
@@ -466,8 +467,8 @@ void ActorController::CleanupSkillFxs() {
 // Freeze and dizziness
 
 void ActorController::Freeze() {
-    if (!AvatarUnit || AvatarUnit->IsFreezing) return;
-    AvatarUnit->IsFreezing = true;
+    if (!unit_ || unit_->IsFreezing) return;
+    unit_->IsFreezing = true;
     if (_actionScheduler) _actionScheduler->Pause();
     if (_animationStore && _animationStore->AnimationPlayer()) _animationStore->AnimationPlayer()->Pause();
     if (auto& store = FxManager::Instance().FxConfig.buffFxStore)
@@ -475,8 +476,8 @@ void ActorController::Freeze() {
 }
 
 void ActorController::Unfreeze() {
-    if (!AvatarUnit || !AvatarUnit->IsFreezing) return;
-    AvatarUnit->IsFreezing = false;
+    if (!unit_ || !unit_->IsFreezing) return;
+    unit_->IsFreezing = false;
     ResumeActionScheduler();
     if (_animationStore && _animationStore->AnimationPlayer()) _animationStore->AnimationPlayer()->Resume();
     if (auto& store = FxManager::Instance().FxConfig.buffFxStore) store->StopFx(freezeFXInstatnceId);
@@ -484,16 +485,16 @@ void ActorController::Unfreeze() {
 
 void ActorController::StarDizzy() {
     StopActionScheduler(false);
-    AvatarUnit->StarDizzy();
+    unit_->StarDizzy();
     PlayDizzy();
     const float seconds = Record() ? Record()->StarDebuffDizzyDuration() : 0;
     timers_.After(seconds, [this] { StopDizzy(); });
 }
 
 void ActorController::StopDizzy() {
-    if (!AvatarUnit) return;
-    AvatarUnit->StopDizzy();
-    if (AvatarUnit->Health->IsDead()) return;
+    if (!unit_) return;
+    unit_->StopDizzy();
+    if (unit_->Health->IsDead()) return;
     PlayIdle(AttackFade);
     StartActionScheduler();
 }
@@ -525,7 +526,7 @@ void ActorController::ConfigShield() {
                            : store->PlayFx(shield->Id, gameObject());
     }
     platform::Log("shieldFxId: " + std::to_string(shieldFxId));
-    if (AvatarUnit->attachMonitor) AvatarUnit->attachMonitor->BeAttach(shield->AttachmentData, nullptr, false);
+    if (unit_->attachMonitor) unit_->attachMonitor->BeAttach(shield->AttachmentData, nullptr, false);
     if (UIStatus* bar = _uiStatus.Get()) {
         bar->SwitchSlideBar(true);
         bar->UpdateShield(shield->CurrentShield / shield->Shield);
@@ -536,8 +537,8 @@ void ActorController::CleanupShield() {
     if (UIStatus* bar = _uiStatus.Get()) bar->SwitchSlideBar(false);
     if (shieldFxId <= 0) return;
     auto record = Record();
-    if (record && record->ShieldVo && AvatarUnit->attachMonitor)
-        if (Attachment* aura = AvatarUnit->attachMonitor->attachment.Get())
+    if (record && record->ShieldVo && unit_->attachMonitor)
+        if (Attachment* aura = unit_->attachMonitor->attachment.Get())
             aura->RemoveAttachmentData(record->ShieldVo->AttachmentData);
     if (auto& store = FxManager::Instance().FxConfig.shieldFxStore) store->StopFx(shieldFxId);
     shieldFxId = 0;
@@ -568,7 +569,7 @@ void ActorController::InitUIStatus() {
     bar->UpdateHealth(HealthFill());
     bar->ConfigAnger(static_cast<float>(record->MaxAnger()), record->CurrentAnger);
     bar->SetStatusEnabled(true);
-    if (AttachMonitor* monitor = AvatarUnit->attachMonitor) {
+    if (AttachMonitor* monitor = unit_->attachMonitor) {
         monitor->OnAddAttachmentData.Remove(addAttachToken_);
         monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
         platform::Weak<UIStatus> weak(bar);
@@ -592,7 +593,7 @@ void ActorController::InitCheckHealth() {
 }
 
 void ActorController::Rebirth() {
-    AvatarUnit->Rebirth();
+    unit_->Rebirth();
     PlayIdle(AttackFade);
     if (UIStatus* bar = _uiStatus.Get()) {
         bar->SetStatusEnabled(true);
@@ -609,7 +610,7 @@ void ActorController::ClearBar() {
     UIStatus* bar = _uiStatus.Get();
     if (!bar) return;
     bar->Cleanup();
-    if (AttachMonitor* monitor = AvatarUnit->attachMonitor) {
+    if (AttachMonitor* monitor = unit_->attachMonitor) {
         monitor->OnAddAttachmentData.Remove(addAttachToken_);
         monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
     }
@@ -620,7 +621,7 @@ void ActorController::ClearBar() {
 void ActorController::Cleanup() {
     StopDizzy();
     Unfreeze();
-    AvatarUnit->Cleanup();
+    unit_->Cleanup();
     if (skillManager) skillManager->Cleanup();
     if (auto block = attrBlock_.lock()) block->OnAttrUpdated.Remove(attrToken_);
     attrBlock_.reset();

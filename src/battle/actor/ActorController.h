@@ -7,7 +7,7 @@
 #include "battle/actor/AvatarState.h"
 #include "battle/actor/ClipTransition.h"
 #include "combat/DamageInfo.h"
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "combat/ports/AnimationActionController.h"
 #include "config/GameEnums.h"
 #include "framework/events/Messenger.h"
@@ -27,6 +27,7 @@ class FxItem;
 class ICombatUnit;
 class Scheduler;
 class UIStatus;
+class Unit;
 
 // The battle's side of a combatant's actor (the combat model knows it as its
 // AnimationActionController): binds the unit to its record, plays the model's clips and keeps the
@@ -73,6 +74,8 @@ public:
     Scheduler* ActionScheduler() const { return _actionScheduler.get(); }
     UIStatus* GetUIStatus() const;
     std::shared_ptr<CombatUnitVo> Record() const;
+    // The combat unit on the model (AvatarUnit as the battle sees it).
+    Unit* GetUnit() const { return unit_; }
 
     // Hooks.
     void Awake() override;
@@ -163,6 +166,7 @@ private:
     static int SkillCost(const std::shared_ptr<SkillVo>& skillVo);
 
     AnimationStore* _animationStore = nullptr;
+    Unit* unit_ = nullptr;
     platform::Weak<UIStatus> _uiStatus;
     std::unique_ptr<Scheduler> _actionScheduler;
     game::AvatarState _avatarState = AvatarState::Idle;

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 bool IsDead(ActorController* caster) {
-    return !caster || !caster->AvatarUnit || !caster->AvatarUnit->Health || caster->AvatarUnit->Health->IsDead();
+    return !caster || !caster->GetUnit() || !caster->GetUnit()->Health || caster->GetUnit()->Health->IsDead();
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ platform::Task<void> AttackAction::ApplyAsync() {
 void AttackAction::ApplyPrepare() {
     InvokeIfSet(OnActionPrepare);
     ActorController* caster = Caster.Get();
-    if (caster && caster->AvatarUnit && caster->AvatarUnit->IsStarBuffTriggered) caster->AvatarUnit->RemoveStarBuff();
+    if (caster && caster->GetUnit() && caster->GetUnit()->IsStarBuffTriggered) caster->GetUnit()->RemoveStarBuff();
 }
 
 void AttackAction::ApplyPost() { InvokeIfSet(OnActionPost); }
@@ -51,8 +51,8 @@ void AttackAction::OnAttackEnd() {
 
 void AttackAction::OnHit() {
     ActorController* caster = Caster.Get();
-    if (!caster || !caster->AvatarUnit || !CombatTargetAssigner) return;
-    Unit* unit = caster->AvatarUnit;
+    Unit* unit = caster ? caster->GetUnit() : nullptr;
+    if (!unit || !CombatTargetAssigner) return;
     const bool monster = dynamic_cast<MonsterController*>(caster) != nullptr;
     bool clashed = false;
     // A copy: a hit can kill a target and change the list.

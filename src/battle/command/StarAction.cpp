@@ -11,7 +11,7 @@ namespace game {
 void StarAction::ApplyStar() {
     ApplyPrepare();
     ActorController* caster = Caster.Get();
-    if (caster && caster->AvatarUnit) caster->AvatarUnit->AddStarBuff(CostStar);
+    if (caster && caster->GetUnit()) caster->GetUnit()->AddStarBuff(CostStar);
     platform::Time::SetTimeScale(0);
     platform::Scheduler::After(platform::Time::DeltaTime(), true, [] {
         platform::Time::SetTimeScale(HitStopScale);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/BattlePool.h"
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "config/GameEnums.h"
 #include "platform/scene/Component.h"
 

@@ -1,4 +1,4 @@
-#include "battle/ActorWorld.h"
+#include "battle/BattleWorld.h"
 
 #include "battle/BattleComponents.h"
 #include "battle/BattlePool.h"
@@ -6,6 +6,7 @@
 #include "battle/command/CommandManager.h"
 #include "battle/ui/FloatTipsService.h"
 #include "combat/Health.h"
+#include "combat/gauge/ElementalConfig.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/FxManager.h"
@@ -38,8 +39,7 @@ public:
 
 }  // namespace
 
-void ActorWorld::SetUp() {
-    CombatFixture::SetUp();
+void BattleWorld::Open() {
     platform::Screen::Reset();
     RegisterBattleComponents();
     BattlePool::Reset();
@@ -52,12 +52,12 @@ void ActorWorld::SetUp() {
     AssetManager::ResetInstance();
     FxManager::ResetInstance();
 
-    NewObject("[App]")->AddComponent<TimerPump>();
-    SceneElementalConfig();
-    auto* eye = NewObject("MainCamera");
+    platform::SceneObject::Create("[App]")->AddComponent<TimerPump>();
+    platform::SceneObject::Create("ElementalConfig")->AddComponent<ElementalConfig>()->LoadSceneData();
+    auto* eye = platform::SceneObject::Create("MainCamera");
     eye->localPosition = {0, 0, -10};
     mainCamera = eye->AddComponent<platform::Camera>();
-    canvas = NewObject("CombatCanvas");
+    canvas = platform::SceneObject::Create("CombatCanvas");
     Port<BattleView>::Install(std::shared_ptr<BattleView>(this, [](BattleView*) {}));
     Port<AudioPort>::Install(std::shared_ptr<AudioPort>(&audio, [](AudioPort*) {}));
     Port<CombatController>::Install(std::shared_ptr<CombatController>(this, [](CombatController*) {}));
@@ -68,7 +68,7 @@ void ActorWorld::SetUp() {
     Step();
 }
 
-void ActorWorld::TearDown() {
+void BattleWorld::Close() {
     Run(0.1f);  // loads under way (sprites of element icons) finish before the world goes
     CommandManager::Clear();
     Port<CombatFloatTips>::Uninstall();
@@ -81,16 +81,15 @@ void ActorWorld::TearDown() {
     Messenger::Cleanup();
     AssetManager::useAssetBundle = false;
     AssetManager::ResetInstance();
-    CombatFixture::TearDown();
 }
 
-void ActorWorld::Step(float dt) { platform::MainLoop::Step(dt); }
+void BattleWorld::Step(float dt) { platform::MainLoop::Step(dt); }
 
-void ActorWorld::Run(float seconds, float dt) {
+void BattleWorld::Run(float seconds, float dt) {
     for (float t = 0; t < seconds; t += dt) Step(dt);
 }
 
-std::shared_ptr<const platform::Template> ActorWorld::LoadTemplate(const std::string& path) {
+std::shared_ptr<const platform::Template> BattleWorld::LoadTemplate(const std::string& path) {
     auto task = AssetManager::Instance().GetTemplate(path);
     platform::MainLoop::RunUntilDone(task, 100);
     auto loaded = task.IsDone() ? task.Result() : nullptr;
@@ -98,9 +97,9 @@ std::shared_ptr<const platform::Template> ActorWorld::LoadTemplate(const std::st
     return loaded;
 }
 
-ActorController* ActorWorld::Spawn(const std::string& modelPath, std::shared_ptr<CombatUnitVo> record,
+ActorController* BattleWorld::Spawn(const std::string& modelPath, std::shared_ptr<CombatUnitVo> record,
                                    platform::Vector3 at, bool heroSide) {
-    auto* seat = NewObject((heroSide ? "hero seat " : "monster seat ") + std::to_string(record->Seat));
+    auto* seat = platform::SceneObject::Create((heroSide ? "hero seat " : "monster seat ") + std::to_string(record->Seat));
     seat->localPosition = at;
     platform::SceneObject* model = BattlePool::Spawn(LoadTemplate(modelPath), seat, false);
     auto* actor = model->GetComponent<ActorController>();
@@ -109,14 +108,14 @@ ActorController* ActorWorld::Spawn(const std::string& modelPath, std::shared_ptr
     return actor;
 }
 
-ActorController* ActorWorld::SpawnHero(int level, platform::Vector3 at) {
+ActorController* BattleWorld::SpawnHero(int level, platform::Vector3 at) {
     const auto& tables = *ConfigManager::Instance().tables;
     auto record = BattleHarness::HeroRecord(tables.TbHeroLevel().Get(1, level), static_cast<int>(heroes.size()));
     record->IsPlayer = true;
     return Spawn("Prefabs/Character/Hero/1/1", record, at, true);
 }
 
-ActorController* ActorWorld::SpawnMonster(int monsterId, int level, platform::Vector3 at) {
+ActorController* BattleWorld::SpawnMonster(int monsterId, int level, platform::Vector3 at) {
     const auto& tables = *ConfigManager::Instance().tables;
     auto monster = tables.TbMonster().Get(monsterId);
     auto record = BattleHarness::MonsterRecord(monster, tables.TbMonsterLevel().Get(monster->LevelId, level),
@@ -125,11 +124,11 @@ ActorController* ActorWorld::SpawnMonster(int monsterId, int level, platform::Ve
     return Spawn("Prefabs/Character/Monsters/" + id + "/" + id, record, at, false);
 }
 
-void ActorWorld::Target(ActorController* attacker, ActorController* target) {
+void BattleWorld::Target(ActorController* attacker, ActorController* target) {
     attacker->AvatarUnit->CombatTargetAssigner->Targets = {target->AvatarUnit};
 }
 
-void ActorWorld::SpawnDuel() {
+void BattleWorld::SpawnDuel() {
     hero = SpawnHero(1, {-2, 0, 0});
     monster = SpawnMonster(1001, 1, {2, 0, 0});
     Target(hero, monster);
@@ -137,7 +136,7 @@ void ActorWorld::SpawnDuel() {
     ScriptPlainHits();
 }
 
-void ActorWorld::ScriptPlainHits(int count) {
+void BattleWorld::ScriptPlainHits(int count) {
     for (int i = 0; i < count; ++i) platform::Random::ScriptValues({0.99f});
 }
 
@@ -153,19 +152,19 @@ const std::vector<Out>& Refill(std::vector<Out>& list, const std::vector<ActorCo
 
 }  // namespace
 
-const std::vector<AnimationActionController*>& ActorWorld::GetLeftAliveCombatUnits() {
+const std::vector<AnimationActionController*>& BattleWorld::GetLeftAliveCombatUnits() {
     return Refill(leftActors_, heroes, [](ActorController* a) -> AnimationActionController* { return a; });
 }
 
-const std::vector<AnimationActionController*>& ActorWorld::GetRightAliveCombatUnits() {
+const std::vector<AnimationActionController*>& BattleWorld::GetRightAliveCombatUnits() {
     return Refill(rightActors_, monsters, [](ActorController* a) -> AnimationActionController* { return a; });
 }
 
-const std::vector<Unit*>& ActorWorld::GetLeftAliveAvatarUnits() {
+const std::vector<AvatarUnitBase*>& BattleWorld::GetLeftAliveAvatarUnits() {
     return Refill(leftUnits_, heroes, [](ActorController* a) { return a->AvatarUnit; });
 }
 
-const std::vector<Unit*>& ActorWorld::GetRightAliveAvatarUnits() {
+const std::vector<AvatarUnitBase*>& BattleWorld::GetRightAliveAvatarUnits() {
     return Refill(rightUnits_, monsters, [](ActorController* a) { return a->AvatarUnit; });
 }
 

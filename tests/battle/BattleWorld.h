@@ -5,7 +5,7 @@
 
 #include "battle/ports/AudioPort.h"
 #include "battle/ports/BattleView.h"
-#include "combat/element/AttachmentData.h"
+#include "combat/gauge/AttachmentData.h"
 #include "combat/ports/CombatController.h"
 #include "platform/core/Vector.h"
 #include "support/CombatFixture.h"
@@ -19,6 +19,7 @@ class Template;
 namespace game {
 class ActorController;
 class CombatUnitVo;
+class AvatarUnitBase;
 class FloatTipsService;
 }  // namespace game
 
@@ -34,11 +35,11 @@ public:
 // A battle world on the shipped data: frames through the main loop (the timer service pumped
 // first, as the application object does), the shipped tables, model templates and effect stores,
 // a main camera looking at the origin, a combat canvas, the floating texts and a stage stand-in
-// that lists the spawned actors per side.
-class ActorWorld : public CombatFixture, public BattleView, public CombatController {
-protected:
-    void SetUp() override;
-    void TearDown() override;
+// that lists the spawned actors per side. The caller resets the world around it.
+class BattleWorld : public BattleView, public CombatController {
+public:
+    void Open();
+    void Close();
 
     // Frames of `dt` seconds until `seconds` have passed.
     void Run(float seconds, float dt = 1.0f / 64);
@@ -65,8 +66,8 @@ protected:
     // CombatController.
     const std::vector<AnimationActionController*>& GetLeftAliveCombatUnits() override;
     const std::vector<AnimationActionController*>& GetRightAliveCombatUnits() override;
-    const std::vector<Unit*>& GetLeftAliveAvatarUnits() override;
-    const std::vector<Unit*>& GetRightAliveAvatarUnits() override;
+    const std::vector<AvatarUnitBase*>& GetLeftAliveAvatarUnits() override;
+    const std::vector<AvatarUnitBase*>& GetRightAliveAvatarUnits() override;
     bool IsCombating() const override { return true; }
     void GenerateSeedCore(AnimationActionController*, int) override {}
     void TryReactionWithSeedCore(const AttachmentDataPtr&, int) override {}
@@ -81,7 +82,21 @@ protected:
 
 private:
     std::vector<AnimationActionController*> leftActors_, rightActors_;
-    std::vector<Unit*> leftUnits_, rightUnits_;
+    std::vector<AvatarUnitBase*> leftUnits_, rightUnits_;
+};
+
+// A test on a battle world of its own.
+class ActorWorld : public CombatFixture, public BattleWorld {
+protected:
+    using BattleWorld::Run;
+    void SetUp() override {
+        CombatFixture::SetUp();
+        Open();
+    }
+    void TearDown() override {
+        Close();
+        CombatFixture::TearDown();
+    }
 };
 
 }  // namespace game::test
