@@ -7,6 +7,9 @@
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
+#include "platform/input/WorldTransform.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/tween/Tweens.h"
 #include "progression/Controllers.h"
 #include "progression/equip/EquipComparer.h"
 #include "progression/equip/EquipUtils.h"
@@ -586,6 +589,26 @@ void EquipController::RefreshEquipUI() {
 
 void EquipController::RefreshWhenAsked(bool refreshUI) {
     if (refreshUI) RefreshEquipUI();
+}
+
+void EquipController::DecomposeSatisfyColorCheckList(const std::vector<bool>& colorChecks) {
+    if (_equipUI) _equipUI->DecomposeSatisfyColorCheckList(colorChecks);
+}
+
+void EquipController::MoveToPos(platform::SceneObject* object, float x, float y, float z, float time,
+                                bool save, std::function<void()> callback) {
+    platform::TweenEngine::Kill(object);
+    auto done = [controller = weak_from_this(), save, callback = std::move(callback)] {
+        auto alive = controller.lock();
+        if (alive && save) alive->Save();
+        if (callback) callback();
+    };
+    if (time > 0) {
+        platform::Tweens::Move(object, {x, y, z}, time)->OnComplete(std::move(done));
+        return;
+    }
+    platform::WorldTransform::SetPosition(*object, {x, y, z});
+    done();
 }
 
 void EquipController::ShowRoleAttrsUI() {

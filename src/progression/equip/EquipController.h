@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +11,10 @@
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"
 
+namespace platform {
+class SceneObject;
+}
+
 namespace game {
 
 class EquipScreen;
@@ -17,7 +22,9 @@ class EquipScreen;
 // The player's items: worn equipment, equipment and prop stacks in the bag, and in the warehouse.
 // Every item sits in a numbered slot of its place. The bag holds 24 equipment slots and, apart,
 // 24 prop slots; the warehouse one slot space for both, six slots per unlocked row.
-class EquipController : public IInjectable, public EquipGenerator {
+class EquipController : public IInjectable,
+                        public EquipGenerator,
+                        public std::enable_shared_from_this<EquipController> {
 public:
     static constexpr int BagCapacity = 24;  // ROW 4 x COL 6 of the equipment screen
     static constexpr int StoreRowSlots = 6;
@@ -120,6 +127,13 @@ public:
     void HideEquipUI();
     void RefreshEquipUI();
     void ShowRoleAttrsUI();
+    // The screen's own operation of that name: the unlocked bag items of the ticked colours are
+    // decomposed into gems and the bag saved.
+    void DecomposeSatisfyColorCheckList(const std::vector<bool>& colorChecks);
+    // Stops the object's tweens; moves it to the world position in `time` seconds (at once when
+    // `time` is 0 or less), then saves every list when asked and runs the callback.
+    void MoveToPos(platform::SceneObject* object, float x, float y, float z, float time, bool save,
+                   std::function<void()> callback);
     static void FallBack(EquipVo& item) { item.forgeType = ForgeType::None; }
 
 private:

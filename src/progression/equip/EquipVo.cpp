@@ -217,9 +217,9 @@ void to_json(nlohmann::json& json, const EquipVo& item) {
 
 namespace {
 
-bool IsAffixOrNone(AttrType type) {
+bool IsAffix(AttrType type) {
     const auto all = EquipAffix::AffixBuilder().GetAllAffixes();
-    return type == AttrType::None || std::find(all.begin(), all.end(), type) != all.end();
+    return std::find(all.begin(), all.end(), type) != all.end();
 }
 
 }  // namespace
@@ -243,8 +243,9 @@ std::string EquipVo::RestoreProblem() const {
     if (!ConfigManager::Instance().tables->TbEquip().GetOrDefault(id))
         return "no equipment row " + std::to_string(id);
     if (!IsKnownPlace(original)) return "no item place " + std::to_string(ToInt(original));
-    if (!IsAffixOrNone(MainAttrType) ||
-        !std::all_of(ViceAttrTypes.begin(), ViceAttrTypes.end(), IsAffixOrNone))
+    // Affixes not yet rolled are rolled again at load; rolled ones must be equipment attributes.
+    if (IsAffixGenerated &&
+        (!IsAffix(MainAttrType) || !std::all_of(ViceAttrTypes.begin(), ViceAttrTypes.end(), IsAffix)))
         return "an affix that is no equipment attribute";
     return "";
 }

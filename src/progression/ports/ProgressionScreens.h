@@ -24,6 +24,9 @@ public:
     // The warehouse view is open.
     virtual bool IsStoreOpen() const = 0;
     virtual void Close() = 0;
+    // Removes every unlocked bag item whose colour is ticked, adds their worth in gems and saves
+    // the bag.
+    virtual void DecomposeSatisfyColorCheckList(const std::vector<bool>& colorChecks) = 0;
 };
 
 // The task screen as its controller drives it.
