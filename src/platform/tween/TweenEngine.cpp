@@ -11,6 +11,8 @@ constexpr int kTweenSystemOrder = 0;
 struct EngineState {
     std::vector<std::shared_ptr<Tween>> live;
     bool hooked = false;
+    bool updating = false;
+    bool resetAsked = false;
 };
 EngineState& State() {
     static EngineState state;
@@ -34,13 +36,15 @@ void TweenEngine::Add(std::shared_ptr<Tween> tween) {
 }
 
 void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
-    auto& live = State().live;
-    // Index walk: a callback may make new tweens, which wait for the next frame anyway.
-    for (size_t i = 0; i < live.size(); ++i) {
-        auto tween = live[i];
-        tween->Advance(scaledDelta, unscaledDelta);
-    }
+    auto& state = State();
+    auto& live = state.live;
+    state.updating = true;
+    // Index walk: a callback may make new tweens (appended; they wait for the next frame anyway),
+    // and a reset asked for meanwhile waits for the end of the walk, so every entry stays alive.
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Advance(scaledDelta, unscaledDelta);
+    state.updating = false;
     std::erase_if(live, [](const auto& tween) { return !Playing(*tween); });
+    if (state.resetAsked) Reset();
 }
 
 int TweenEngine::Kill(const void* target, bool complete) {
@@ -70,6 +74,10 @@ size_t TweenEngine::PlayingCount() {
     return count;
 }
 
-void TweenEngine::Reset() { State().live.clear(); }
+void TweenEngine::Reset() {
+    auto& state = State();
+    state.resetAsked = state.updating;
+    if (!state.updating) state.live.clear();
+}
 
 }  // namespace platform
