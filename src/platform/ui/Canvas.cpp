@@ -7,19 +7,13 @@
 #include "platform/input/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UiSettings.h"
 
 namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<Canvas>("Canvas") &&
                         ComponentRegistry::Register<CanvasRenderer>("CanvasRenderer") &&
                         ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
-
-RenderMode ReadMode(const std::string& name) {
-    if (name == "ScreenSpaceOverlay") return RenderMode::ScreenSpaceOverlay;
-    if (name == "ScreenSpaceCamera") return RenderMode::ScreenSpaceCamera;
-    if (name == "WorldSpace") return RenderMode::WorldSpace;
-    throw std::invalid_argument("unknown \"renderMode\" \"" + name + "\"");
-}
 
 Canvas* EnabledCanvas(const SceneObject* object) {
     Canvas* canvas = object->GetComponent<Canvas>();
@@ -64,7 +58,8 @@ Camera* Canvas::EventCamera() const {
 }
 
 void Canvas::Configure(const nlohmann::json& settings) {
-    if (settings.contains("renderMode")) renderMode = ReadMode(settings.at("renderMode").get<std::string>());
+    renderMode = UiSettings::ReadChoice(settings, "renderMode", renderMode,
+                                        {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
     sortingOrder = settings.value("sortingOrder", sortingOrder);
     overrideSorting = settings.value("overrideSorting", overrideSorting);
     planeDistance = settings.value("planeDistance", planeDistance);

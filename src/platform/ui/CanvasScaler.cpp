@@ -17,15 +17,6 @@ namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
 
-template <typename E>
-E ReadChoice(const nlohmann::json& settings, const char* key, E fallback,
-             std::initializer_list<std::pair<const char*, E>> names) {
-    auto found = settings.find(key);
-    if (found == settings.end()) return fallback;
-    for (const auto& [name, value] : names)
-        if (found->is_string() && found->get<std::string>() == name) return value;
-    throw std::invalid_argument(std::string("unknown \"") + key + "\"");
-}
 }  // namespace
 
 float CanvasScaler::ComputeScale() const {
@@ -50,13 +41,9 @@ void CanvasScaler::Apply() {
 }
 
 void CanvasScaler::Configure(const nlohmann::json& settings) {
-    uiScaleMode = ReadChoice(settings, "uiScaleMode", uiScaleMode,
-                             {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
-                              {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-    screenMatchMode = ReadChoice(settings, "screenMatchMode", screenMatchMode,
-                                 {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-                                  {"Expand", ScreenMatchMode::Expand},
-                                  {"Shrink", ScreenMatchMode::Shrink}});
+    uiScaleMode = UiSettings::ReadChoice(settings, "uiScaleMode", uiScaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"});
+    screenMatchMode = UiSettings::ReadChoice(settings, "screenMatchMode", screenMatchMode,
+                                             {"MatchWidthOrHeight", "Expand", "Shrink"});
     referenceResolution = UiSettings::ReadVector2(settings, "referenceResolution", referenceResolution);
     matchWidthOrHeight = settings.value("matchWidthOrHeight", matchWidthOrHeight);
     scaleFactor = settings.value("scaleFactor", scaleFactor);

@@ -13,7 +13,10 @@ public:
     Color color;
     bool raycastTarget = true;
 
-    void SetMaterialDirty() { ++materialRebuilds_; }
+    // Queues the graphic for a rebuild (counted, since nothing is drawn here).
+    void SetMaterialDirty();
+    void SetVerticesDirty();
+    void SetAllDirty() { SetMaterialDirty(); }
     int MaterialRebuilds() const { return materialRebuilds_; }
 
     // The element's rectangle, added when the object has none yet.

@@ -1,0 +1,85 @@
+#include "platform/ui/UiRebuildQueues.h"
+
+#include <algorithm>
+
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+namespace {
+constexpr int kRebuildSystemOrder = 10;
+
+bool Controls(const SceneObject& object) {
+    const auto* group = object.GetComponent<LayoutGroup>();
+    const auto* fitter = object.GetComponent<ContentSizeFitter>();
+    return (group && group->enabled()) || (fitter && fitter->enabled());
+}
+
+// The outermost object of the unbroken chain of layout controllers above (and on) `object`.
+SceneObject* LayoutRoot(SceneObject* object) {
+    SceneObject* root = object;
+    for (SceneObject* o = object; o; o = o->Parent()) {
+        if (!Controls(*o)) break;
+        root = o;
+    }
+    return root;
+}
+
+std::vector<Weak<Component>>& LayoutEntries() {
+    static std::vector<Weak<Component>> queue;
+    return queue;
+}
+std::vector<Weak<Component>>& GraphicEntries() {
+    static std::vector<Weak<Component>> queue;
+    return queue;
+}
+
+void Queue(std::vector<Weak<Component>>& queue, Component& element) {
+    for (auto& entry : queue)
+        if (entry.Get() == &element) return;
+    queue.push_back(Weak<Component>(&element));
+    static const bool hooked = [] {
+        MainLoop::AddSystem({kRebuildSystemOrder, [](float, float) { UiRebuildQueues::WorkOff(); }, &UiRebuildQueues::Reset});
+        return true;
+    }();
+    (void)hooked;
+}
+}  // namespace
+
+void UiRebuildQueues::MarkLayout(Component& element) { Queue(LayoutEntries(), element); }
+void UiRebuildQueues::MarkGraphic(Component& element) { Queue(GraphicEntries(), element); }
+const std::vector<Weak<Component>>& UiRebuildQueues::LayoutQueue() { return LayoutEntries(); }
+const std::vector<Weak<Component>>& UiRebuildQueues::GraphicQueue() { return GraphicEntries(); }
+
+// Lays out the root of every queued element and of every enabled layout controller (so a change
+// of children is laid out in the frame it happens), each root once.
+void UiRebuildQueues::WorkOff() {
+    std::vector<SceneObject*> roots;
+    auto addRoot = [&roots](SceneObject* object) {
+        SceneObject* root = LayoutRoot(object);
+        if (root && root->ActiveInHierarchy() && std::find(roots.begin(), roots.end(), root) == roots.end())
+            roots.push_back(root);
+    };
+    for (auto& entry : std::vector(LayoutEntries()))
+        if (Component* element = entry.Get()) addRoot(element->gameObject());
+    for (SceneObject* scene : SceneObject::Roots()) {
+        for (LayoutGroup* group : scene->GetComponentsInChildren<LayoutGroup>())
+            if (group->enabled()) addRoot(group->gameObject());
+        for (ContentSizeFitter* fitter : scene->GetComponentsInChildren<ContentSizeFitter>())
+            if (fitter->enabled()) addRoot(fitter->gameObject());
+    }
+    LayoutEntries().clear();
+    GraphicEntries().clear();
+    for (SceneObject* root : roots)
+        if (auto* rect = root->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+}
+
+void UiRebuildQueues::Reset() {
+    LayoutEntries().clear();
+    GraphicEntries().clear();
+}
+
+}  // namespace platform
