@@ -1,18 +1,6 @@
 #include "shell/login/LoginAgent.h"
 
-#include "platform/core/Settings.h"
-
 namespace game {
-
-std::string LoginAgent::ClientId() const { return platform::Settings::Get("LOGIN_CLIENT_ID"); }
-
-void LoginAgent::InitLoginSdk() {
-    loginValid = true;
-    services->InitLoginSdk(ClientId());
-    InitAntiAddiction();
-}
-
-void LoginAgent::InitAntiAddiction() { services->InitAgeCheck(ClientId()); }
 
 void LoginAgent::EnterGame() {
     if (loginValid) services->EnterGame();

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace game {
 
@@ -8,9 +7,7 @@ namespace game {
 class LoginServices {
 public:
     virtual ~LoginServices() = default;
-    virtual void InitLoginSdk(const std::string& /*clientId*/) {}
     virtual void LogoutLoginSdk() {}
-    virtual void InitAgeCheck(const std::string& /*gameId*/) {}
     virtual void EnterGame() {}
     virtual void LeaveGame() {}
     virtual void ExitAgeCheck() {}
