@@ -41,7 +41,8 @@ class PlayerLevelUp : public LevelUpServices {
 public:
     void UpdateCombatUnitVo() override {
         auto& players = PlayerManager::Instance();
-        players.UpdateCombatUnitVo(*players.PlayerVo->RoleVo);
+        if (players.PlayerVo && players.PlayerVo->RoleVo && players.GetPlayer())
+            players.UpdateCombatUnitVo(*players.PlayerVo->RoleVo);
     }
     void PerformTask(int taskId) override { GetController<TaskController>()->PerformTask(taskId); }
 };

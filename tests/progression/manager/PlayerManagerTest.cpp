@@ -104,3 +104,26 @@ TEST_F(PlayerManagerTest, AStoredPlayerComesBackWithItsHeroRebuilt) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(PlayerManagerTest, LoginStampsTheDateAndDailyPicksCycleThroughTheWeek) {
+    players().Login();
+    EXPECT_TRUE(player().LoginDate.has_value());
+    player().SetLv(7);
+    players().PickDailyBonusToday();  // the first pick, from -1
+    EXPECT_EQ(player().DailyBonusWhichDay, 0);
+    EXPECT_EQ(player().DailyBonusQueryLv, 7);
+    EXPECT_TRUE(player().DailyBonusPickDate.has_value());
+    player().SetLv(9);
+    for (int day = 1; day < 7; ++day) players().PickDailyBonusToday();
+    EXPECT_EQ(player().DailyBonusWhichDay, 6);
+    EXPECT_EQ(player().DailyBonusQueryLv, 7);  // noted only when the cycle starts again
+    players().PickDailyBonusToday();
+    EXPECT_EQ(player().DailyBonusWhichDay, 0);
+    EXPECT_EQ(player().DailyBonusQueryLv, 9);
+}
+
+}  // namespace
+}  // namespace game

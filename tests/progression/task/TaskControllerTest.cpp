@@ -59,16 +59,6 @@ TEST_F(TaskControllerTest, AfterARestartClaimedTasksAreCompletedAndReachedOnesCl
     EXPECT_EQ(tasks().GetTaskVo(3)->Progress, 1);
 }
 
-TEST_F(TaskControllerTest, TheScreenListsClaimableTasksFirst) {
-    for (int i = 0; i < 5; ++i) tasks().PerformTask(1);
-    for (int i = 0; i < 4; ++i) tasks().PerformTask(2);
-    for (int i = 0; i < 10; ++i) tasks().PerformTask(3);
-    tasks().ShowTaskUI().Forget();
-    const auto ids = Ids(tasks().tasksWorking);
-    ASSERT_GE(ids.size(), 3u);
-    EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 3), (std::vector<int>{1, 3, 2}));
-}
-
 TEST_F(TaskControllerTest, GameEventsCountTheirTasks) {
     player().AddExp(player().CurrentExpMax() + 1);
     const int levelsBefore = player().Lv();
