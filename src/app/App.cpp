@@ -7,6 +7,7 @@
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "progression/manager/HeroPlayerServices.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"
 #include "shell/fonts/FontManager.h"
@@ -18,7 +19,8 @@ namespace game {
 void App::Awake() {
     GamePorts{.playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
-              .rootInjector = Injector}
+              .rootInjector = Injector,
+              .audio = std::make_shared<BattleAudio>()}
         .Connect();
     Init().Forget();
 }

@@ -1,5 +1,6 @@
 #include "app/GamePorts.h"
 
+#include "battle/ports/AudioPort.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/CombatFloatTips.h"
 #include "combat/ports/PlayerServices.h"
@@ -24,6 +25,7 @@ void GamePorts::Connect() const {
     ConnectGiven(playerServices);
     ConnectGiven(appServices);
     ConnectGiven(rootInjector);
+    ConnectGiven(audio);
 }
 
 void GamePorts::Disconnect() {
@@ -31,6 +33,7 @@ void GamePorts::Disconnect() {
     Port<CombatFloatTips>::Uninstall();
     Port<PlayerServices>::Uninstall();
     Port<IAppServices>::Uninstall();
+    Port<AudioPort>::Uninstall();
     Port<Injector>::Uninstall();
 }
 

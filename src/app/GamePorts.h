@@ -3,6 +3,7 @@
 
 namespace game {
 
+class AudioPort;
 class CombatController;
 class IAppServices;
 class Injector;
@@ -20,6 +21,7 @@ struct GamePorts {
     std::shared_ptr<PlayerServices> playerServices{};      // progression: the player record
     std::shared_ptr<IAppServices> appServices{};           // app: the root injector and the UI configuration
     std::shared_ptr<Injector> rootInjector{};              // app: the root injector, for progression's controllers
+    std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

@@ -6,7 +6,7 @@
 #include "battle/fx/CombatFxStore.h"
 #include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
-#include "battle/ui/BarSlider.h"
+#include "platform/ui/Slider.h"
 #include "battle/ui/FloatTipsText.h"
 #include "battle/ui/UIStatus.h"
 #include "combat/Health.h"
@@ -15,6 +15,7 @@
 #include "combat/skill/SkillManager.h"
 #include "combat/unit/HeroUnit.h"
 #include "combat/unit/MonsterUnit.h"
+#include "platform/fx/WeaponTrail.h"
 #include "platform/scene/ComponentRegistry.h"
 
 namespace game {
@@ -33,9 +34,9 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<CombatFxStore>("CombatFxStore");
     ComponentRegistry::Register<SceneFxStore>("FxStore");
     ComponentRegistry::Register<FxConfig>("FxConfig");
-    ComponentRegistry::Register<BarSlider>("BarSlider");
     ComponentRegistry::Register<UIStatus>("UIStatus");
     ComponentRegistry::Register<FloatTipsText>("FloatTipsText");
+    ComponentRegistry::Register<platform::WeaponTrail>("WeaponTrail");
 }
 
 }  // namespace game

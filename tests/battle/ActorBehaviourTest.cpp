@@ -4,8 +4,9 @@
 #include "battle/Scheduler.h"
 #include "battle/actor/ActorController.h"
 #include "battle/actor/AnimationStore.h"
+#include "battle/fx/FxItem.h"
 #include "battle/fx/SceneFxStore.h"
-#include "battle/ui/BarSlider.h"
+#include "platform/ui/Slider.h"
 #include "battle/ui/FloatTipsText.h"
 #include "battle/ui/UIStatus.h"
 #include "combat/FxManager.h"
@@ -20,6 +21,8 @@
 #include "framework/events/Messenger.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/fx/WeaponTrail.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/core/Random.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -89,7 +92,7 @@ TEST_F(ActorBehaviourTest, SkillCastsAreRefusedOrAcceptedAndAngerIsPaidOnlyForAS
         EXPECT_EQ(hero->CheckCastSkill(skill), c.accepted);
         EXPECT_EQ(hero->CastSkill(skill), c.accepted);
         EXPECT_EQ(record->CurrentAnger, c.accepted ? c.anger - cost : c.anger);
-        if (c.accepted) EXPECT_EQ(hero->GetUIStatus()->skillSlider->value, static_cast<float>(record->CurrentAnger));
+        if (c.accepted) EXPECT_EQ(hero->GetUIStatus()->skillSlider->value(), static_cast<float>(record->CurrentAnger));
     }
     // A second cast while the first is in its spell phase: the skill caster refuses, the anger stays.
     auto other = std::make_shared<SkillVo>(2, 1);
@@ -244,6 +247,24 @@ TEST_F(ActorBehaviourTest, AnInitWithADeadRecordBroadcastsHidesTheBarAndPlaysThe
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(monster->AvatarState(), AvatarState::Death);
     EXPECT_FALSE(monster->GetUIStatus()->gameObject()->ActiveSelf());
+}
+
+TEST_F(ActorBehaviourTest, APhysicalHerosTrailsAreTemplateOneAndASpawnedTrailPlaysItsSound) {
+    ASSERT_NE(hero->weaponTrailTemplate, nullptr);
+    EXPECT_EQ(hero->weaponTrailTemplate->id, 1);
+    EXPECT_EQ(hero->weaponPhysicalTrailTemplate->id, 1);
+    ASSERT_NE(hero->trailEffect, nullptr);
+    EXPECT_TRUE(hero->trailEffect->IsInitialised());
+    hero->WeaponTrailSpawn();
+    ASSERT_NE(hero->weaponTrailInst.Get(), nullptr);
+    EXPECT_EQ(hero->weaponTrailInst->Parent(), hero->gameObject());
+    EXPECT_EQ(audio.played, std::vector<std::string>{"Swing"});
+    hero->PlayWeaponTrail();
+    EXPECT_TRUE(hero->trailEffect->IsActive());
+    platform::SceneObject* trail = hero->weaponTrailInst.Get();
+    hero->Cleanup();
+    EXPECT_FALSE(hero->trailEffect->IsActive());
+    EXPECT_FALSE(platform::ObjectPool::IsSpawned(trail));
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleWorld.h"
-#include "battle/BattlePool.h"
+#include "platform/pool/ObjectPool.h"
 #include "battle/Scheduler.h"
 #include "battle/actor/ActorController.h"
 #include "battle/actor/AnimationStore.h"
 #include "battle/command/AttackAction.h"
 #include "battle/command/CombatBoost.h"
 #include "battle/fx/SceneFxStore.h"
-#include "battle/ui/BarSlider.h"
+#include "platform/ui/Slider.h"
 #include "battle/ui/FloatTipsService.h"
 #include "battle/ui/FloatTipsText.h"
 #include "platform/ui/RectTransform.h"
@@ -85,7 +85,7 @@ TEST_F(AttackPathTest, SchedulerTickToHitEventToCombatHitToNumberAndBar) {
     EXPECT_EQ(ShownTexts(canvas), std::vector<std::string>{std::to_string(damage)});
     UIStatus* bar = monster->GetUIStatus();
     ASSERT_NE(bar, nullptr);
-    EXPECT_FLOAT_EQ(bar->hpSlider->value, after / monster->AvatarUnit->Health->MaxValue);
+    EXPECT_FLOAT_EQ(bar->hpSlider->value(), after / monster->AvatarUnit->Health->MaxValue);
     EXPECT_EQ(monster->Record()->CurrentAnger, 75);
     EXPECT_EQ(bar->txtAnger->text, "怒气：75/200");
     EXPECT_EQ(monster->Record()->Health, static_cast<int>(after));
@@ -118,7 +118,7 @@ TEST_F(AttackPathTest, TheNumberFadesRisesAndGoesBackToThePoolAfterItsDuration) 
     EXPECT_LT(tip->txtTips->color.a, 0.6f);
     EXPECT_GT(tip->rectTrans->anchoredPosition.y, startY + 40);
     Run(0.6f);
-    EXPECT_FALSE(BattlePool::IsSpawned(tip->gameObject()));
+    EXPECT_FALSE(platform::ObjectPool::IsSpawned(tip->gameObject()));
     EXPECT_FALSE(tip->isActive);
 }
 

@@ -1,7 +1,7 @@
 #include "battle/BattleWorld.h"
 
 #include "battle/BattleComponents.h"
-#include "battle/BattlePool.h"
+#include "platform/pool/ObjectPool.h"
 #include "battle/actor/ActorController.h"
 #include "battle/command/CommandManager.h"
 #include "battle/ui/FloatTipsService.h"
@@ -42,7 +42,7 @@ public:
 void BattleWorld::Open() {
     platform::Screen::Reset();
     RegisterBattleComponents();
-    BattlePool::Reset();
+    platform::ObjectPool::Reset();
     CommandManager::Clear();
     Messenger::Cleanup();
     const auto& data = ShippedFightData::Get(GAME_DATA_DIR);
@@ -76,7 +76,7 @@ void BattleWorld::Close() {
     Port<AudioPort>::Uninstall();
     Port<BattleView>::Uninstall();
     platform::MainLoop::ResetWorld();
-    BattlePool::Reset();
+    platform::ObjectPool::Reset();
     FxManager::ResetInstance();
     Messenger::Cleanup();
     AssetManager::useAssetBundle = false;
@@ -89,7 +89,7 @@ void BattleWorld::Run(float seconds, float dt) {
     for (float t = 0; t < seconds; t += dt) Step(dt);
 }
 
-std::shared_ptr<const platform::Template> BattleWorld::LoadTemplate(const std::string& path) {
+std::shared_ptr<platform::Template> BattleWorld::LoadTemplate(const std::string& path) {
     auto task = AssetManager::Instance().GetTemplate(path);
     platform::MainLoop::RunUntilDone(task, 100);
     auto loaded = task.IsDone() ? task.Result() : nullptr;
@@ -101,7 +101,7 @@ ActorController* BattleWorld::Spawn(const std::string& modelPath, std::shared_pt
                                    platform::Vector3 at, bool heroSide) {
     auto* seat = platform::SceneObject::Create((heroSide ? "hero seat " : "monster seat ") + std::to_string(record->Seat));
     seat->localPosition = at;
-    platform::SceneObject* model = BattlePool::Spawn(LoadTemplate(modelPath), seat, false);
+    platform::SceneObject* model = platform::ObjectPool::Spawn(LoadTemplate(modelPath), seat, false);
     auto* actor = model->GetComponent<ActorController>();
     actor->Init(std::move(record));
     (heroSide ? heroes : monsters).push_back(actor);

@@ -56,7 +56,7 @@ public:
     void SpawnDuel();
     // Draws that give no critical hit, dodge or counter, for `count` draws.
     static void ScriptPlainHits(int count = 60);
-    std::shared_ptr<const platform::Template> LoadTemplate(const std::string& path);
+    std::shared_ptr<platform::Template> LoadTemplate(const std::string& path);
 
     // BattleView.
     platform::Camera* MainCamera() override { return mainCamera; }

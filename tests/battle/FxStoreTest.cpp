@@ -5,9 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/BattleComponents.h"
-#include "battle/BattlePool.h"
+#include "platform/pool/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/ParticleSystem.h"
 #include "support/CombatFixture.h"
 
 namespace game::test {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         CombatFixture::SetUp();
         RegisterBattleComponents();
-        BattlePool::Reset();
+        platform::ObjectPool::Reset();
         auto particle = [](float duration) {
             return nlohmann::json{{"kind", "ParticleSystem"},
                                   {"settings", {{"duration", duration}, {"loop", false}, {"startLifetime", 0.2}}}};
@@ -38,7 +39,7 @@ protected:
         there = NewObject("there");
     }
     void TearDown() override {
-        BattlePool::Reset();
+        platform::ObjectPool::Reset();
         CombatFixture::TearDown();
     }
 
@@ -60,6 +61,11 @@ TEST_F(FxStoreTest, ConcurrentPlaysGetNewIdsAndAnEndedItemIsReused) {
     EXPECT_EQ(store->PlayFx(1, there), 3);
     EXPECT_EQ(store->playingFxList[0].get(), firstItem);
     EXPECT_EQ(store->GetPlayingFx(3)->Parent(), there);
+    // Its particles start again from the beginning on every play.
+    auto* particles = store->GetPlayingFx(3)->GetComponent<platform::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(particles->time(), 0);
 }
 
 TEST_F(FxStoreTest, StopByParentStopsOnlyWhatHangsThere) {
@@ -104,7 +110,7 @@ TEST_F(FxStoreTest, AnAutoDespawnedEffectGoesIdleByItselfAndItsOldIdStopsNothing
     Frames(40, 1.0f / 64);  // 0.5 s of particles plus the start lifetime
     EXPECT_TRUE(store->playingFxList.empty());
     EXPECT_EQ(store->idleFxList.size(), 1u);
-    EXPECT_FALSE(BattlePool::IsSpawned(instance));
+    EXPECT_FALSE(platform::ObjectPool::IsSpawned(instance));
     store->StopFx(id);
     EXPECT_EQ(store->idleFxList.size(), 1u);
 }

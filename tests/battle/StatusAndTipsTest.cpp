@@ -2,7 +2,7 @@
 
 #include "battle/BattleWorld.h"
 #include "battle/actor/ActorController.h"
-#include "battle/ui/BarSlider.h"
+#include "platform/ui/Slider.h"
 #include "battle/ui/CanvasProjection.h"
 #include "battle/ui/FloatTipsService.h"
 #include "battle/ui/FloatTipsText.h"

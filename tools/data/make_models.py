@@ -67,11 +67,11 @@ def status_bar():
             "starLightList": [f"Stars/Light{i}" for i in range(5)],
             "elementalList": [f"Icons/Slot{i}" for i in range(4)]}}],
         "children": [
-            {"name": "Hp", "components": [{"kind": "BarSlider", "settings": {"min": 0, "max": 1, "value": 1}}]},
+            {"name": "Hp", "components": [{"kind": "Slider", "settings": {"minValue": 0, "maxValue": 1, "value": 1}}]},
             {"name": "Shield", "active": False,
-             "components": [{"kind": "BarSlider", "settings": {"min": 0, "max": 1, "value": 0}}]},
+             "components": [{"kind": "Slider", "settings": {"minValue": 0, "maxValue": 1, "value": 0}}]},
             {"name": "Anger", "transform": {"position": at(0, -14)},
-             "components": [{"kind": "BarSlider", "settings": {"min": 0, "max": 200, "value": 0}}],
+             "components": [{"kind": "Slider", "settings": {"minValue": 0, "maxValue": 200, "value": 0}}],
              "children": [{"name": "Text", "components": [{"kind": "Text", "settings": {"fontSize": 16}}]}]},
             {"name": "Stars", "transform": {"position": at(0, 16)},
              "children": [image(f"Gray{i}", -40 + 20 * i, active=False) for i in range(5)] +
@@ -85,7 +85,7 @@ def clip_list(*names, fade=0.25):
     return [{"clip": n, "fade": fade, "speed": 1.0} for n in names]
 
 
-def model(name, actor, unit, hit_time, attack_fx, bar_y):
+def model(name, actor, unit, hit_time, attack_fx, bar_y, trail=False):
     """A combatant's model: the actor before the combat model's parts, so each finds the other."""
     return {
         "name": name,
@@ -105,13 +105,15 @@ def model(name, actor, unit, hit_time, attack_fx, bar_y):
             {"kind": "AttachMonitor"},
             {"kind": unit},
         ],
-        "children": [{"name": "HitSlot", "transform": {"position": at(0, 1.0, 0)}}],
+        "children": [{"name": "HitSlot", "transform": {"position": at(0, 1.0, 0)}}] +
+                    ([{"name": "Weapon", "transform": {"position": at(0.4, 1.0, 0)},
+                       "components": [{"kind": "WeaponTrail"}]}] if trail else []),
     }
 
 
 def hero_models():
     for row in design.hero_table():
-        yield row["model"], model(str(row["id"]), "HeroController", "HeroUnit", 0.3, 2, 1.8)
+        yield row["model"], model(str(row["id"]), "HeroController", "HeroUnit", 0.3, 2, 1.8, trail=True)
 
 
 def monster_models():

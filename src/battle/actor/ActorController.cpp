@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "battle/BattlePool.h"
+#include "platform/pool/ObjectPool.h"
 #include "battle/Scheduler.h"
 #include "battle/actor/AnimationStore.h"
 #include "battle/fx/CombatFxStore.h"
@@ -30,7 +30,9 @@
 #include "config/tables/TableTypes.h"
 #include "framework/core/Port.h"
 #include "framework/events/Messenger.h"
+#include "framework/utils/ShaderUtils.h"
 #include "platform/assets/Template.h"
+#include "platform/fx/WeaponTrail.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ValueText.h"
@@ -94,10 +96,15 @@ void ActorController::Awake() {
     }
 }
 
-// The unit sits after the actor on the model (its own set-up looks the actor up), so the actor
-// binds to it on its first frame or at Init, whichever comes first.
+// The unit sits after the actor on the model (its own set-up looks the actor up), and the trail
+// below it, so the actor binds to both on its first frame or at Init, whichever comes first.
 void ActorController::BindUnit() {
     if (bound_) return;
+    if (!trailEffect && (trailEffect = gameObject()->GetComponentInChildren<platform::WeaponTrail>(true))) {
+        trailEffect->Init();
+        trailEffect->gameObject()->SetActive(false);
+        ShaderUtils::FixShader(trailEffect->material.get());
+    }
     if (!unit_) unit_ = gameObject()->GetComponent<Unit>();
     if (!unit_) return;
     AvatarUnit = unit_;
@@ -317,15 +324,23 @@ void ActorController::WeaponTrailSpawn() {
     WeaponTrailDespawn();
     std::shared_ptr<FxItem> entry = GetWeaponTrailTemplate();
     if (!entry) return;
-    if (platform::SceneObject* instance = BattlePool::Spawn(entry->fxTemplate, gameObject(), true))
+    if (platform::SceneObject* instance = platform::ObjectPool::Spawn(entry->fxTemplate, gameObject(), true))
         weaponTrailInst = instance->Handle();
     if (!entry->audioName.empty())
         AudioPort::PlayOnce(entry->audioName);
 }
 
 void ActorController::WeaponTrailDespawn() {
-    if (auto* instance = weaponTrailInst.Get()) BattlePool::Despawn(instance);
+    if (auto* instance = weaponTrailInst.Get()) platform::ObjectPool::Despawn(instance);
     weaponTrailInst = nullptr;
+}
+
+void ActorController::PlayWeaponTrail() {
+    if (trailEffect) trailEffect->Activate();
+}
+
+void ActorController::StopWeaponTrail() {
+    if (trailEffect) trailEffect->Deactivate();
 }
 
 void ActorController::LateUpdate() { UpdateUIStatusPosition(); }
@@ -385,6 +400,7 @@ void ActorController::DeathSequence() {
     StopDizzy();
     Unfreeze();
     PlayDie();
+    StopWeaponTrail();
     if (UIStatus* bar = _uiStatus.Get()) bar->Cleanup();
     unit_->Cleanup();
     StopActionScheduler(true);
@@ -558,7 +574,7 @@ void ActorController::InitUIStatus() {
     if (!uiStatusTemplate) return;
     UIStatus* bar = _uiStatus.Get();
     if (!bar) {
-        platform::SceneObject* instance = BattlePool::Spawn(uiStatusTemplate, CanvasProjection::Canvas(), false);
+        platform::SceneObject* instance = platform::ObjectPool::Spawn(uiStatusTemplate, CanvasProjection::Canvas(), false);
         bar = instance ? instance->GetComponent<UIStatus>() : nullptr;
         if (!bar) return;
         _uiStatus = platform::Weak<UIStatus>(bar);
@@ -614,13 +630,14 @@ void ActorController::ClearBar() {
         monitor->OnAddAttachmentData.Remove(addAttachToken_);
         monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
     }
-    BattlePool::Despawn(bar->gameObject());
+    platform::ObjectPool::Despawn(bar->gameObject());
     _uiStatus = nullptr;
 }
 
 void ActorController::Cleanup() {
     StopDizzy();
     Unfreeze();
+    StopWeaponTrail();
     unit_->Cleanup();
     if (skillManager) skillManager->Cleanup();
     if (auto block = attrBlock_.lock()) block->OnAttrUpdated.Remove(attrToken_);

@@ -15,7 +15,8 @@
 
 namespace platform {
 class Template;
-}
+class WeaponTrail;
+}  // namespace platform
 
 namespace game {
 
@@ -43,7 +44,8 @@ public:
     CombatFxStore* combatFxStore = nullptr;
     std::function<void()> OnHitCallback;
     std::function<void()> OnAttackEndCallback;
-    std::shared_ptr<const platform::Template> uiStatusTemplate;
+    std::shared_ptr<platform::Template> uiStatusTemplate;
+    platform::WeaponTrail* trailEffect = nullptr;
     platform::Vector3 uiStatusOffset{0, 1.8f, 0};
     std::function<void()> _OnCombatActionSchedule;
     int freezeFXInstatnceId = 0;
@@ -122,6 +124,9 @@ public:
     std::shared_ptr<FxItem> GetWeaponTrailTemplate() const;
     void WeaponTrailSpawn();
     void WeaponTrailDespawn();
+    void PlayWeaponTrail();
+    void StopWeaponTrail();
+    void StopAllFx() { StopWeaponTrail(); }
     void UpdateUIStatusPosition();
 
     // Combat events.

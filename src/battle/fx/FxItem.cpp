@@ -1,6 +1,6 @@
 #include "battle/fx/FxItem.h"
 
-#include "battle/BattlePool.h"
+#include "platform/pool/ObjectPool.h"
 #include "battle/ports/AudioPort.h"
 #include "framework/core/TimerManager.h"
 #include "framework/utils/SceneObjectEx.h"
@@ -8,8 +8,19 @@
 #include "platform/assets/Template.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/ParticleSystem.h"
 
 namespace game {
+namespace {
+
+// The instance's own particle system, else those below it. Looked up on every play: the pool may
+// hand out another instance of the same template than the last time.
+std::vector<platform::ParticleSystem*> ParticleSystems(platform::SceneObject& instance) {
+    if (auto* own = instance.GetComponent<platform::ParticleSystem>()) return {own};
+    return instance.GetComponentsInChildren<platform::ParticleSystem>(true);
+}
+
+}  // namespace
 
 std::shared_ptr<FxItem> FxItem::Clone() const {
     auto copy = std::make_shared<FxItem>();
@@ -36,7 +47,7 @@ void FxItem::Play(platform::SceneObject* parent, bool zeroPosition) {
 
 void FxItem::Play(const platform::Vector3& position, const platform::Vector3& rotation,
                   const platform::Vector3& scale, platform::SceneObject* parent) {
-    platform::SceneObject* instance = BattlePool::Spawn(fxTemplate, parent, false);
+    platform::SceneObject* instance = platform::ObjectPool::Spawn(fxTemplate, parent, false);
     if (!instance) return;
     fxInstance = instance->Handle();
     instance->localPosition = position;
@@ -44,6 +55,10 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
     instance->localScale = scale;
     ShaderUtils::FixParticleShaders(instance);
     instance->SetActive(true);
+    for (platform::ParticleSystem* system : ParticleSystems(*instance)) {
+        system->Stop();
+        system->Play();
+    }
     platform::Log("Play FX id: " + std::to_string(id) + " name: " + name + " audioName: " + audioName);
     if (!audioName.empty()) {
         platform::Log("PlayAudio");
@@ -62,15 +77,16 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
 void FxItem::Stop() {
     platform::SceneObject* instance = fxInstance.Get();
     if (!instance) return;
+    for (platform::ParticleSystem* system : ParticleSystems(*instance)) system->Stop();
     if (despawnCallback) despawnCallback(*this);
-    BattlePool::Despawn(instance);
+    platform::ObjectPool::Despawn(instance);
     Cleanup();
 }
 
 void FxItem::Despawn() {
     platform::SceneObject* instance = fxInstance.Get();
     if (despawnCallback) despawnCallback(*this);
-    BattlePool::Despawn(instance);
+    platform::ObjectPool::Despawn(instance);
     fxInstance = nullptr;
 }
 

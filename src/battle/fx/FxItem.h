@@ -18,7 +18,7 @@ class FxItem : public std::enable_shared_from_this<FxItem> {
 public:
     int id = 0;
     std::string name;
-    std::shared_ptr<const platform::Template> fxTemplate;
+    std::shared_ptr<platform::Template> fxTemplate;
     platform::Weak<platform::SceneObject> slotTrans;
     bool autoDespawn = false;
     std::string audioName;

@@ -1,6 +1,6 @@
 #include "battle/ui/FloatTipsService.h"
 
-#include "battle/BattlePool.h"
+#include "platform/pool/ObjectPool.h"
 #include "battle/ui/CanvasProjection.h"
 #include "battle/ui/FloatTipsText.h"
 #include "framework/assets/AssetManager.h"
@@ -51,7 +51,7 @@ platform::Task<FloatTipsText*> FloatTipsService::Spawn(const platform::Vector3& 
     return Place(nullptr, worldPos, 0);
 }
 
-platform::Task<std::shared_ptr<const platform::Template>> FloatTipsService::GetTemplate() {
+platform::Task<std::shared_ptr<platform::Template>> FloatTipsService::GetTemplate() {
     if (!template_) template_ = co_await AssetManager::Instance().GetTemplate(TemplatePath);
     co_return template_;
 }
@@ -59,7 +59,7 @@ platform::Task<std::shared_ptr<const platform::Template>> FloatTipsService::GetT
 platform::Task<FloatTipsText*> FloatTipsService::Place(platform::Weak<platform::SceneObject> avatarTrans,
                                                        platform::Vector3 worldPos, float yOffset) {
     auto source = co_await GetTemplate();
-    platform::SceneObject* instance = BattlePool::Spawn(source, CanvasProjection::Canvas(), false);
+    platform::SceneObject* instance = platform::ObjectPool::Spawn(source, CanvasProjection::Canvas(), false);
     auto* tips = instance ? instance->GetComponent<FloatTipsText>() : nullptr;
     if (!tips) co_return nullptr;
     tips->avatarTrans = avatarTrans;
@@ -67,7 +67,7 @@ platform::Task<FloatTipsText*> FloatTipsService::Place(platform::Weak<platform::
     tips->yOffset = yOffset;
     CalcStartLocalPos(*tips);
     tips->SetConfig(0);
-    BattlePool::DespawnAfter(instance, tips->duration);
+    platform::ObjectPool::Despawn(instance, tips->duration);
     co_return tips;
 }
 

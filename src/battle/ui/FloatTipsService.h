@@ -43,8 +43,8 @@ public:
     platform::Task<FloatTipsText*> Spawn(platform::SceneObject* avatarTrans, float yOffset);
     platform::Task<FloatTipsText*> Spawn(const platform::Vector3& worldPos);
     // The text template, loaded once on first use; a test may hand one in instead.
-    platform::Task<std::shared_ptr<const platform::Template>> GetTemplate();
-    void SetTemplate(std::shared_ptr<const platform::Template> source) { template_ = std::move(source); }
+    platform::Task<std::shared_ptr<platform::Template>> GetTemplate();
+    void SetTemplate(std::shared_ptr<platform::Template> source) { template_ = std::move(source); }
 
     const FloatStats* Stats(const platform::Vector3& worldPos) const;
 
@@ -58,7 +58,7 @@ private:
                                          platform::Vector3 worldPos, float yOffset);
     void CalcStartLocalPos(FloatTipsText& tips);
 
-    std::shared_ptr<const platform::Template> template_;
+    std::shared_ptr<platform::Template> template_;
     std::map<Key, FloatStats> statsDict;
     OwnedTimers timers_;
 };

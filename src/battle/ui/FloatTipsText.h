@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "battle/BattlePool.h"
+#include "platform/pool/PoolHandler.h"
 #include "battle/ui/TransformAnimationCurve.h"
 #include "config/Color.h"
 #include "platform/core/Vector.h"
@@ -17,7 +17,7 @@ namespace game {
 
 // One floating combat text on the combat canvas: it starts above a projected point and plays its
 // fade, size and movement curves over its duration on scaled time; the pool takes it back.
-class FloatTipsText : public platform::Component, public PoolHooks {
+class FloatTipsText : public platform::Component, public platform::PoolHandler {
 public:
     platform::Text* txtTips = nullptr;
     float duration = 1;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "battle/ui/BarSlider.h"
+#include "platform/ui/Slider.h"
 #include "config/ResConsts.h"
 #include "framework/assets/AssetManager.h"
 #include "platform/async/Task.h"
@@ -65,9 +65,9 @@ void UIStatus::Bind() {
     if (bound_) return;
     bound_ = true;
     const platform::SceneObject& root = *gameObject();
-    hpSlider = At<BarSlider>(root, hpPath_);
-    shieldSlider = At<BarSlider>(root, shieldPath_);
-    skillSlider = At<BarSlider>(root, skillPath_);
+    hpSlider = At<platform::Slider>(root, hpPath_);
+    shieldSlider = At<platform::Slider>(root, shieldPath_);
+    skillSlider = At<platform::Slider>(root, skillPath_);
     txtAnger = At<platform::Text>(root, angerTextPath_);
     starGrayList = AllAt<platform::Image>(root, grayPaths_);
     starLightList = AllAt<platform::Image>(root, lightPaths_);
@@ -90,12 +90,12 @@ void UIStatus::SetStatusEnabled(bool value) { gameObject()->SetActive(value); }
 
 void UIStatus::UpdateHealth(float percent) {
     Bind();
-    if (hpSlider) hpSlider->value = percent;
+    if (hpSlider) hpSlider->SetValue(percent);
 }
 
 void UIStatus::UpdateShield(float percent) {
     Bind();
-    if (shieldSlider) shieldSlider->value = percent;
+    if (shieldSlider) shieldSlider->SetValue(percent);
 }
 
 void UIStatus::SwitchSlideBar(bool showShieldBar) {
@@ -116,7 +116,7 @@ void UIStatus::ConfigAnger(float maxAnger, int currentAnger) {
 void UIStatus::UpdateAnger(int currentAnger) {
     Bind();
     if (!skillSlider) return;
-    skillSlider->value = static_cast<float>(currentAnger);
+    skillSlider->SetValue(static_cast<float>(currentAnger));
     if (txtAnger)
         txtAnger->text = "怒气：" + std::to_string(currentAnger) + "/" + platform::ToText(skillSlider->maxValue);
 }

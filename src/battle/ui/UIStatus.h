@@ -3,24 +3,25 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattlePool.h"
+#include "platform/pool/PoolHandler.h"
 #include "combat/gauge/AttachmentData.h"
 #include "config/GameEnums.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
 class Image;
+class Slider;
 class Text;
 }  // namespace platform
 
 namespace game {
 
-class BarSlider;
+
 
 // A combatant's status bar on the combat canvas: the health or the shield slider, the anger
 // slider with its text, grey and lit stars, and a centred row of icons of the element gauges on
 // the unit, fading in and out as gauges come and go. The actor pushes every value into it.
-class UIStatus : public platform::Component, public PoolHooks {
+class UIStatus : public platform::Component, public platform::PoolHandler {
 public:
     struct ElementalIcon {
         ElementalType elementalType = ElementalType::Physical;
@@ -28,11 +29,11 @@ public:
         bool fading = false;
     };
 
-    BarSlider* hpSlider = nullptr;
-    BarSlider* shieldSlider = nullptr;
+    platform::Slider* hpSlider = nullptr;
+    platform::Slider* shieldSlider = nullptr;
     std::vector<platform::Image*> starGrayList;
     std::vector<platform::Image*> starLightList;
-    BarSlider* skillSlider = nullptr;
+    platform::Slider* skillSlider = nullptr;
     platform::Text* txtAnger = nullptr;
     int _maxStar = 0;
     int _currentStar = 0;
