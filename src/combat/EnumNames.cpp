@@ -3,49 +3,15 @@
 namespace game {
 
 std::string AttrTypeName(AttrType value) {
+#define GAME_ATTR_NAME_CASE_(arg, name, code, block, display) \
+    case AttrType::name:                                            \
+        return #name;
     switch (value) {
-        // clang-format off
-        case AttrType::None: return "None";
-        case AttrType::HP: return "HP";
-        case AttrType::Attack: return "Attack";
-        case AttrType::Defense: return "Defense";
-        case AttrType::AttackFrequency: return "AttackFrequency";
-        case AttrType::Dodge: return "Dodge";
-        case AttrType::Counter: return "Counter";
-        case AttrType::CriticalRate: return "CriticalRate";
-        case AttrType::CriticalDamageRate: return "CriticalDamageRate";
-        case AttrType::Suck: return "Suck";
-        case AttrType::PostwarHealing: return "PostwarHealing";
-        case AttrType::StarDebuffDizzyDuration: return "StarDebuffDizzyDuration";
-        case AttrType::Anger: return "Anger";
-        case AttrType::CoolingDown: return "CoolingDown";
-        case AttrType::DecreaseDefense: return "DecreaseDefense";
-        case AttrType::IgnoreDefense: return "IgnoreDefense";
-        case AttrType::ElementalMastery: return "ElementalMastery";
-        case AttrType::ReactionFactor: return "ReactionFactor";
-        case AttrType::HpPercent: return "HpPercent";
-        case AttrType::AttackPercent: return "AttackPercent";
-        case AttrType::DefensePercent: return "DefensePercent";
-        case AttrType::PhysicalBonus: return "PhysicalBonus";
-        case AttrType::WaterBonus: return "WaterBonus";
-        case AttrType::FireBonus: return "FireBonus";
-        case AttrType::IceBonus: return "IceBonus";
-        case AttrType::ThunderBonus: return "ThunderBonus";
-        case AttrType::GrassBonus: return "GrassBonus";
-        case AttrType::WindBonus: return "WindBonus";
-        case AttrType::PowerMax: return "PowerMax";
-        case AttrType::ShieldFactor: return "ShieldFactor";
-        case AttrType::PhysicalResistance: return "PhysicalResistance";
-        case AttrType::WaterResistance: return "WaterResistance";
-        case AttrType::FireResistance: return "FireResistance";
-        case AttrType::IceResistance: return "IceResistance";
-        case AttrType::ThunderResistance: return "ThunderResistance";
-        case AttrType::GrassResistance: return "GrassResistance";
-        case AttrType::WindResistance: return "WindResistance";
-        case AttrType::AttackDamage: return "AttackDamage";
-        case AttrType::Damage: return "Damage";
-            // clang-format on
+        case AttrType::None:
+            return "None";
+        GAME_ATTR_TABLE(GAME_ATTR_NAME_CASE_, )
     }
+#undef GAME_ATTR_NAME_CASE_
     return std::to_string(ToInt(value));
 }
 

@@ -1,49 +1,15 @@
 #pragma once
+#include "config/AttrTable.h"
 
 // Enumerations shared by the design tables, the constants, the combat model and progression.
 namespace game {
 
+#define GAME_ATTR_ENUMERATOR_(arg, name, code, block, display) name = code,
 enum class AttrType : int {
     None = -1,
-    HP = 0,
-    Attack = 1,
-    Defense = 2,
-    AttackFrequency = 3,
-    Dodge = 4,
-    Counter = 5,
-    CriticalRate = 6,
-    CriticalDamageRate = 7,
-    Suck = 8,
-    PostwarHealing = 9,
-    StarDebuffDizzyDuration = 10,
-    Anger = 11,
-    CoolingDown = 12,
-    DecreaseDefense = 13,
-    IgnoreDefense = 14,
-    ElementalMastery = 15,
-    ReactionFactor = 16,
-    HpPercent = 17,
-    AttackPercent = 18,
-    DefensePercent = 19,
-    PhysicalBonus = 20,
-    WaterBonus = 21,
-    FireBonus = 22,
-    IceBonus = 23,
-    ThunderBonus = 24,
-    GrassBonus = 25,
-    WindBonus = 26,
-    PowerMax = 27,
-    ShieldFactor = 28,
-    PhysicalResistance = 30,
-    WaterResistance = 31,
-    FireResistance = 32,
-    IceResistance = 33,
-    ThunderResistance = 34,
-    GrassResistance = 35,
-    WindResistance = 36,
-    AttackDamage = 100,
-    Damage = 101,
+    GAME_ATTR_TABLE(GAME_ATTR_ENUMERATOR_, )
 };
+#undef GAME_ATTR_ENUMERATOR_
 
 enum class ElementalType : int {
     Physical = 0,

@@ -2,6 +2,7 @@
 
 #include "combat/EnumNames.h"
 #include "combat/Rounding.h"
+#include "combat/attr/AttrKinds.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
@@ -12,25 +13,57 @@ namespace {
 
 constexpr int PowerMaxValue = 200;
 
+// The element of a bonus or resistance kind: its distance from the physical one.
+ElementalType ElementOf(AttrType kind, AttrType physical) {
+    return static_cast<ElementalType>(ToInt(kind) - ToInt(physical));
+}
+
 }  // namespace
 
-bool AttrUtils::IsIntAttr(AttrType attrType) {
-    return attrType == AttrType::HP || attrType == AttrType::Attack || attrType == AttrType::Defense ||
-           attrType == AttrType::ElementalMastery || attrType == AttrType::PowerMax;
-}
+bool AttrUtils::IsIntAttr(AttrType attrType) { return AttrKinds::ShowsAsInt(attrType); }
+
+// The display value of each kind comes from the display column of the attribute table.
+#define GAME_ATTR_DISPLAY_ROW_(op, name, code, block, display) GAME_ATTR_##op##_##display(name)
+#define GAME_ATTR_DISPLAY_SKIP_(name)
+
+#define GAME_ATTR_INT_Int_Health(name) \
+    case AttrType::name:               \
+        return record.Health;
+#define GAME_ATTR_INT_Int_Sum(name) \
+    case AttrType::name:            \
+        return record.name();
+#define GAME_ATTR_INT_Int_Rounded(name) \
+    case AttrType::name:                \
+        return RoundHalfEvenToInt(record.name());
+#define GAME_ATTR_INT_Int_PowerMax(name) \
+    case AttrType::name:                 \
+        return PowerMaxValue;
+#define GAME_ATTR_INT_Percent_None GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_INT_Percent_Sum GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_INT_Percent_Bonus GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_INT_Percent_Resistance GAME_ATTR_DISPLAY_SKIP_
+
+#define GAME_ATTR_FLOAT_Percent_Sum(name) \
+    case AttrType::name:                  \
+        value = record.name();            \
+        break;
+#define GAME_ATTR_FLOAT_Percent_Bonus(name)                                    \
+    case AttrType::name:                                                       \
+        value = record.GetBonus(ElementOf(AttrType::name, AttrType::PhysicalBonus)); \
+        break;
+#define GAME_ATTR_FLOAT_Percent_Resistance(name)                                               \
+    case AttrType::name:                                                                       \
+        value = record.GetResistance(ElementOf(AttrType::name, AttrType::PhysicalResistance)); \
+        break;
+#define GAME_ATTR_FLOAT_Percent_None GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_FLOAT_Int_Health GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_FLOAT_Int_Sum GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_FLOAT_Int_Rounded GAME_ATTR_DISPLAY_SKIP_
+#define GAME_ATTR_FLOAT_Int_PowerMax GAME_ATTR_DISPLAY_SKIP_
 
 int AttrUtils::GetAttrValue_Int(AttrType attrType, const CombatUnitVo& record) {
     switch (attrType) {
-        case AttrType::HP:
-            return record.Health;
-        case AttrType::Attack:
-            return record.Attack();
-        case AttrType::Defense:
-            return record.Defense();
-        case AttrType::ElementalMastery:
-            return RoundHalfEvenToInt(record.ElementalMastery());
-        case AttrType::PowerMax:
-            return PowerMaxValue;
+        GAME_ATTR_TABLE(GAME_ATTR_DISPLAY_ROW_, INT)
         default:
             return 0;
     }
@@ -39,36 +72,9 @@ int AttrUtils::GetAttrValue_Int(AttrType attrType, const CombatUnitVo& record) {
 float AttrUtils::GetAttrValue_Float(AttrType attrType, const CombatUnitVo& record) {
     float value = 0;
     switch (attrType) {
-        case AttrType::Dodge:
-            value = record.Dodge();
-            break;
-        case AttrType::Counter:
-            value = record.Counter();
-            break;
-        case AttrType::CriticalRate:
-            value = record.CriticalRate();
-            break;
-        case AttrType::CriticalDamageRate:
-            value = record.CriticalDamageRate();
-            break;
-        case AttrType::Suck:
-            value = record.Suck();
-            break;
-        case AttrType::CoolingDown:
-            value = record.CoolingDown();
-            break;
-        default: {
-            int code = ToInt(attrType);
-            if (code >= ToInt(AttrType::PhysicalBonus) && code <= ToInt(AttrType::WindBonus)) {
-                value = record.GetBonus(static_cast<ElementalType>(code - ToInt(AttrType::PhysicalBonus)));
-            } else if (code >= ToInt(AttrType::PhysicalResistance) &&
-                       code <= ToInt(AttrType::WindResistance)) {
-                value = record.GetResistance(
-                    static_cast<ElementalType>(code - ToInt(AttrType::PhysicalResistance)));
-            } else {
-                platform::Log("GetAttrValue attrType: " + AttrTypeName(attrType));
-            }
-        }
+        GAME_ATTR_TABLE(GAME_ATTR_DISPLAY_ROW_, FLOAT)
+        default:
+            platform::Log("GetAttrValue attrType: " + AttrTypeName(attrType));
     }
     platform::Log("return GetAttrValue attrType: " + AttrTypeName(attrType));
     return value;

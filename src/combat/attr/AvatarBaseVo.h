@@ -3,40 +3,13 @@
 #include <vector>
 
 #include "combat/CombatEvent.h"
+#include "combat/attr/AttrKinds.h"
 #include "config/GameEnums.h"
 
 namespace game {
 
-// The announcing float attributes of a block, as X(Name): each has a getter Name() and a setter
-// SetName(value) that raises OnAttrUpdated(AttrType::Name).
-#define GAME_AVATAR_ANNOUNCED_FLOATS(X) \
-    X(HpPercent)                        \
-    X(AttackPercent)                    \
-    X(DefensePercent)                   \
-    X(Dodge)                            \
-    X(Counter)                          \
-    X(CriticalRate)                     \
-    X(CriticalDamageRate)               \
-    X(AttackFrequency)                  \
-    X(StarDebuffDizzyDuration)          \
-    X(Suck)                             \
-    X(PhysicalBonus)                    \
-    X(WaterBonus)                       \
-    X(FireBonus)                        \
-    X(IceBonus)                         \
-    X(ThunderBonus)                     \
-    X(GrassBonus)                       \
-    X(WindBonus)                        \
-    X(PhysicalResistance)               \
-    X(WaterResistance)                  \
-    X(FireResistance)                   \
-    X(IceResistance)                    \
-    X(ThunderResistance)                \
-    X(GrassResistance)                  \
-    X(WindResistance)                   \
-    X(CoolingDown)                      \
-    X(DecreaseDefense)                  \
-    X(IgnoreDefense)
+// The announcing float attributes (GAME_AVATAR_ANNOUNCED_FLOATS, from the attribute table) each
+// have a getter Name() and a setter SetName(value) that raises OnAttrUpdated(AttrType::Name).
 
 // One attribute block of a combatant: the base block (level row), the equipment block or the extra
 // block (buffs and passives). Announcing writes raise OnAttrUpdated with the attribute's code.

@@ -3,37 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "combat/attr/AttrKinds.h"
 #include "combat/attr/AvatarBaseVo.h"
 
 namespace game {
 
 namespace {
-
-// The announcing float members that buffs and passives reach (wind and cooldown are left out).
-#define GAME_BLOCK_FLOATS_(X) \
-    X(AttackFrequency)        \
-    X(Dodge)                  \
-    X(Counter)                \
-    X(CriticalRate)           \
-    X(CriticalDamageRate)     \
-    X(Suck)                   \
-    X(StarDebuffDizzyDuration) \
-    X(DecreaseDefense)        \
-    X(IgnoreDefense)          \
-    X(AttackPercent)          \
-    X(DefensePercent)         \
-    X(PhysicalBonus)          \
-    X(WaterBonus)             \
-    X(FireBonus)              \
-    X(IceBonus)               \
-    X(ThunderBonus)           \
-    X(GrassBonus)             \
-    X(PhysicalResistance)     \
-    X(WaterResistance)        \
-    X(FireResistance)         \
-    X(IceResistance)          \
-    X(ThunderResistance)      \
-    X(GrassResistance)
 
 [[noreturn]] void NotAnAttribute(AttrType code) {
     throw std::invalid_argument("BlockAttr: no block attribute for code " + std::to_string(ToInt(code)));
@@ -41,31 +16,62 @@ namespace {
 
 }  // namespace
 
-bool BlockAttr::IsInt(AttrType code) {
-    return code == AttrType::Attack || code == AttrType::Defense || code == AttrType::PostwarHealing;
-}
+bool BlockAttr::IsInt(AttrType code) { return AttrKinds::Of(code).Block == AttrBlock::Int; }
 
 bool BlockAttr::IsFloat(AttrType code) {
-    switch (code) {
-#define GAME_BLOCK_CASE_(name) case AttrType::name:
-        GAME_BLOCK_FLOATS_(GAME_BLOCK_CASE_)
-#undef GAME_BLOCK_CASE_
-        case AttrType::ElementalMastery:
-        case AttrType::ReactionFactor:
-            return true;
-        default:
-            return false;
-    }
+    const AttrBlock block = AttrKinds::Of(code).Block;
+    return block == AttrBlock::Announced || block == AttrBlock::Field;
 }
+
+// Each switch below has one case per kind of the attribute table that the block column lets it
+// reach, written through the block's own member.
+#define GAME_BLOCK_ROW_(op, name, code, block, display) GAME_BLOCK_##op##_##block(name)
+#define GAME_BLOCK_SKIP_(name)
+
+#define GAME_BLOCK_GET_INT_Int(name) \
+    case AttrType::name:             \
+        return block.name();
+#define GAME_BLOCK_GET_INT_None GAME_BLOCK_SKIP_
+#define GAME_BLOCK_GET_INT_Announced GAME_BLOCK_SKIP_
+#define GAME_BLOCK_GET_INT_AnnouncedUnbuffed GAME_BLOCK_SKIP_
+#define GAME_BLOCK_GET_INT_Field GAME_BLOCK_SKIP_
+#define GAME_BLOCK_GET_INT_FieldUnlisted GAME_BLOCK_SKIP_
+
+#define GAME_BLOCK_SET_INT_Int(name) \
+    case AttrType::name:             \
+        return block.Set##name(value);
+#define GAME_BLOCK_SET_INT_None GAME_BLOCK_SKIP_
+#define GAME_BLOCK_SET_INT_Announced GAME_BLOCK_SKIP_
+#define GAME_BLOCK_SET_INT_AnnouncedUnbuffed GAME_BLOCK_SKIP_
+#define GAME_BLOCK_SET_INT_Field GAME_BLOCK_SKIP_
+#define GAME_BLOCK_SET_INT_FieldUnlisted GAME_BLOCK_SKIP_
+
+#define GAME_BLOCK_GET_FLOAT_Announced(name) \
+    case AttrType::name:                     \
+        return block.name();
+#define GAME_BLOCK_GET_FLOAT_Field(name) \
+    case AttrType::name:                 \
+        return block.name;
+#define GAME_BLOCK_GET_FLOAT_FieldUnlisted GAME_BLOCK_GET_FLOAT_Field
+#define GAME_BLOCK_GET_FLOAT_None GAME_BLOCK_SKIP_
+#define GAME_BLOCK_GET_FLOAT_AnnouncedUnbuffed GAME_BLOCK_SKIP_
+#define GAME_BLOCK_GET_FLOAT_Int GAME_BLOCK_SKIP_
+
+#define GAME_BLOCK_SET_FLOAT_Announced(name) \
+    case AttrType::name:                     \
+        return block.Set##name(value);
+#define GAME_BLOCK_SET_FLOAT_Field(name) \
+    case AttrType::name:                 \
+        block.name = value;              \
+        return;
+#define GAME_BLOCK_SET_FLOAT_FieldUnlisted GAME_BLOCK_SET_FLOAT_Field
+#define GAME_BLOCK_SET_FLOAT_None GAME_BLOCK_SKIP_
+#define GAME_BLOCK_SET_FLOAT_AnnouncedUnbuffed GAME_BLOCK_SKIP_
+#define GAME_BLOCK_SET_FLOAT_Int GAME_BLOCK_SKIP_
 
 int BlockAttr::GetInt(const AvatarBaseVo& block, AttrType code) {
     switch (code) {
-        case AttrType::Attack:
-            return block.Attack();
-        case AttrType::Defense:
-            return block.Defense();
-        case AttrType::PostwarHealing:
-            return block.PostwarHealing();
+        GAME_ATTR_TABLE(GAME_BLOCK_ROW_, GET_INT)
         default:
             NotAnAttribute(code);
     }
@@ -73,12 +79,7 @@ int BlockAttr::GetInt(const AvatarBaseVo& block, AttrType code) {
 
 void BlockAttr::SetInt(AvatarBaseVo& block, AttrType code, int value) {
     switch (code) {
-        case AttrType::Attack:
-            return block.SetAttack(value);
-        case AttrType::Defense:
-            return block.SetDefense(value);
-        case AttrType::PostwarHealing:
-            return block.SetPostwarHealing(value);
+        GAME_ATTR_TABLE(GAME_BLOCK_ROW_, SET_INT)
         default:
             NotAnAttribute(code);
     }
@@ -86,17 +87,7 @@ void BlockAttr::SetInt(AvatarBaseVo& block, AttrType code, int value) {
 
 float BlockAttr::GetFloat(const AvatarBaseVo& block, AttrType code) {
     switch (code) {
-#define GAME_BLOCK_GET_(name) \
-    case AttrType::name:      \
-        return block.name();
-        GAME_BLOCK_FLOATS_(GAME_BLOCK_GET_)
-#undef GAME_BLOCK_GET_
-        case AttrType::ElementalMastery:
-            return block.ElementalMastery;
-        case AttrType::ReactionFactor:
-            return block.ReactionFactor;
-        case AttrType::ShieldFactor:
-            return block.ShieldFactor;
+        GAME_ATTR_TABLE(GAME_BLOCK_ROW_, GET_FLOAT)
         default:
             NotAnAttribute(code);
     }
@@ -104,20 +95,7 @@ float BlockAttr::GetFloat(const AvatarBaseVo& block, AttrType code) {
 
 void BlockAttr::SetFloat(AvatarBaseVo& block, AttrType code, float value) {
     switch (code) {
-#define GAME_BLOCK_SET_(name) \
-    case AttrType::name:      \
-        return block.Set##name(value);
-        GAME_BLOCK_FLOATS_(GAME_BLOCK_SET_)
-#undef GAME_BLOCK_SET_
-        case AttrType::ElementalMastery:
-            block.ElementalMastery = value;
-            return;
-        case AttrType::ReactionFactor:
-            block.ReactionFactor = value;
-            return;
-        case AttrType::ShieldFactor:
-            block.ShieldFactor = value;
-            return;
+        GAME_ATTR_TABLE(GAME_BLOCK_ROW_, SET_FLOAT)
         default:
             NotAnAttribute(code);
     }
