@@ -4,10 +4,6 @@
 
 namespace game {
 
-AbilityThinkerModifier::~AbilityThinkerModifier() {
-    if (timer_ != 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer_);
-}
-
 void AbilityThinkerModifier::StartThinkProgress() {
     StopThinkProgress();
     host_ = platform::Weak<platform::Component>(Caster->Host());
@@ -18,15 +14,14 @@ void AbilityThinkerModifier::StartThinkProgress() {
     OnThink.Invoke();
     if (routine_ != routine) return;  // a think handler stopped or restarted the routine
     std::weak_ptr<AbilityActionBase> self = weak_from_this();
-    timer_ = TimerManager::Instance().AddTimer(ThinkInterval, [self, routine] {
+    timer_ = TimerHandle(TimerManager::Instance().AddTimer(ThinkInterval, [self, routine] {
         auto thinker = std::static_pointer_cast<AbilityThinkerModifier>(self.lock());
         if (thinker && thinker->routine_ == routine) thinker->ThinkProgress();
-    });
+    }));
 }
 
 void AbilityThinkerModifier::StopThinkProgress() {
-    if (timer_ != 0) TimerManager::Instance().RemoveTimer(timer_);
-    timer_ = 0;
+    timer_.Remove();
     routine_ = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/ability/AbilityActionBase.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -27,7 +28,6 @@ class AbilityThinkerModifier : public AbilityModifierBase {
 public:
     AbilityThinkerModifier(std::string name, ICombatUnit* caster, float duration, float thinkInterval)
         : AbilityModifierBase(std::move(name), caster), Duration(duration), ThinkInterval(thinkInterval) {}
-    ~AbilityThinkerModifier() override;
 
     float Duration;
     float ThinkInterval;
@@ -45,7 +45,7 @@ private:
 
     int routine_ = 0;  // the running routine's number, 0 when none runs
     int routines_ = 0;
-    int timer_ = 0;
+    TimerHandle timer_;
     float remaining_ = 0;
     platform::Weak<platform::Component> host_;
 };

@@ -115,9 +115,9 @@ void Attachment::SetElementalConfig(ElementalConfig* config) {
 void Attachment::StartAttenuation() {
     if (attenuationTimer != 0) return;
     platform::Weak<Attachment> self(this);
-    attenuationTimer = TimerManager::Instance().AddTimer(1.0f, [self] {
+    attenuationTimer = TimerHandle(TimerManager::Instance().AddTimer(1.0f, [self] {
         if (auto* aura = self.Get()) aura->Attenuation();
-    });
+    }));
 }
 
 void Attachment::RemoveAt(size_t index) {
@@ -160,17 +160,12 @@ bool Attachment::IsCombating() const {
     return battle && battle->IsCombating();
 }
 
-void Attachment::StopTimer(int& timer) {
-    if (timer != 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
-}
-
 void Attachment::Cleanup(bool isClearAttachments) {
-    platform::Log("Attachment cleanup electrificationTimer: " + std::to_string(electrificationTimer));
+    platform::Log("Attachment cleanup electrificationTimer: " + std::to_string(static_cast<int>(electrificationTimer)));
     if (isClearAttachments) attachments.clear();
-    StopTimer(attenuationTimer);
-    StopTimer(electrificationTimer);
-    StopTimer(burningTimer);
+    attenuationTimer.Remove();
+    electrificationTimer.Remove();
+    burningTimer.Remove();
 }
 
 float Attachment::ShieldElementFactor(const ShieldVo& shield, const Attachment* aura, ElementalType hitElement) {

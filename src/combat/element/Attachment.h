@@ -4,6 +4,7 @@
 
 #include "combat/CombatEvent.h"
 #include "combat/gauge/AttachmentData.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -18,15 +19,15 @@ class AvatarUnitBase;
 class Attachment : public platform::Component {
 public:
     std::vector<AttachmentDataPtr> attachments;
-    int attenuationTimer = 0;
+    TimerHandle attenuationTimer;
     CombatEvent<const AttachmentDataPtr&> OnAddAttachmentData;
     CombatEvent<const AttachmentDataPtr&> OnRemoveAttachmentData;
     platform::Weak<ElementalConfig> elementalConfig;
     // The actor credited with what happens on this aura: the last attacker whose gauge passed.
     platform::Weak<AnimationActionController> Caster;
     platform::Weak<AnimationActionController> SelfCtrl;
-    int electrificationTimer = 0;
-    int burningTimer = 0;
+    TimerHandle electrificationTimer;
+    TimerHandle burningTimer;
 
     void Awake() override;
     void OnDestroy() override;
@@ -120,13 +121,12 @@ private:
     void ConsumeUnits(AttachmentData& firstAttached, AttachmentData& secondTrigger) const;
     // Stops the tick stored in `timer` and starts a repeating one in its place; a tick runs only
     // while its own id is the one stored there.
-    void StartTick(int Attachment::*timer, float interval, std::function<void(Attachment&)> tick);
+    void StartTick(TimerHandle Attachment::*timer, float interval, std::function<void(Attachment&)> tick);
     void ElectrificationTick(AttachmentData& firstAttached, AttachmentData& secondTrigger);
     void BurningTick(const AttachmentData& firstAttached, const AttachmentData& secondTrigger,
                      AttachmentData& burn);
 
     void RemoveAt(size_t index);
-    static void StopTimer(int& timer);
 };
 
 }  // namespace game

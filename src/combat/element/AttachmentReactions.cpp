@@ -280,15 +280,15 @@ void Attachment::RemoveAOEAffectAfter(ReactionType reactionType, float seconds) 
     });
 }
 
-void Attachment::StartTick(int Attachment::*timer, float interval, std::function<void(Attachment&)> tick) {
-    StopTimer(this->*timer);
+void Attachment::StartTick(TimerHandle Attachment::*timer, float interval, std::function<void(Attachment&)> tick) {
+    (this->*timer).Remove();
     auto id = std::make_shared<int>(0);
     platform::Weak<Attachment> self(this);
     *id = TimerManager::Instance().AddTimer(interval, [self, id, timer, tick = std::move(tick)] {
         Attachment* aura = self.Get();
         if (aura && aura->*timer == *id) tick(*aura);
     });
-    this->*timer = *id;
+    this->*timer = TimerHandle(*id);
 }
 
 // ---- The reactions -------------------------------------------------------------------------
@@ -331,7 +331,7 @@ void Attachment::ElectrificationTick(AttachmentData& firstAttached, AttachmentDa
                   " secondTrigger: " + GaugeText(secondTrigger));
     CastReactionDamage(R::Electrification, secondTrigger.elementalType, 2.4f);
     if (firstAttached.currentAttachUnit > 0 && secondTrigger.currentAttachUnit > 0 && IsCombating()) return;
-    StopTimer(electrificationTimer);
+    electrificationTimer.Remove();
     RemoveAOEAffect(R::Electrification);
 }
 
@@ -389,7 +389,7 @@ void Attachment::BurningTick(const AttachmentData& firstAttached, const Attachme
     const AttachmentData& watched = firstAttached.elementalType == E::Grass ? firstAttached : secondTrigger;
     if (watched.currentAttachUnit <= 0 || burn.currentAttachUnit <= 0 || !IsCombating()) {
         burn.currentAttachUnit = 0;
-        StopTimer(burningTimer);
+        burningTimer.Remove();
         RemoveAOEAffect(R::Burning);
     }
     CastReactionDamage(R::Burning, secondTrigger.elementalType, 1.2f);

@@ -6,10 +6,6 @@
 
 namespace game {
 
-AttachMonitorData::~AttachMonitorData() {
-    if (timer > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
-}
-
 std::shared_ptr<AttachMonitorData> AttachMonitorData::Clone() const {
     auto copy = std::make_shared<AttachMonitorData>();
     copy->attachType = attachType;
@@ -21,13 +17,13 @@ std::shared_ptr<AttachMonitorData> AttachMonitorData::Clone() const {
 void AttachMonitorData::ProcessTimer() {
     if (timer != 0) return;
     std::weak_ptr<AttachMonitorData> self = weak_from_this();
-    timer = TimerManager::Instance().Once(timerInterval, [self] {
+    timer = TimerHandle(TimerManager::Instance().Once(timerInterval, [self] {
         auto data = self.lock();
         if (!data) return;
-        data->timer = 0;
+        data->timer.Release();
         data->currentHitCount = 0;
         data->willAttach = true;
-    });
+    }));
 }
 
 bool AttachMonitorData::CheckHitCount(int count) const {
@@ -54,8 +50,7 @@ void AttachMonitorData::ProcessCounter() {
 void AttachMonitorData::Cleanup() {
     willAttach = false;
     currentHitCount = 0;
-    if (timer != 0) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
+    timer.Remove();
 }
 
 }  // namespace game

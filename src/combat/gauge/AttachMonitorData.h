@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/CombatEnums.h"
+#include "framework/core/TimerHandle.h"
 
 namespace game {
 
@@ -18,9 +19,8 @@ public:
         std::make_shared<const std::vector<int>>(std::vector{1, 4, 7});
     int currentHitCount = 0;
     bool willAttach = false;
-    int timer = 0;
+    TimerHandle timer;
 
-    ~AttachMonitorData();
 
     // Channel, window length and the shared hit list; the count starts at 0.
     std::shared_ptr<AttachMonitorData> Clone() const;

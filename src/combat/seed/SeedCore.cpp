@@ -33,9 +33,9 @@ void SeedCore::StartTimer() {
     remainingTime = duration;
     StopTimer();
     platform::Weak<SeedCore> self(this);
-    timer = TimerManager::Instance().AddTimer(timerInterval, [self] {
+    timer = TimerHandle(TimerManager::Instance().AddTimer(timerInterval, [self] {
         if (SeedCore* seed = self.Get()) seed->Tick();
-    });
+    }));
 }
 
 void SeedCore::Tick() {
@@ -46,10 +46,7 @@ void SeedCore::Tick() {
     BlossomBomb(true);
 }
 
-void SeedCore::StopTimer() {
-    if (timer != 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
-}
+void SeedCore::StopTimer() { timer.Remove(); }
 
 AvatarUnitBase* SeedCore::CasterUnit() const {
     auto* caster = Caster.Get();
@@ -128,7 +125,7 @@ void SeedCore::Reset() {
     isPaused = false;
     affectSeat = 0;
     remainingTime = duration;
-    timer = 0;
+    timer.Release();
 }
 
 }  // namespace game

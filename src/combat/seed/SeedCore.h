@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "combat/gauge/AttachmentData.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -20,7 +21,7 @@ public:
     static constexpr float despawnDelay = 0;
     float remainingTime = 0;
     static constexpr float timerInterval = 1;
-    int timer = 0;
+    TimerHandle timer;
     bool isPaused = false;
     // Seeds are matched by this seat number alone, whichever side the combatant is on.
     int affectSeat = 0;

@@ -64,9 +64,9 @@ void ReactionDamageThrottle::RecordBurningBlossomTookDamage() {
 void ReactionDamageThrottle::CheckTimer() {
     if (timer != 0) return;
     platform::Weak<platform::Component> host(&host_);
-    timer = TimerManager::Instance().AddTimer(WindowStep, [host, this] {
+    timer = TimerHandle(TimerManager::Instance().AddTimer(WindowStep, [host, this] {
         if (host.Get()) ProcessInTimer();
-    });
+    }));
 }
 
 void ReactionDamageThrottle::ClearAfter(float seconds, bool ReactionDamageThrottle::*flag) {
@@ -93,15 +93,7 @@ void ReactionDamageThrottle::ResetThrottles() {
     IsBurningTookDamageCDing = false;
     BlossomTookDamageCount = BlossomTookDamageCount1 = BlossomTookDamageCount2 = 0;
     BlossomTookDamageDuration = BlossomTookDamageDuration1 = BlossomTookDamageDuration2 = WindowDuration;
-    if (timer > 0) {
-        TimerManager::Instance().RemoveTimer(timer);
-        timer = 0;
-    }
-}
-
-void ReactionDamageThrottle::StopWindowTimer() {
-    if (timer > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
+    timer.Remove();
 }
 
 }  // namespace game

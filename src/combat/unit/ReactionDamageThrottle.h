@@ -1,5 +1,6 @@
 #pragma once
 #include "config/GameEnums.h"
+#include "framework/core/TimerHandle.h"
 
 namespace platform {
 class Component;
@@ -9,8 +10,8 @@ namespace game {
 
 // The throttles on the reaction damage a combatant takes: a superload or burning hit blocks the
 // next ones of its kind for a while; each blossom kind lets two hits through per 0.5 s window,
-// counted down in 0.1 s steps by one repeating timer. Its timers stop once the host component is
-// gone.
+// counted down in 0.1 s steps by one repeating timer, which goes with the throttle. The block
+// timers do nothing once the host component is gone.
 class ReactionDamageThrottle {
 public:
     bool IsSuperloadTookDamageCDing = false;
@@ -22,7 +23,7 @@ public:
     int BlossomTookDamageCount2 = 0;
     float BlossomTookDamageDuration2 = WindowDuration;
     // The repeating window timer's id, 0 while none runs.
-    int timer = 0;
+    TimerHandle timer;
 
     static constexpr float WindowDuration = 0.5f;
     static constexpr float WindowStep = 0.1f;
@@ -45,8 +46,6 @@ public:
     // Every throttle open again and the window timer removed. Block timers already started still
     // fire once, on the cleared state.
     void ResetThrottles();
-    // Removes the window timer, if the timer service still exists.
-    void StopWindowTimer();
 
 private:
     // A one-shot timer that clears `flag` unless the host is gone by then.

@@ -93,7 +93,7 @@ void Unit::Awake() {
     PassiveSkillManager = std::make_shared<game::PassiveSkillManager>(AnimationActionController);
 }
 
-void Unit::OnDestroy() { StopWindowTimer(); }
+void Unit::OnDestroy() { timer.Remove(); }
 
 void Unit::InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record) {
     combatUnitVo_ = std::move(record);

@@ -1,0 +1,37 @@
+#pragma once
+#include <utility>
+
+namespace game {
+
+// A timer of the timer service that an object owns: the timer is removed when the handle is
+// destroyed, reset, or given another timer. It reads as the timer's id (0 for none), as the
+// game's code reads timer ids; the id calls of the timer service stay as they are.
+class TimerHandle {
+public:
+    TimerHandle() = default;
+    explicit TimerHandle(int timerId) : id_(timerId) {}
+    ~TimerHandle() { Remove(); }
+
+    TimerHandle(TimerHandle&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    TimerHandle& operator=(TimerHandle&& other) noexcept {
+        if (this != &other) {
+            Remove();
+            id_ = std::exchange(other.id_, 0);
+        }
+        return *this;
+    }
+    TimerHandle(const TimerHandle&) = delete;
+    TimerHandle& operator=(const TimerHandle&) = delete;
+
+    operator int() const { return id_; }
+
+    // Removes the timer, while the timer service exists, and holds none.
+    void Remove();
+    // Holds none without removing: for a timer that has ended by itself.
+    void Release() { id_ = 0; }
+
+private:
+    int id_ = 0;
+};
+
+}  // namespace game
