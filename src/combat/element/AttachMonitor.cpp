@@ -49,8 +49,9 @@ Attachment* AttachMonitor::FindOrAddAttachment() {
 }
 
 void AttachMonitor::Register(Attachment& aura) {
-    forwardedAddTokens_ = aura.OnAddAttachmentData.AddAll(OnAddAttachmentData);
-    forwardedRemoveTokens_ = aura.OnRemoveAttachmentData.AddAll(OnRemoveAttachmentData);
+    const std::weak_ptr<const void> auraLife = aura.shared_from_this();
+    forwardedAdd_ = Forwarded::value_type::AddAll(aura.OnAddAttachmentData, OnAddAttachmentData, auraLife);
+    forwardedRemove_ = Forwarded::value_type::AddAll(aura.OnRemoveAttachmentData, OnRemoveAttachmentData, auraLife);
     hasRegister = true;
 }
 
@@ -85,10 +86,8 @@ void AttachMonitor::RemoveAttachmentData(const AttachmentDataPtr& data) {
 void AttachMonitor::Cleanup() {
     if (auto* aura = attachment.Get()) {
         aura->Cleanup(true);
-        aura->OnAddAttachmentData.RemoveAll(forwardedAddTokens_);
-        aura->OnRemoveAttachmentData.RemoveAll(forwardedRemoveTokens_);
-        forwardedAddTokens_.clear();
-        forwardedRemoveTokens_.clear();
+        forwardedAdd_.clear();
+        forwardedRemove_.clear();
         hasRegister = false;
     }
     for (auto& monitor : monitors) monitor->Cleanup();

@@ -4,6 +4,7 @@
 #include "combat/CombatEvent.h"
 #include "combat/gauge/AttachMonitorData.h"
 #include "combat/gauge/AttachmentData.h"
+#include "framework/events/EventSubscription.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -50,8 +51,10 @@ private:
     Attachment* FindOrAddAttachment();
     void Register(Attachment& aura);
 
-    std::vector<int> forwardedAddTokens_;
-    std::vector<int> forwardedRemoveTokens_;
+    using Forwarded = std::vector<EventSubscription<const AttachmentDataPtr&>>;
+    // This gate's subscribers forwarded onto the aura; they come off with the gate.
+    Forwarded forwardedAdd_;
+    Forwarded forwardedRemove_;
 };
 
 }  // namespace game
