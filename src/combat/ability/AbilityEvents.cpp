@@ -16,8 +16,8 @@ void AbilityEventBase::Trigger() {
 }
 
 OnCastStartedAbilityEvent::OnCastStartedAbilityEvent(AbilityBase* parentAbility,
-                                                     AbilityActionBase* bindedAction)
-    : AbilityEventBase(bindedAction), Parentability(parentAbility) {
+                                                     AbilityActionBase* boundAction)
+    : AbilityEventBase(boundAction), Parentability(parentAbility) {
     Bind();
 }
 
@@ -31,9 +31,9 @@ void OnCastStartedAbilityEvent::Unbind() {
 }
 
 OnContactEnterAbilityEvent::OnContactEnterAbilityEvent(InteractableCollider* collider,
-                                                       AbilityBase* bindedAbility,
-                                                       AbilityActionBase* bindedAction)
-    : AbilityEventBase(bindedAction), _bindedAbility(bindedAbility), _targetInteractableCollider(collider) {
+                                                       AbilityBase* boundAbility,
+                                                       AbilityActionBase* boundAction)
+    : AbilityEventBase(boundAction), _bindedAbility(boundAbility), _targetInteractableCollider(collider) {
     Bind();
 }
 
@@ -56,8 +56,8 @@ void OnContactEnterAbilityEvent::Unbind() {
 }
 
 OnDealtDamageAbilityEvent::OnDealtDamageAbilityEvent(IDamageDealerCombatUnit* parentUnit,
-                                                     AbilityActionBase* bindedAction)
-    : AbilityEventBase(bindedAction), _parentUnit(parentUnit) {
+                                                     AbilityActionBase* boundAction)
+    : AbilityEventBase(boundAction), _parentUnit(parentUnit) {
     Bind();
 }
 
@@ -75,9 +75,9 @@ void OnDealtDamageAbilityEvent::Unbind() {
 }
 
 OnHitTriggerAbilityEvent::OnHitTriggerAbilityEvent(CombatTargetAssigner* targetAssigner,
-                                                   AbilityBase* bindedAbility,
-                                                   AbilityActionBase* bindedAction)
-    : AbilityEventBase(bindedAction), _bindedAbility(bindedAbility), _targetAssigner(targetAssigner) {
+                                                   AbilityBase* boundAbility,
+                                                   AbilityActionBase* boundAction)
+    : AbilityEventBase(boundAction), _bindedAbility(boundAbility), _targetAssigner(targetAssigner) {
     Bind();
 }
 
@@ -93,8 +93,8 @@ void OnHitTriggerAbilityEvent::Unbind() {
 }
 
 OnTakeDamageAbilityEvent::OnTakeDamageAbilityEvent(IHealthOwnerCombatUnit* parentUnit,
-                                                   AbilityActionBase* bindedAction)
-    : AbilityEventBase(bindedAction), _parentUnit(parentUnit) {
+                                                   AbilityActionBase* boundAction)
+    : AbilityEventBase(boundAction), _parentUnit(parentUnit) {
     Bind();
 }
 
@@ -112,8 +112,8 @@ void OnTakeDamageAbilityEvent::Unbind() {
 }
 
 OnThinkModifierEvent::OnThinkModifierEvent(AbilityThinkerModifier* parentModifier,
-                                           AbilityActionBase* bindedAction)
-    : AbilityEventBase(bindedAction), _parentModifier(parentModifier) {
+                                           AbilityActionBase* boundAction)
+    : AbilityEventBase(boundAction), _parentModifier(parentModifier) {
     Bind();
 }
 

@@ -17,7 +17,7 @@ class InteractableCollider;
 // so a source that outlives its event calls nothing.
 class AbilityEventBase {
 public:
-    explicit AbilityEventBase(AbilityActionBase* bindedAction) : _bindedAction(bindedAction) {}
+    explicit AbilityEventBase(AbilityActionBase* boundAction) : _bindedAction(boundAction) {}
     virtual ~AbilityEventBase() = default;
 
     std::vector<std::shared_ptr<AbilityActionBase>> TriggerActionList;
@@ -47,7 +47,7 @@ private:
 
 class OnCastStartedAbilityEvent : public AbilityEventBase {
 public:
-    OnCastStartedAbilityEvent(AbilityBase* parentAbility, AbilityActionBase* bindedAction);
+    OnCastStartedAbilityEvent(AbilityBase* parentAbility, AbilityActionBase* boundAction);
     AbilityBase* Parentability;
     void Bind() override;
     void Unbind() override;
@@ -60,8 +60,8 @@ private:
 // unbinds when the ability has executed.
 class OnContactEnterAbilityEvent : public AbilityEventBase {
 public:
-    OnContactEnterAbilityEvent(InteractableCollider* collider, AbilityBase* bindedAbility,
-                               AbilityActionBase* bindedAction);
+    OnContactEnterAbilityEvent(InteractableCollider* collider, AbilityBase* boundAbility,
+                               AbilityActionBase* boundAction);
     void Bind() override;
     void Unbind() override;
     void CheckInitialTriggger();
@@ -76,7 +76,7 @@ private:
 // Fires on the dealer's first dealt damage, then unbinds.
 class OnDealtDamageAbilityEvent : public AbilityEventBase {
 public:
-    OnDealtDamageAbilityEvent(IDamageDealerCombatUnit* parentUnit, AbilityActionBase* bindedAction);
+    OnDealtDamageAbilityEvent(IDamageDealerCombatUnit* parentUnit, AbilityActionBase* boundAction);
     void Bind() override;
     void Unbind() override;
 
@@ -89,8 +89,8 @@ private:
 // executed.
 class OnHitTriggerAbilityEvent : public AbilityEventBase {
 public:
-    OnHitTriggerAbilityEvent(CombatTargetAssigner* targetAssigner, AbilityBase* bindedAbility,
-                             AbilityActionBase* bindedAction);
+    OnHitTriggerAbilityEvent(CombatTargetAssigner* targetAssigner, AbilityBase* boundAbility,
+                             AbilityActionBase* boundAction);
     void Bind() override;
     void Unbind() override;
 
@@ -104,7 +104,7 @@ private:
 // Triggers whenever its owner takes damage, remembering who dealt it.
 class OnTakeDamageAbilityEvent : public AbilityEventBase, public ICombatUnitTriggeredEvent {
 public:
-    OnTakeDamageAbilityEvent(IHealthOwnerCombatUnit* parentUnit, AbilityActionBase* bindedAction);
+    OnTakeDamageAbilityEvent(IHealthOwnerCombatUnit* parentUnit, AbilityActionBase* boundAction);
     void Bind() override;
     void Unbind() override;
     ICombatUnit* Other() const override { return other_; }
@@ -118,7 +118,7 @@ private:
 // Triggers at every think of its thinker; unbinds when the thinker's action ends.
 class OnThinkModifierEvent : public AbilityEventBase {
 public:
-    OnThinkModifierEvent(AbilityThinkerModifier* parentModifier, AbilityActionBase* bindedAction);
+    OnThinkModifierEvent(AbilityThinkerModifier* parentModifier, AbilityActionBase* boundAction);
     void Bind() override;
     void Unbind() override;
 

@@ -38,7 +38,7 @@ public:
 
     // Reaction damage of this combatant on the targets of that kind.
     virtual void CastDamage(ReactionType reactionType, DamageColor damageColor, ElementalType elementalType,
-                            float multipler, TargettedActionTargetType targetType) = 0;
+                            float multiplier, TargettedActionTargetType targetType) = 0;
     virtual void SetReactionBaseMultipler(float multiplier, ElementalType elementalType) = 0;
     // Records a running area reaction on this combatant. `targets` is copied; nullptr means none.
     virtual void AddAOEAffect(ReactionType reactionType, game::AnimationActionController* caster,

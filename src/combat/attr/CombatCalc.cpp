@@ -42,7 +42,7 @@ float CombatCalc::ConvertDefense2DecreaseDamage(const CombatUnitVo& casterVo, co
 }
 
 float CombatCalc::CalcDamage(const CombatUnitVo& casterVo, const CombatUnitVo& enemyVo,
-                             ElementalType elementalType, bool isCrit, float skillMultipler) {
+                             ElementalType elementalType, bool isCrit, float skillMultiplier) {
     float attackZone = static_cast<float>(casterVo.Attack());
     float criticalZone = isCrit ? casterVo.CriticalDamageRate() + 1 : 1;
     float amplifyZone = casterVo.GrowFactor() + casterVo.GetBonus(elementalType);
@@ -57,10 +57,10 @@ float CombatCalc::CalcDamage(const CombatUnitVo& casterVo, const CombatUnitVo& e
     float defenseZone = ConvertDefense2DecreaseDamage(casterVo, enemyVo);
     float damage =
         defenseZone *
-        (resistanceZone * (reactionZone * (amplifyZone * (criticalZone * (attackZone * skillMultipler)))));
+        (resistanceZone * (reactionZone * (amplifyZone * (criticalZone * (attackZone * skillMultiplier)))));
     platform::Log("CalcDamage defenseZone: " + ToText(defenseZone) + " attackZone:  " + ToText(attackZone) +
                   " damage: " + ToText(damage) + " amplifyZone: " + ToText(amplifyZone) +
-                  " multiplerZone: " + ToText(skillMultipler));
+                  " multiplerZone: " + ToText(skillMultiplier));
     return std::ceil(damage);
 }
 

@@ -10,9 +10,9 @@ class CombatUnitVo;
 // return a positive size rounded up; the caller writes it into the hit record as a negative amount.
 class CombatCalc {
 public:
-    // A direct hit (normal attack or skill impact): D * (S * (M * (P * (C * (A * skillMultipler))))).
+    // A direct hit (normal attack or skill impact): D * (S * (M * (P * (C * (A * skillMultiplier))))).
     static float CalcDamage(const CombatUnitVo& casterVo, const CombatUnitVo& enemyVo,
-                            ElementalType elementalType, bool isCrit, float skillMultipler);
+                            ElementalType elementalType, bool isCrit, float skillMultiplier);
     // A transformative reaction hit.
     static float CalcFusionDamage(const CombatUnitVo& casterVo, const CombatUnitVo& enemyVo,
                                   ElementalType elementalType, float fusionMultiplier);

@@ -107,7 +107,7 @@ private:
     const std::vector<AnimationActionController*>& Enemies() const;
     void ShowAtTarget(ReactionType reactionType) const;
     void ShowAboveTarget(ReactionType reactionType) const;
-    void CastReactionDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const;
+    void CastReactionDamage(ReactionType reactionType, ElementalType elementalType, float multiplier) const;
     void ScaleHit(float multiplier, ElementalType elementalType) const;
     // Records the area effect on the target's unit, reaching the enemies or the target alone.
     void AddAOEAffect(ReactionType reactionType, bool reachesEnemies) const;

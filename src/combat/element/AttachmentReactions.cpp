@@ -250,9 +250,9 @@ void Attachment::ShowAboveTarget(ReactionType reactionType) const {
 }
 
 void Attachment::CastReactionDamage(ReactionType reactionType, ElementalType elementalType,
-                                    float multipler) const {
+                                    float multiplier) const {
     if (AvatarUnitBase* caster = CasterUnit())
-        caster->CastDamage(reactionType, DamageColor::Red, elementalType, multipler,
+        caster->CastDamage(reactionType, DamageColor::Red, elementalType, multiplier,
                            TargettedActionTargetType::EnemyAll);
 }
 

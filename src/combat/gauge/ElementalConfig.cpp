@@ -48,10 +48,10 @@ AttachmentDataPtr ElementalConfig::InitAttachmentData(AttachmentDataPtr data) {
     return data;
 }
 
-bool ElementalConfig::CheckElementalRestraint(ElementalType refrain, ElementalType beRefrained) {
-    if (refrain != beRefrained && beRefrained == ElementalType::Wind) return true;
-    auto it = elementalRestraints.find(refrain);
-    return it != elementalRestraints.end() && it->second == beRefrained;
+bool ElementalConfig::CheckElementalRestraint(ElementalType restrainer, ElementalType restrained) {
+    if (restrainer != restrained && restrained == ElementalType::Wind) return true;
+    auto it = elementalRestraints.find(restrainer);
+    return it != elementalRestraints.end() && it->second == restrained;
 }
 
 float ElementalConfig::GetElementalReactionCostScale(ElementalType first, ElementalType second) const {

@@ -41,7 +41,7 @@ public:
     // Decay and life from the intensity table; an intensity outside 1, 2, 4 gets the Weak row.
     static AttachmentDataPtr InitAttachmentData(AttachmentDataPtr data);
     // Every element restrains wind; otherwise the restraint map decides.
-    static bool CheckElementalRestraint(ElementalType refrain, ElementalType beRefrained);
+    static bool CheckElementalRestraint(ElementalType restrainer, ElementalType restrained);
 
     float GetElementalReactionCostScale(ElementalType first, ElementalType second) const;
     // The first template of that channel, or nullptr.

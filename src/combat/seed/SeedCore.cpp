@@ -53,9 +53,9 @@ AvatarUnitBase* SeedCore::CasterUnit() const {
     return caster ? caster->AvatarUnit : nullptr;
 }
 
-void SeedCore::CastDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const {
+void SeedCore::CastDamage(ReactionType reactionType, ElementalType elementalType, float multiplier) const {
     if (AvatarUnitBase* caster = CasterUnit())
-        caster->CastDamage(reactionType, DamageColor::Red, elementalType, multipler,
+        caster->CastDamage(reactionType, DamageColor::Red, elementalType, multiplier,
                            TargettedActionTargetType::EnemyAll);
 }
 

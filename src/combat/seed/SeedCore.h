@@ -53,7 +53,7 @@ private:
     void Tick();
     // A burning or super blossom: text, damage for the caster, effect, the caster's passives.
     void Burst(ReactionType reactionType, const AttachmentDataPtr& triggerData);
-    void CastDamage(ReactionType reactionType, ElementalType elementalType, float multipler) const;
+    void CastDamage(ReactionType reactionType, ElementalType elementalType, float multiplier) const;
     void PlayBurstFx(int fxId) const;
     void StopTimer();
     AvatarUnitBase* CasterUnit() const;

@@ -76,11 +76,11 @@ void DamageSizing::CounterAttack(Unit& caster, Unit& target, float damage) {
 
 bool DamageSizing::ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
                                          ReactionType reactionType, ElementalType elementalType,
-                                         float multipler) {
+                                         float multiplier) {
     if (target.Health->CurValue() <= 0) return false;
     if (!target.PassThrottle(reactionType)) return false;
     float size =
-        CombatCalc::CalcFusionDamage(*caster.CombatUnitVo(), *target.CombatUnitVo(), elementalType, multipler);
+        CombatCalc::CalcFusionDamage(*caster.CombatUnitVo(), *target.CombatUnitVo(), elementalType, multiplier);
     record->Damage = -size;
     record->ElementalType = elementalType;
     record->IsCritical = false;

@@ -15,7 +15,7 @@ public:
     static bool ProcessAttackDamage(Unit& caster, Unit& target, const DamageInfoPtr& record);
     // Fills the reaction hit's record; false when the target is down or its throttle holds.
     static bool ProcessReactionDamage(Unit& caster, Unit& target, const DamageInfoPtr& record,
-                                      ReactionType reactionType, ElementalType elementalType, float multipler);
+                                      ReactionType reactionType, ElementalType elementalType, float multiplier);
 
 private:
     // The target strikes back for half the damage, rounded down, in yellow.

@@ -145,15 +145,15 @@ void Unit::ResetReactionBaseMultipler() {
 
 // ---- Reaction damage -----------------------------------------------------------------------
 
-void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elementalType, float multipler,
+void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elementalType, float multiplier,
                       TargettedActionTargetType targetType) {
     if (!otherDamageAbility) return;
     otherDamageAction->TargetSelector->SetTargetTypes({targetType});
-    otherDamageAction->ProcessDamageFunc = [this, reactionType, elementalType, multipler](
+    otherDamageAction->ProcessDamageFunc = [this, reactionType, elementalType, multiplier](
                                                ICombatUnit* caster, ICombatUnit* target,
                                                const DamageInfoPtr& record) {
         return DamageSizing::ProcessReactionDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record,
-                                                   reactionType, elementalType, multipler);
+                                                   reactionType, elementalType, multiplier);
     };
     otherDamageAbility->Cast();
 }

@@ -69,7 +69,7 @@ public:
     void SetReactionBaseMultipler(float multiplier, ElementalType elementalType) override;
     void ResetReactionBaseMultipler();
     void CastDamage(ReactionType reactionType, DamageColor damageColor, ElementalType elementalType,
-                    float multipler, TargettedActionTargetType targetType) override;
+                    float multiplier, TargettedActionTargetType targetType) override;
 
     // Contracts.
     platform::Component* Host() override { return this; }
