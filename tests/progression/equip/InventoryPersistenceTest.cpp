@@ -208,6 +208,17 @@ TEST_F(InventoryPersistenceTest, AKillAfterWearingNeitherDuplicatesNorLosesAnIte
     }
 }
 
+TEST_F(InventoryPersistenceTest, AKillAfterTakingOffKeepsTheItemOnceInTheBag) {
+    auto helmet = LootInBag(EquipId(EquipType::Helmet, 2), 5200);
+    equip().DressEquip(helmet, 0, false);
+    equip().UndressEquip(EquipType::Helmet, 7, false);
+    Restart();  // killed: the record was not saved on its own after the take-off
+    EXPECT_TRUE(equip().DressEquips().empty());
+    ASSERT_EQ(equip().BagEquips().size(), 1u);
+    EXPECT_EQ(equip().BagEquips()[0]->seed, 5200);
+    EXPECT_EQ(equip().BagEquips()[0]->order, 7);
+}
+
 TEST_F(InventoryPersistenceTest, EveryStoreWriteCarriesTheRecordAndTheLists) {
     LootInBag(EquipId(EquipType::Shoe, 1));
     player().AddGem(777);           // in memory only
