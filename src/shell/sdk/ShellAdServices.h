@@ -3,7 +3,7 @@
 
 namespace game {
 
-// The rewarded-video agent's services in the game: the toast screen, the background music, the
+// The rewarded-video agent's services in the game: the toast screen, the sound manager's music, the
 // analytics agent and the network-anchored game clock.
 class ShellAdServices : public AdServices {
 public:
