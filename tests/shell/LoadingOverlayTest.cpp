@@ -75,6 +75,6 @@ TEST_F(LoadingOverlayTest, ShowingAgainRestartsTheBarAndHideClosesSilentlyAndSto
     EXPECT_FALSE(overlay->isShowing());
     EXPECT_TRUE(overlay->rotateAnimation->IsPaused());
     LoadingUI::HideLoading();  // already hidden: nothing
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
     EXPECT_EQ(overlay->transform()->localPosition.z, -1500);
 }

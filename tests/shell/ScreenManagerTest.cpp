@@ -136,13 +136,13 @@ TEST_F(ScreenManagerTest, ShowHandsOverTheArgumentsFirstAndAShowingScreenOnlyTak
     EXPECT_EQ(std::any_cast<int>(screen->data.at(1)), 7);
     EXPECT_TRUE(screen->isShowing());
     EXPECT_EQ(screen->opacityGroup->alpha, 1);
-    EXPECT_EQ(sounds, std::vector<std::string>{"Pop"});
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"Pop"});
 
     Await(Manager().Show<ProbeUI>());
     EXPECT_EQ(journal.back(), "SetData");
     EXPECT_EQ(journal.size(), 4u);
     EXPECT_TRUE(screen->data.empty());
-    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(Sounds().size(), 1u);
 }
 
 TEST_F(ScreenManagerTest, HideByClassNameHidesOnlyAShowingRegisteredScreen) {
@@ -153,12 +153,12 @@ TEST_F(ScreenManagerTest, HideByClassNameHidesOnlyAShowingRegisteredScreen) {
     Manager().Hide<ProbeUI>();
     EXPECT_FALSE(screen->isShowing());
     EXPECT_EQ(journal.back(), "OnHide");
-    EXPECT_EQ(sounds, (std::vector<std::string>{"Pop", "Close"}));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"Pop", "Close"}));
 
     Manager().Hide("ProbeUI");
     screen->CloseSelf();
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnHide"), 1);
-    EXPECT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(Sounds().size(), 2u);
 }
 
 TEST_F(ScreenManagerTest, TheOverlayIsOnTheTopCanvasAndTheLastShownScreenIsDrawnOnTop) {

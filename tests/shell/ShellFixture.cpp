@@ -1,15 +1,19 @@
 #include "shell/ShellFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
+#include "platform/audio/AudioLog.h"
 #include "shell/analytics/AnalyticsAgent.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/fonts/FontManager.h"
 #include "shell/login/LoginAgent.h"
-#include "shell/ui/ScreenSound.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
 
@@ -21,6 +25,8 @@ void ResetServices() {
     game::TimerManager::ResetInstance();
     game::FontManager::ResetInstance();
     game::LoginAgent::ResetInstance();
+    game::AudioManager::ResetInstance();
+    platform::AudioLog::Clear();
     game::Alert::OnConfirmCallback = nullptr;
     game::Alert::OnCloseCallback = nullptr;
     game::AnalyticsAgent::valid = false;
@@ -35,18 +41,20 @@ void ShellTest::SetUp() {
     platform::Settings::Load(GAME_DATA_DIR);
     platform::Settings::Set("PersistentDataPath", writable.Path());
     ResetServices();
-    game::ScreenSound::SetSink([this](const std::string& clip) { sounds.push_back(clip); });
     game::Port<game::IAppServices>::Install(app);
     auto prefab = Await(game::AssetManager::Instance().GetTemplate("Prefabs/Common/UIConfig"));
     ASSERT_NE(prefab, nullptr);
     app->config = prefab->Instantiate(platform::SceneObject::Create("[App]"))->GetComponent<game::UIConfig>();
     ASSERT_NE(app->config, nullptr);
+    auto sounds = std::make_shared<game::AudioConfig>();
+    sounds->Configure(nlohmann::json::parse(R"({"AudioList": [{"Key": "Pop", "length": 0.3},
+                                                              {"Key": "Close", "length": 0.3}]})"));
+    platform::SceneObject::Create("AudioConfig")->AddComponent(sounds);
 }
 
 void ShellTest::TearDown() {
     Step(5);  // let leftover loads finish
     ResetServices();
-    game::ScreenSound::SetSink(nullptr);
     game::Port<game::IAppServices>::Uninstall();
     platform::MainLoop::ResetWorld();
     platform::Settings::Clear();
@@ -60,6 +68,8 @@ void ShellTest::Click(platform::Button* button) {
     ASSERT_NE(button, nullptr);
     button->OnPointerEvent(platform::EventTriggerType::PointerClick, platform::PointerEventData{});
 }
+
+std::vector<std::string> ShellTest::Sounds() { return platform::AudioLog::Started(); }
 
 std::vector<std::string> ShellTest::ChildNames(const platform::SceneObject* parent) {
     std::vector<std::string> names;

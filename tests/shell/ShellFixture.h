@@ -30,7 +30,7 @@ public:
 };
 
 // A fresh world over the shipped data folder, with a writable folder of its own, a stand-in
-// application, and the screen sounds recorded.
+// application and an audio table with the screens' sounds.
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -53,6 +53,8 @@ protected:
     }
 
     static void Click(platform::Button* button);
+    // The clips started so far, in order.
+    static std::vector<std::string> Sounds();
     // The names of the children of `parent`, in draw order.
     static std::vector<std::string> ChildNames(const platform::SceneObject* parent);
     platform::SceneObject* Canvas() const { return app->config->Canvas()->gameObject(); }
@@ -60,7 +62,6 @@ protected:
 
     testdata::TempDataFolder writable;
     std::shared_ptr<StandInApp> app = std::make_shared<StandInApp>();
-    std::vector<std::string> sounds;
 };
 
 }  // namespace shelltest

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Time.h"
+#include "platform/ui/RectTransform.h"
 #include "shell/ShellFixture.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Toast.h"
@@ -37,7 +38,7 @@ TEST_F(ToastTest, ASingleMessageRisesAtOnceAndTheToastClosesWhenItIsGone) {
     Run(0.125f);
     EXPECT_FALSE(Shown(0));
     EXPECT_FALSE(Screen()->isShowing());
-    EXPECT_TRUE(sounds.empty());
+    EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(ToastTest, MessagesWaitHalfASecondForEachOneShowingOnRealTime) {
@@ -75,4 +76,14 @@ TEST_F(ToastTest, TheSixthMessageTakesTheOldestCellAndTheToastClosesAfterTheLast
     Step();
     EXPECT_EQ(toast->currentIndex(), 1);
     EXPECT_TRUE(toast->isShowing());
+}
+
+TEST_F(ToastTest, AReusedCellFitsItsNewTextAtOnce) {
+    ShowAll({"短", "2", "3", "4", "5"});
+    auto toast = Screen();
+    auto& cell = toast->cells[0]->rectTransform();
+    const float narrow = cell.sizeDelta.x;
+    EXPECT_GT(narrow, 0);
+    Toast::Show("一条比较长的提示消息");  // takes cell 0, which is still showing
+    EXPECT_GT(cell.sizeDelta.x, narrow);  // before any frame draws it
 }

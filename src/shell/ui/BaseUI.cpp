@@ -8,7 +8,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasScaler.h"
-#include "shell/ui/ScreenSound.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
@@ -132,7 +132,7 @@ void BaseUI::Show() {
         SetActive(true);
         if (!window) OnShowAction.Invoke();
     }
-    if (isPlayPopAudio) ScreenSound::Play("Pop");
+    if (isPlayPopAudio) AudioManager::Instance().PlayAudio("Pop", false, 1);
 }
 
 void BaseUI::Hide() {
@@ -148,7 +148,7 @@ void BaseUI::Hide() {
         SetActive(false);
         MoveRoot(true);
     }
-    if (isPlayCloseAudio) ScreenSound::Play("Close");
+    if (isPlayCloseAudio) AudioManager::Instance().PlayAudio("Close", false, 1);
 }
 
 void BaseUI::OnDestroy() {

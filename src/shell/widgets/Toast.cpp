@@ -4,6 +4,7 @@
 
 #include "framework/utils/ActiveUtils.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
 
@@ -58,6 +59,7 @@ void Toast::SetData(const UIData& data) {
     ActiveUtils::SetActive(cell->gameObject(), true);
     const auto waiting = static_cast<float>(showingCells.size());
     showingCells.push_back(cell);
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(cell->rectTransform());
     std::weak_ptr<BaseUI> self = weak_from_this();
     platform::Tweens::DelayedCall(
         waiting * kWaitPerShowing,
