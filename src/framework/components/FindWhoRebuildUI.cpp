@@ -4,6 +4,7 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiRebuildQueues.h"
 
 namespace game {
 
@@ -26,8 +27,9 @@ std::string FindWhoRebuildUI::getHierarchy(const SceneObject* node) {
     return path;
 }
 
-void FindWhoRebuildUI::Report(const std::vector<platform::Weak<platform::Component>>& queue) {
-    for (const auto& entry : queue) {
+void FindWhoRebuildUI::Report(const std::vector<platform::Weak<platform::Component>>* queue) {
+    if (!queue) return;
+    for (const auto& entry : std::vector(*queue)) {
         const platform::Component* element = entry.Get();
         if (!element) continue;
         const SceneObject* object = element->gameObject();
@@ -38,6 +40,11 @@ void FindWhoRebuildUI::Report(const std::vector<platform::Weak<platform::Compone
         else
             GAME_LOG(getHierarchy(object) + "引起网格重建");
     }
+}
+
+void FindWhoRebuildUI::Awake() {
+    m_LayoutRebuildQueue = &platform::UiRebuildQueues::LayoutQueue();
+    m_GraphicRebuildQueue = &platform::UiRebuildQueues::GraphicQueue();
 }
 
 void FindWhoRebuildUI::Update() {

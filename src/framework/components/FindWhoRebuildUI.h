@@ -8,19 +8,20 @@
 namespace game {
 
 // A diagnostic that logs, each frame, which UI elements wait for a layout or a graphic rebuild.
-// The queues are the UI toolkit's rebuild queues, handed to the component by whoever holds them.
+// The queues are the UI toolkit's own rebuild queues, taken when the component is created.
 class FindWhoRebuildUI : public platform::Component {
 public:
-    std::vector<platform::Weak<platform::Component>> m_LayoutRebuildQueue;
-    std::vector<platform::Weak<platform::Component>> m_GraphicRebuildQueue;
+    const std::vector<platform::Weak<platform::Component>>* m_LayoutRebuildQueue = nullptr;
+    const std::vector<platform::Weak<platform::Component>>* m_GraphicRebuildQueue = nullptr;
 
     // "/Root/Panel/Label": the names from the root down to the object.
     static std::string getHierarchy(const platform::SceneObject* node);
 
+    void Awake() override;
     void Update() override;
 
 private:
-    static void Report(const std::vector<platform::Weak<platform::Component>>& queue);
+    static void Report(const std::vector<platform::Weak<platform::Component>>* queue);
 };
 
 }  // namespace game

@@ -221,6 +221,14 @@ void SceneObject::Destroy(Component* component) {
     if (component) detail::Scene().pendingComponentDestroys.push_back(component->weak_from_this());
 }
 
+void SceneObject::DestroyImmediate(Component* component) {
+    if (!component || component->IsDestroyed()) return;
+    auto keepAlive = component->shared_from_this();
+    detail::DestroyComponentNow(*component);
+    if (SceneObject* owner = component->gameObject())
+        std::erase_if(owner->components_, [component](const auto& c) { return c.get() == component; });
+}
+
 void SceneObject::DestroyTree() {
     for (size_t i = children_.size(); i-- > 0;) {
         if (i < children_.size()) children_[i]->DestroyTree();

@@ -29,6 +29,7 @@ public:
     static void Destroy(SceneObject* object);           // at the end of the frame
     static void DestroyImmediate(SceneObject* object);  // now; children last first
     static void Destroy(Component* component);
+    static void DestroyImmediate(Component* component);  // now: disabled, destroyed, removed
     static std::vector<SceneObject*> Roots();
 
     ~SceneObject();

@@ -14,6 +14,9 @@ void Text::Configure(const nlohmann::json& settings) {
     Graphic::Configure(settings);
     text = settings.value("text", text);
     fontSize = JsonInput::Integer(settings, "fontSize", fontSize);
+    resizeTextForBestFit = settings.value("resizeTextForBestFit", resizeTextForBestFit);
+    resizeTextMinSize = JsonInput::Integer(settings, "resizeTextMinSize", resizeTextMinSize);
+    resizeTextMaxSize = JsonInput::Integer(settings, "resizeTextMaxSize", resizeTextMaxSize);
 }
 
 }  // namespace platform

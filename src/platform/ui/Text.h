@@ -10,8 +10,13 @@ class Text : public Graphic {
 public:
     std::string text;
     int fontSize = 14;
+    // Best fit: the font shrinks or grows between the two sizes to fill the rectangle.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
-    // Settings: those of Graphic, "text" and "fontSize".
+    // Settings: those of Graphic, "text", "fontSize", "resizeTextForBestFit", "resizeTextMinSize",
+    // "resizeTextMaxSize".
     void Configure(const nlohmann::json& settings) override;
 };
 

@@ -17,6 +17,8 @@
 #include "platform/scene/MainLoop.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRebuildQueues.h"
 
 using namespace game;
 using platform::LogCapture;
@@ -164,10 +166,11 @@ TEST_F(SceneHelperTest, FindWhoRebuildUILogsEachQueuedElementWithItsCanvas) {
     auto* loose = SceneObject::Create("Loose")->AddComponent<platform::RectTransform>();
     auto* stray = SceneObject::Create("Stray")->AddComponent<platform::Image>();
     auto* gone = SceneObject::Create("Gone")->AddComponent<platform::Image>();
-    auto* finder = SceneObject::Create("diagnostic")->AddComponent<FindWhoRebuildUI>();
-    finder->m_LayoutRebuildQueue = {platform::Weak<platform::Component>(loose), platform::Weak<platform::Component>(gone)};
-    finder->m_GraphicRebuildQueue = {platform::Weak<platform::Component>(label),
-                                     platform::Weak<platform::Component>(stray)};
+    SceneObject::Create("diagnostic")->AddComponent<FindWhoRebuildUI>();
+    platform::UiRebuildQueues::MarkLayout(*loose);
+    platform::UiRebuildQueues::MarkLayout(*gone);
+    label->SetVerticesDirty();
+    stray->SetMaterialDirty();
     SceneObject::DestroyImmediate(gone->gameObject());
     LogCapture log;
     MainLoop::Step(0.1f);
@@ -175,4 +178,6 @@ TEST_F(SceneHelperTest, FindWhoRebuildUILogsEachQueuedElementWithItsCanvas) {
     EXPECT_EQ(log.Lines()[0].message, "/Loose引起网格重建");
     EXPECT_EQ(log.Lines()[1].message, "/Root/Panel/Label引起Root网格重建");
     EXPECT_EQ(log.Lines()[2].message, "/Stray引起网格重建");
+    MainLoop::Step(0.1f);  // the queues were worked off at the end of the frame
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
