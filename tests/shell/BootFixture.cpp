@@ -40,6 +40,7 @@ Boot::Boot() {
     platform::Settings::Set("PersistentDataPath", writable.Path());
     platform::Settings::Set("TIME_SERVER_URL", "127.0.0.1");
     platform::Settings::Set("TIME_SERVER_PORT", "9");
+    platform::Settings::Set("TIME_SERVER_TIMEOUT_MS", "200");  // should anything answer there
     ResetServices();
     platform::SceneManager::Register("Main", [] {
         platform::SceneObject::Create("Main")->AddComponent<game::Main>();
