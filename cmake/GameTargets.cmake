@@ -1,5 +1,9 @@
 # game_library(<name> [DEPS <targets>...] [INCLUDES <dirs>...])
 # One static library from every .cpp below the calling folder (headers only: an interface library).
+# Every room includes by paths from src/, so CMake cannot keep a room from naming a room above it:
+# each room's DEPS list only rooms below it, and the layer check (tests/layers) fails on an
+# upward include. Only the test support adds tests/ to the include path, so game code cannot reach
+# the tests' stand-ins at all.
 function(game_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;INCLUDES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
