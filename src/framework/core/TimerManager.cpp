@@ -147,7 +147,7 @@ bool TimerManager::Fire(size_t index, const Walk& running) {
     if (timer.useTick || timer.ticks < 1 || timer.ticksElapsed != timer.ticks) return true;
     timer.isActive = false;
     removalPending.push_back(id);
-    const Callback complete = std::move(callbacks[index].complete);
+    Callback complete = std::move(callbacks[index].complete);
     if (complete) complete();
     return !running.destroyed;
 }

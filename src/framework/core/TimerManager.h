@@ -1,9 +1,9 @@
 #pragma once
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 #include "framework/core/Singleton.h"
+#include "framework/core/TimerCallback.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ namespace game {
 // empty the service (Destroy) or destroy it outright.
 class TimerManager : public Singleton<TimerManager> {
 public:
-    using Callback = std::function<void()>;
+    using Callback = TimerCallback;
 
     struct Timer {
         int id = 0;
