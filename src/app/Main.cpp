@@ -13,8 +13,8 @@ namespace game {
 void Main::Awake() {
     platform::Log("Main init.");
     const bool skipLogin = LoginAgent::Instance().CheckSkipLogin();
-    platform::Log("logger enabled: " + platform::ToText(platform::Logger::IsEnabled()) +
-                  ", skip login: " + platform::ToText(skipLogin));
+    GAME_LOG("logger enabled: " + platform::ToText(platform::Logger::IsEnabled()) +
+             ", skip login: " + platform::ToText(skipLogin));
     // The shipped build logs nothing; the runner's --log option turns the console back on.
     platform::Logger::SetEnabled(platform::Settings::GetBool("LogEnabled", false));
     platform::Application::neverSleep = true;

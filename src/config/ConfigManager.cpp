@@ -49,7 +49,7 @@ void ConfigManager::PrepareTables(const Tables::JsonLoader& loader) {
     tables = std::move(built);
     auto buff = tables->TbBuff().Get(1, 1);
     if (!buff) throw TableLoadError("TbBuff: no row (1, 1)");
-    platform::Log("1 buff name: " + buff->Name);
+    GAME_LOG("1 buff name: " + buff->Name);
     platform::Log("== ConfigManager Prepare Success ==");
 }
 

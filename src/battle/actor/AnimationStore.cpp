@@ -28,8 +28,8 @@ AnimationStore::ClipList ReadList(const nlohmann::json& settings, const char* ke
 
 ClipTransitionPtr AnimationStore::Select(const ClipList& list, int index, const char* listName) {
     if (index >= 0 && static_cast<size_t>(index) < list.size()) return list[static_cast<size_t>(index)];
-    platform::LogError(std::string("AnimationStore: no entry ") + std::to_string(index) + " in " + listName +
-                       " of " + std::to_string(list.size()));
+    GAME_LOG_ERROR(std::string("AnimationStore: no entry ") + std::to_string(index) + " in " + listName +
+                   " of " + std::to_string(list.size()));
     return nullptr;
 }
 

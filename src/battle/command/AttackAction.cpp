@@ -73,8 +73,9 @@ void AttackAction::OnHit() {
         unit->CastAttack(target);
         CombatFxStore* targetFx = targetActor ? targetActor->combatFxStore : nullptr;
         if (platform::SceneObject* slot = targetFx ? targetFx->HitSlot() : nullptr) {
-            platform::Log("PlayAttackHitFx Caster: " + caster->gameObject()->Name() + " target: " +
-                          targetUnit->gameObject()->Name() + " id: " + std::to_string(caster->combatFxStore ? caster->combatFxStore->AttackFxId : 0));
+            GAME_LOG("PlayAttackHitFx Caster: " + caster->gameObject()->Name() +
+                     " target: " + targetUnit->gameObject()->Name() +
+                     " id: " + std::to_string(caster->combatFxStore ? caster->combatFxStore->AttackFxId : 0));
             caster->PlayAttackHitFx(slot);
         }
     }

@@ -58,7 +58,7 @@ FxItemPtr SceneFxStore::GetFxItem(int id, bool& reused) {
         return cached;
     }
     if (FxItemPtr source = GetFxTemplate(id)) return source->Clone();
-    platform::LogError("PlayFx，FxList中fx为null，id: " + std::to_string(id));
+    GAME_LOG_ERROR("PlayFx，FxList中fx为null，id: " + std::to_string(id));
     return nullptr;
 }
 
@@ -74,13 +74,13 @@ int SceneFxStore::PlayFx(int id, const platform::Vector3& position, platform::Sc
     bool reused = false;
     FxItemPtr item = GetFxItem(id, reused);
     if (!item) {
-        platform::LogError("fx为null， id: " + std::to_string(id));
+        GAME_LOG_ERROR("fx为null， id: " + std::to_string(id));
         return -1;
     }
     item->Play(position, ParentFor(*item, slotTrans));
     const int instanceId = Register(item, reused);
     if (instanceId > 0)
-        platform::Log("2 GetPlayingFx PlayFx id: " + std::to_string(id) + " inst: " + std::to_string(instanceId));
+        GAME_LOG("2 GetPlayingFx PlayFx id: " + std::to_string(id) + " inst: " + std::to_string(instanceId));
     return instanceId;
 }
 
@@ -89,7 +89,7 @@ int SceneFxStore::PlayFx(int id, const platform::Vector3& position, const platfo
     bool reused = false;
     FxItemPtr item = GetFxItem(id, reused);
     if (!item) {
-        platform::LogError("fx为null， id: " + std::to_string(id));
+        GAME_LOG_ERROR("fx为null， id: " + std::to_string(id));
         return -1;
     }
     item->Play(position, rotation, scale, ParentFor(*item, slotTrans));
@@ -100,7 +100,7 @@ int SceneFxStore::PlayFx(int id, const platform::Vector3& position, const platfo
 // caller gets -1, so nothing stays "playing" without an instance.
 int SceneFxStore::Register(const FxItemPtr& item, bool reused) {
     if (!item->fxInstance) {
-        platform::LogError("PlayFx: no instance of fx id " + std::to_string(item->id));
+        GAME_LOG_ERROR("PlayFx: no instance of fx id " + std::to_string(item->id));
         if (reused) idleFxList.push_back(item);
         return -1;
     }
@@ -122,7 +122,7 @@ FxItemPtr SceneFxStore::GetPlayingItem(int instanceId) const {
 }
 
 void SceneFxStore::StopFx(int instanceId) {
-    platform::Log("StopFx instanceId: " + std::to_string(instanceId));
+    GAME_LOG("StopFx instanceId: " + std::to_string(instanceId));
     if (FxItemPtr item = GetPlayingItem(instanceId)) item->Stop();
 }
 
@@ -132,8 +132,8 @@ void SceneFxStore::StopFx(platform::SceneObject* transform) {
         FxItemPtr item = playingFxList[i];
         platform::SceneObject* instance = item->fxInstance.Get();
         if (!instance || instance->Parent() != transform) continue;
-        platform::Log("StopFx transform: " + transform->Name() + " playingFxList[i] instid: " +
-                      std::to_string(item->instanceId) + " id: " + std::to_string(item->id));
+        GAME_LOG("StopFx transform: " + transform->Name() + " playingFxList[i] instid: " +
+                 std::to_string(item->instanceId) + " id: " + std::to_string(item->id));
         item->Stop();
     }
 }
@@ -146,7 +146,7 @@ void SceneFxStore::StopAllFx() {
 }
 
 void SceneFxStore::CleanupPlayingFx(FxItem& fx) {
-    platform::Log("CleanupPlayingFx instid: " + std::to_string(fx.instanceId) + " id: " + std::to_string(fx.id));
+    GAME_LOG("CleanupPlayingFx instid: " + std::to_string(fx.instanceId) + " id: " + std::to_string(fx.id));
     auto found = std::find_if(playingFxList.begin(), playingFxList.end(),
                               [&fx](const FxItemPtr& item) { return item.get() == &fx; });
     if (found == playingFxList.end()) return;

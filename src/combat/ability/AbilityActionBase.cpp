@@ -17,15 +17,15 @@ void AbilityActionBase::CheckAndInvoke(AbilityActionBase* parentAction, AbilityE
     ParentAction = parentAction;
     ParentEvent = parentEvent;
     SetTargetUnits();
-    platform::Log("CheckAndInvoke TargetUnits.Count: " + std::to_string(TargetUnits->size()) +
-                  " Conditions: " + std::to_string(Conditions.size()));
+    GAME_LOG("CheckAndInvoke TargetUnits.Count: " + std::to_string(TargetUnits->size()) +
+             " Conditions: " + std::to_string(Conditions.size()));
     CombatUnitList& targets = *TargetUnits;
     for (size_t i = targets.size(); i-- > 0;) {
         if (i >= targets.size() || Satisfies(targets[i])) continue;
         auto first = std::find(targets.begin(), targets.end(), targets[i]);
         targets.erase(first);
     }
-    platform::Log("after CheckAndInvoke TargetUnits.Count: " + std::to_string(targets.size()));
+    GAME_LOG("after CheckAndInvoke TargetUnits.Count: " + std::to_string(targets.size()));
     if (targets.empty()) return;
     FireOnActionStarted();
     Invoke();

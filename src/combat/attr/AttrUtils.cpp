@@ -74,9 +74,9 @@ float AttrUtils::GetAttrValue_Float(AttrType attrType, const CombatUnitVo& recor
     switch (attrType) {
         GAME_ATTR_TABLE(GAME_ATTR_DISPLAY_ROW_, FLOAT)
         default:
-            platform::Log("GetAttrValue attrType: " + AttrTypeName(attrType));
+            GAME_LOG("GetAttrValue attrType: " + AttrTypeName(attrType));
     }
-    platform::Log("return GetAttrValue attrType: " + AttrTypeName(attrType));
+    GAME_LOG("return GetAttrValue attrType: " + AttrTypeName(attrType));
     return value;
 }
 

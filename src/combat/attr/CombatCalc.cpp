@@ -58,9 +58,9 @@ float CombatCalc::CalcDamage(const CombatUnitVo& casterVo, const CombatUnitVo& e
     float damage =
         defenseZone *
         (resistanceZone * (reactionZone * (amplifyZone * (criticalZone * (attackZone * skillMultiplier)))));
-    platform::Log("CalcDamage defenseZone: " + ToText(defenseZone) + " attackZone:  " + ToText(attackZone) +
-                  " damage: " + ToText(damage) + " amplifyZone: " + ToText(amplifyZone) +
-                  " multiplerZone: " + ToText(skillMultiplier));
+    GAME_LOG("CalcDamage defenseZone: " + ToText(defenseZone) + " attackZone:  " + ToText(attackZone) +
+             " damage: " + ToText(damage) + " amplifyZone: " + ToText(amplifyZone) +
+             " multiplerZone: " + ToText(skillMultiplier));
     return std::ceil(damage);
 }
 
@@ -74,11 +74,11 @@ float CombatCalc::CalcFusionDamage(const CombatUnitVo& casterVo, const CombatUni
     float reactionFactor = casterVo.ReactionFactor();
     float damage = ((resistanceFactor * fusionMultiplier) * static_cast<float>(lvFactor)) *
                    (masteryFactor + 1 + reactionFactor);
-    platform::Log("CalcFusionDamage damage: " + ToText(damage) + " resistance: " + ToText(resistance) +
-                  " resistanceFactor: " + ToText(resistanceFactor) + " fusionMultiplier: " +
-                  ToText(fusionMultiplier) + " casterVo.AvatarBaseVo.LvFactor: " + ToText(lvFactor) +
-                  " casterVo.ElementalMastery: " + ToText(mastery) + " casterVo.ReactionFactor: " +
-                  ToText(reactionFactor) + " elementalMasteryFactor: " + ToText(masteryFactor));
+    GAME_LOG("CalcFusionDamage damage: " + ToText(damage) + " resistance: " + ToText(resistance) +
+             " resistanceFactor: " + ToText(resistanceFactor) + " fusionMultiplier: " +
+             ToText(fusionMultiplier) + " casterVo.AvatarBaseVo.LvFactor: " + ToText(lvFactor) +
+             " casterVo.ElementalMastery: " + ToText(mastery) + " casterVo.ReactionFactor: " +
+             ToText(reactionFactor) + " elementalMasteryFactor: " + ToText(masteryFactor));
     return std::ceil(damage);
 }
 

@@ -88,8 +88,8 @@ void BuffImpactAgent::CountDown(const BuffDynamicPtr& record) {
     RemoveEntry(record);
     StopCountdown(*record);
     BuffManager::Instance().RemoveBuffTypeParamsImpact(acceptor.Get(), *record);
-    platform::Log("buff时间结束了 buffid: " + std::to_string(record->buff->Id) +
-                  " buffaffect id: " + std::to_string(record->buffAffect->Id));
+    GAME_LOG("buff时间结束了 buffid: " + std::to_string(record->buff->Id) +
+             " buffaffect id: " + std::to_string(record->buffAffect->Id));
 }
 
 void BuffImpactAgent::StopCountdown(BuffDynamic& record) {

@@ -49,7 +49,8 @@ std::vector<AvatarUnitBase*> Without(const std::vector<AvatarUnitBase*>& side, c
 // complete pairs count.
 size_t PairCount(const BuffAffect& buffAffect) {
     if (buffAffect.BuffParams.size() < buffAffect.BuffTypes.size())
-        platform::LogError("buff affect id: " + std::to_string(buffAffect.Id) + " has fewer buff params than buff types");
+        GAME_LOG_ERROR("buff affect id: " + std::to_string(buffAffect.Id) +
+                       " has fewer buff params than buff types");
     return std::min(buffAffect.BuffTypes.size(), buffAffect.BuffParams.size());
 }
 
@@ -72,7 +73,8 @@ bool ChangeBlockAttr(AvatarBaseVo& block, AttrType code, float amount, int sign)
 void BuffManager::AddBuff(int buffId, int buffLv, AvatarUnitBase* casterUnit) {
     auto buff = GetBuff(buffId, buffLv);
     if (!buff) {
-        platform::LogError("AddBuff no buff row, id: " + std::to_string(buffId) + " lv: " + std::to_string(buffLv));
+        GAME_LOG_ERROR("AddBuff no buff row, id: " + std::to_string(buffId) +
+                       " lv: " + std::to_string(buffLv));
         return;
     }
     AddBuff(buff, casterUnit);
@@ -103,8 +105,8 @@ void BuffManager::RemoveUnitBuffs(AvatarUnitBase* unit, bool justRemoveHasDurati
 
 void BuffManager::RemoveBuffTypeParamsImpact(AvatarUnitBase* unit, const BuffDynamic& buffDynamic) {
     const BuffAffect& buffAffect = *buffDynamic.buffAffect;
-    platform::Log("RemoveBuffTypeParamsImpact unit: " + UnitName(unit) + " buffId: " +
-                  std::to_string(buffDynamic.buff->Id) + " buffAffectId: " + std::to_string(buffAffect.Id));
+    GAME_LOG("RemoveBuffTypeParamsImpact unit: " + UnitName(unit) + " buffId: " +
+             std::to_string(buffDynamic.buff->Id) + " buffAffectId: " + std::to_string(buffAffect.Id));
     // An effect type that is never applied has nothing to take back.
     if (!buffDynamic.block || !IsApplied(buffAffect.Type)) return;
     const int sign = -ApplySign(buffAffect.Type);
@@ -176,8 +178,8 @@ void BuffManager::ProcessBuffAffect(const RowPtr<Buff>& buff, const RowPtr<BuffA
     auto agent = GetBuffImpactAgent(unit);
     if (!agent) agent = std::make_shared<BuffImpactAgent>(unit);
     if (agent->CheckBuffAffectCountLimit(buff, buffAffect)) {
-        platform::Log("buff层数已满, buff id: " + std::to_string(buff->Id) + " buffAffect id: " +
-                      std::to_string(buffAffect->Id) + " unit name: " + UnitName(unit));
+        GAME_LOG("buff层数已满, buff id: " + std::to_string(buff->Id) +
+                 " buffAffect id: " + std::to_string(buffAffect->Id) + " unit name: " + UnitName(unit));
         return;
     }
     auto record = agent->AddBuffDynamic(buff, buffAffect);
@@ -189,8 +191,8 @@ void BuffManager::ProcessBuffAffect(const RowPtr<Buff>& buff, const RowPtr<BuffA
         if (buffAffect->Interval > 0) {
             StartPeriodicTimer(buff, buffAffect, unit, agent, record);
         } else {
-            platform::LogError("hot, dot interval must be above 0, applied once. buffid: " + std::to_string(buff->Id) +
-                               " buffAffect id: " + std::to_string(buffAffect->Id));
+            GAME_LOG_ERROR("hot, dot interval must be above 0, applied once. buffid: " +
+                           std::to_string(buff->Id) + " buffAffect id: " + std::to_string(buffAffect->Id));
             ProcessBuffTypeParams(*buffAffect, unit, *record->block);
         }
     }
@@ -205,13 +207,13 @@ void BuffManager::StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<Buff
     auto id = std::make_shared<int>(0);
     auto tick = [buff, buffAffect, acceptor, record] {
         Instance().ProcessBuffTypeParams(*buffAffect, acceptor.Get(), *record->block);
-        platform::Log("hot, dot定时器。。。buffid: " + std::to_string(buff->Id) +
-                      " buffAffect id: " + std::to_string(buffAffect->Id));
+        GAME_LOG("hot, dot定时器。。。buffid: " + std::to_string(buff->Id) +
+                 " buffAffect id: " + std::to_string(buffAffect->Id));
     };
     auto complete = [buff, buffAffect, agent, id] {
         agent->RemoveBuffDynamic(buff, buffAffect);
-        platform::Log("hot,dot buff定时完成，清理buff" + std::to_string(buff->Id) +
-                      " buffAffect id: " + std::to_string(buffAffect->Id));
+        GAME_LOG("hot,dot buff定时完成，清理buff" + std::to_string(buff->Id) +
+                 " buffAffect id: " + std::to_string(buffAffect->Id));
         std::erase(Instance().timers, *id);
     };
     *id = TimerManager::Instance().AddTimer(buffAffect->Interval, ticks, tick, complete);
@@ -225,8 +227,8 @@ void BuffManager::ProcessBuffTypeParams(const BuffAffect& buffAffect, AvatarUnit
     for (size_t i = 0; i < count; ++i) {
         const auto code = static_cast<AttrType>(buffAffect.BuffTypes[i]);
         const float amount = buffAffect.BuffParams[i];
-        platform::Log("ProcessBuffTypeParams, type:" + AttrTypeName(code) + " value: " + platform::ToText(amount) +
-                      " sign name: " + UnitName(unit));
+        GAME_LOG("ProcessBuffTypeParams, type:" + AttrTypeName(code) + " value: " + platform::ToText(amount) +
+                 " sign name: " + UnitName(unit));
         switch (code) {
             case AttrType::HP:
                 ChangeHealth(unit, amount * static_cast<float>(sign), sign);

@@ -32,8 +32,8 @@ AttachMonitorDataPtr AttachMonitor::AddAttachMonitorData(const AttachmentDataPtr
     if (templ) {
         monitor = templ->Clone();
     } else {
-        platform::LogWarning("AttachMonitor no gate template for attachType: " +
-                             std::to_string(ToInt(data->attachType)) + ", using the default");
+        GAME_LOG_WARNING("AttachMonitor no gate template for attachType: " +
+                         std::to_string(ToInt(data->attachType)) + ", using the default");
         monitor = std::make_shared<AttachMonitorData>();
         monitor->attachType = data->attachType;
     }

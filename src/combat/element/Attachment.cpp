@@ -161,7 +161,8 @@ bool Attachment::IsCombating() const {
 }
 
 void Attachment::Cleanup(bool isClearAttachments) {
-    platform::Log("Attachment cleanup electrificationTimer: " + std::to_string(static_cast<int>(electrificationTimer)));
+    GAME_LOG("Attachment cleanup electrificationTimer: " +
+             std::to_string(static_cast<int>(electrificationTimer)));
     if (isClearAttachments) attachments.clear();
     attenuationTimer.Remove();
     electrificationTimer.Remove();

@@ -79,7 +79,7 @@ ReactionRule RuleOf(E aura, E incoming) {
 }
 
 // The log line written before a reaction, or for a pair that does not react.
-std::string ReactionLog(E aura, E incoming, R reaction) {
+std::string_view ReactionLog(E aura, E incoming, R reaction) {
     if (reaction == R::PrimarySurge) return "原激化, 生成激元素";
     if (reaction != R::None) return ReactionText(reaction);
     if (aura == E::Ice && incoming == E::Grass) return "冰草不反应";
@@ -115,7 +115,8 @@ void Attachment::Reaction(const AttachmentDataPtr& firstAttached, const Attachme
     E aura = firstAttached->elementalType;
     E incoming = secondTrigger->elementalType;
     ReactionRule rule = RuleOf(aura, incoming);
-    if (std::string line = ReactionLog(aura, incoming, rule.reaction); !line.empty()) platform::Log(line);
+    if (std::string_view line = ReactionLog(aura, incoming, rule.reaction); !line.empty())
+        platform::Log(line);
     switch (rule.reaction) {
         case R::Evaporate:
             Evaporate(firstAttached, secondTrigger);
@@ -168,11 +169,11 @@ void Attachment::ConsumeUnits(AttachmentData& firstAttached, AttachmentData& sec
                        : 1.0f;
     }
     float cost = secondTrigger.currentAttachUnit * scale;
-    platform::Log("firstAttached.currentAttachUnit: " + ToText(firstAttached.currentAttachUnit));
+    GAME_LOG("firstAttached.currentAttachUnit: " + ToText(firstAttached.currentAttachUnit));
     MinusCostUnit(firstAttached, cost);
-    platform::Log("costScale: " + ToText(scale) + " secondTrigger.data.currentAttachUnit: " +
-                  ToText(secondTrigger.currentAttachUnit) + " firstTrueCost: " + ToText(cost) +
-                  " firstAttached.data.currentAttachUnit: " + ToText(firstAttached.currentAttachUnit));
+    GAME_LOG("costScale: " + ToText(scale) + " secondTrigger.data.currentAttachUnit: " +
+             ToText(secondTrigger.currentAttachUnit) + " firstTrueCost: " + ToText(cost) +
+             " firstAttached.data.currentAttachUnit: " + ToText(firstAttached.currentAttachUnit));
     secondTrigger.currentAttachUnit = 0;
 }
 
@@ -327,8 +328,8 @@ void Attachment::ElectrificationTick(AttachmentData& firstAttached, AttachmentDa
     // Both records that set the tick off pay for it, whatever gauges the aura holds now.
     MinusCostUnit(firstAttached, 0.4f);
     MinusCostUnit(secondTrigger, 0.4f);
-    platform::Log("CastElectrification name: " + ObjectName(this) + " Caster: " + ObjectName(Caster.Get()) +
-                  " secondTrigger: " + GaugeText(secondTrigger));
+    GAME_LOG("CastElectrification name: " + ObjectName(this) + " Caster: " + ObjectName(Caster.Get()) +
+             " secondTrigger: " + GaugeText(secondTrigger));
     CastReactionDamage(R::Electrification, secondTrigger.elementalType, 2.4f);
     if (firstAttached.currentAttachUnit > 0 && secondTrigger.currentAttachUnit > 0 && IsCombating()) return;
     electrificationTimer.Remove();
@@ -464,9 +465,9 @@ void Attachment::Spread(const AttachmentDataPtr& firstAttached, const Attachment
         if (i >= enemies.size()) break;
         AnimationActionController* receiver = enemies[i];
         if (!receiver || receiver == self) continue;
-        platform::Log("Spread incrementUnit: " + ToText(units) +
-                      " unitCtrl: " + std::to_string(receiver->gameObject()->InstanceId()) +
-                      " SelfCtrl: " + std::to_string(gameObject()->InstanceId()));
+        GAME_LOG("Spread incrementUnit: " + ToText(units) +
+                 " unitCtrl: " + std::to_string(receiver->gameObject()->InstanceId()) +
+                 " SelfCtrl: " + std::to_string(gameObject()->InstanceId()));
         if (auto* gate = receiver->gameObject()->GetComponent<AttachMonitor>())
             gate->BeAttach(swirl, Caster.Get(), false);
     }

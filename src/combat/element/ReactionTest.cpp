@@ -26,7 +26,7 @@ void ReactionTest::StartAttack() {
     TryInitial();
     int& count = attackA ? attackCountA : attackCountB;
     ++count;
-    platform::Log(std::string(attackA ? "攻击A" : "攻击B") + " attackCount: " + std::to_string(count));
+    GAME_LOG(std::string(attackA ? "攻击A" : "攻击B") + " attackCount: " + std::to_string(count));
     AttachMonitor* attacked = Attacked();
     AttachMonitor* attacker = (attackA ? roleB : roleA).Get();
     if (!attacked || !attacker) return;
@@ -36,7 +36,7 @@ void ReactionTest::StartAttack() {
 
 void ReactionTest::CastSkill(const platform::Weak<Enchanting>& skill, const char* name) {
     TryInitial();
-    platform::Log(std::string(name) + (attackA ? " 攻击A" : " 攻击B"));
+    GAME_LOG(std::string(name) + (attackA ? " 攻击A" : " 攻击B"));
     AttachMonitor* attacked = Attacked();
     if (attacked && skill) attacked->BeAttach(skill->data, nullptr, false);
 }

@@ -39,8 +39,8 @@ AttachmentDataPtr ElementalConfig::InitAttachmentData(AttachmentDataPtr data) {
     auto intensity = static_cast<AttachIntensity>(static_cast<int>(std::trunc(data->attachUnit)));
     auto row = initInfoDict.find(intensity);
     if (row == initInfoDict.end()) {
-        platform::LogWarning("InitAttachmentData unknown intensity: " + std::to_string(ToInt(intensity)) +
-                             ", using Weak");
+        GAME_LOG_WARNING("InitAttachmentData unknown intensity: " + std::to_string(ToInt(intensity)) +
+                         ", using Weak");
         row = initInfoDict.find(AttachIntensity::Weak);
     }
     data->attenuationUnit = row->second.first;
@@ -99,17 +99,17 @@ bool ElementalConfig::LoadSceneData() {
             AssetManager::BuildAssetBundleUrl(platform::AssetPath::ToLower(SceneDataFolder)));
         text = bundle->LoadAsset<platform::TextAsset>(path);
     } catch (const std::exception& error) {
-        platform::LogError("ElementalConfig scene data missing: " + path + ": " + error.what());
+        GAME_LOG_ERROR("ElementalConfig scene data missing: " + path + ": " + error.what());
         return false;
     }
     if (!text) {
-        platform::LogError("ElementalConfig scene data missing: " + path);
+        GAME_LOG_ERROR("ElementalConfig scene data missing: " + path);
         return false;
     }
     try {
         Configure(nlohmann::json::parse(text->text));
     } catch (const nlohmann::json::exception& error) {
-        platform::LogError("ElementalConfig scene data unreadable: " + path + ": " + error.what());
+        GAME_LOG_ERROR("ElementalConfig scene data unreadable: " + path + ": " + error.what());
         return false;
     }
     return true;

@@ -38,12 +38,12 @@ void HealthSatisfyAmplify::Poll() {
         return StatusName(AffectStatus) + " IsGE: " + platform::ToText(IsGE);
     };
     if (satisfied && !IsWorking()) {
-        platform::Log("HealthSatisfyAmplify, TakeEffect before AffectStatus: " + statusText());
+        GAME_LOG("HealthSatisfyAmplify, TakeEffect before AffectStatus: " + statusText());
         PassiveBase::TakeEffect();
-        platform::Log("HealthSatisfyAmplify, TakeEffect after AffectStatus: " + statusText());
+        GAME_LOG("HealthSatisfyAmplify, TakeEffect after AffectStatus: " + statusText());
     } else if (!satisfied && IsWorking()) {
         StopTakeEffect();
-        platform::Log("HealthSatisfyAmplify, StopTakeEffect AffectStatus: " + statusText());
+        GAME_LOG("HealthSatisfyAmplify, StopTakeEffect AffectStatus: " + statusText());
     }
 }
 

@@ -114,37 +114,41 @@ void PassiveBase::Amplify() {
 
 void PassiveBase::ChangeAttribute(AvatarBaseVo& block) {
     const bool logged = IsLoggedAttr(AffectAttrType);
-    const std::string label = AttrTypeName(AffectAttrType);
+    const auto passiveText = [this] {
+        return " className: " + ClassName + " Lv: " + std::to_string(Lv) + " name: " + Name;
+    };
     if (BlockAttr::IsInt(AffectAttrType)) {
         const int before = BlockAttr::GetInt(block, AffectAttrType);
         if (logged)
-            platform::Log("Amplify before " + label + ": " + std::to_string(before) + " className: " + ClassName +
-                          " Lv: " + std::to_string(Lv) + " name: " + Name);
+            GAME_LOG("Amplify before " + AttrTypeName(AffectAttrType) + ": " + std::to_string(before) +
+                     passiveText());
         BlockAttr::SetInt(block, AffectAttrType, ValueForm(AmplifyType::ADD, before));
-        if (logged) platform::Log("Amplify after " + label + ": " + std::to_string(BlockAttr::GetInt(block, AffectAttrType)));
+        if (logged)
+            GAME_LOG("Amplify after " + AttrTypeName(AffectAttrType) + ": " +
+                     std::to_string(BlockAttr::GetInt(block, AffectAttrType)));
     } else if (BlockAttr::IsFloat(AffectAttrType) || AffectAttrType == AttrType::ShieldFactor) {
         const float before = BlockAttr::GetFloat(block, AffectAttrType);
-        std::string extra = AffectAttrType == AttrType::AttackPercent
-                                ? " className: " + ClassName + " Lv: " + std::to_string(Lv) + " name: " + Name
-                                : "";
-        if (logged) platform::Log("Amplify before " + label + ": " + platform::ToText(before) + extra);
+        if (logged)
+            GAME_LOG("Amplify before " + AttrTypeName(AffectAttrType) + ": " + platform::ToText(before) +
+                     (AffectAttrType == AttrType::AttackPercent ? passiveText() : std::string()));
         BlockAttr::SetFloat(block, AffectAttrType, ValueForm(AmplifyType::ADD, before));
         if (logged)
-            platform::Log("Amplify after " + label + ": " + platform::ToText(BlockAttr::GetFloat(block, AffectAttrType)));
+            GAME_LOG("Amplify after " + AttrTypeName(AffectAttrType) + ": " +
+                     platform::ToText(BlockAttr::GetFloat(block, AffectAttrType)));
     }
 }
 
 void PassiveBase::TakeEffect() {
-    platform::Log("TakeEffect, CurrentAffectCount: " + std::to_string(CurrentAffectCount) +
-                  " AffectCountMax: " + std::to_string(AffectCountMax) + " TimeElapsed: " + platform::ToText(TimeElapsed) +
-                  " Duration: " + platform::ToText(Duration));
+    GAME_LOG("TakeEffect, CurrentAffectCount: " + std::to_string(CurrentAffectCount) +
+             " AffectCountMax: " + std::to_string(AffectCountMax) +
+             " TimeElapsed: " + platform::ToText(TimeElapsed) + " Duration: " + platform::ToText(Duration));
     if (CurrentAffectCount >= AffectCountMax || !IsSatisfied()) return;
     AffectStatus = AffectStatus::Working;
     ++CurrentAffectCount;
     Amplify();
     if (Duration == 0) return;
-    platform::Log("CurrentAffectCount: " + std::to_string(CurrentAffectCount) + " AffectStatus: " +
-                  StatusName(AffectStatus) + " IsTimeSolo: " + platform::ToText(IsTimeSolo));
+    GAME_LOG("CurrentAffectCount: " + std::to_string(CurrentAffectCount) +
+             " AffectStatus: " + StatusName(AffectStatus) + " IsTimeSolo: " + platform::ToText(IsTimeSolo));
     if (IsTimeSolo)
         StartSoloTimer();
     else

@@ -43,12 +43,12 @@ void CheckPairing(const PassiveBase& passive) {
     const bool multiplies = IsDamageKind(passive.ClassName) || passive.AffectAttrType == AttrType::HpPercent;
     const AmplifyType expected = multiplies ? AmplifyType::Multiply : AmplifyType::ADD;
     if (passive.AmplifyType != expected && passive.AffectAttrType != AttrType::HP)
-        platform::LogWarning("BuildPassiveSkill id: " + std::to_string(passive.Id) + " " + passive.ClassName +
-                             " amplify type " + std::to_string(ToInt(passive.AmplifyType)) + " acts as " +
-                             std::to_string(ToInt(expected)));
+        GAME_LOG_WARNING("BuildPassiveSkill id: " + std::to_string(passive.Id) + " " + passive.ClassName +
+                         " amplify type " + std::to_string(ToInt(passive.AmplifyType)) + " acts as " +
+                         std::to_string(ToInt(expected)));
     if (passive.ClassName == "AttackDamageAmplify" && passive.AffectAttrType != AttrType::AttackDamage)
-        platform::LogWarning("BuildPassiveSkill id: " + std::to_string(passive.Id) +
-                             " AttackDamageAmplify without AttackDamage never acts");
+        GAME_LOG_WARNING("BuildPassiveSkill id: " + std::to_string(passive.Id) +
+                         " AttackDamageAmplify without AttackDamage never acts");
 }
 
 void CopyKindFields(const PassiveBasePtr& passive, const PassiveSkill& row, const PassiveSkillLevel& level) {
@@ -76,12 +76,14 @@ PassiveBasePtr PassiveFactory::BuildPassiveSkill(int id, int lv) {
     auto row = tables.TbPassiveSkill().GetOrDefault(id);
     auto level = tables.TbPassiveSkillLevel().Get(id, lv);
     if (!row || !level) {
-        platform::LogError("BuildPassiveSkill no passive row for id: " + std::to_string(id) + " lv: " + std::to_string(lv));
+        GAME_LOG_ERROR("BuildPassiveSkill no passive row for id: " + std::to_string(id) +
+                       " lv: " + std::to_string(lv));
         return nullptr;
     }
     auto passive = PassiveRegistry::Create(row->ClassName);
     if (!passive) {
-        platform::LogError("BuildPassiveSkill unknown class name: " + row->ClassName + " id: " + std::to_string(id));
+        GAME_LOG_ERROR("BuildPassiveSkill unknown class name: " + row->ClassName +
+                       " id: " + std::to_string(id));
         return nullptr;
     }
     passive->Id = row->Id;

@@ -29,8 +29,8 @@ void PassiveSkillManager::ConfigEquipPassiveSkills() {
         if (item.PassiveSkillId > 0 && item.PassiveSkillLv > 0)
             AddPassiveSkill(item.PassiveSkillId, item.PassiveSkillLv);
     }
-    platform::Log("ConfigEquipPassiveSkills, dressEquips.Count: " + std::to_string(dressEquips.size()) +
-                  " PassiveSkills: " + std::to_string(PassiveSkills.size()));
+    GAME_LOG("ConfigEquipPassiveSkills, dressEquips.Count: " + std::to_string(dressEquips.size()) +
+             " PassiveSkills: " + std::to_string(PassiveSkills.size()));
 }
 
 PassiveBasePtr PassiveSkillManager::AddPassiveSkill(int id, int lv) {
@@ -93,19 +93,19 @@ void PassiveSkillManager::CleanupPassiveBase() { CleanupPassiveSkills<PassiveBas
 
 float PassiveSkillManager::AmplifyAttackDamage(float damage) {
     const auto passives = GetPassiveSkills<AttackDamageAmplify>(AttrType::None);
-    platform::Log("AmplifyAttackDamage passiveSkills: " + std::to_string(passives.size()));
+    GAME_LOG("AmplifyAttackDamage passiveSkills: " + std::to_string(passives.size()));
     float bonus = 0;
     for (const auto& passive : passives) bonus += passive->Amplify(damage) - damage;
-    platform::Log("AmplifyAttackDamage bonusDamage: " + platform::ToText(bonus));
+    GAME_LOG("AmplifyAttackDamage bonusDamage: " + platform::ToText(bonus));
     return damage + bonus;
 }
 
 float PassiveSkillManager::AmplifyStampDamage(float damage) {
     const auto passives = GetPassiveSkills<StampDamageAmplify>(AttrType::None);
     if (passives.empty()) return damage;
-    platform::Log("AmplifyStampDamage before damage: " + platform::ToText(damage));
+    GAME_LOG("AmplifyStampDamage before damage: " + platform::ToText(damage));
     for (const auto& passive : passives) damage = passive->Amplify(damage);
-    platform::Log("AmplifyStampDamage after damage: " + platform::ToText(damage));
+    GAME_LOG("AmplifyStampDamage after damage: " + platform::ToText(damage));
     return damage;
 }
 
@@ -117,14 +117,14 @@ int PassiveSkillManager::RemoveAttackWhenDamagedAmplify(AttrType affectAttrType)
 
 void PassiveSkillManager::RemovePassiveSkill(const PassiveBasePtr& passiveSkill) {
     if (!passiveSkill) return;
-    platform::Log("RemovePassiveSkill, " + passiveSkill->Name);
+    GAME_LOG("RemovePassiveSkill, " + passiveSkill->Name);
     passiveSkill->Cleanup();
     auto it = std::find(PassiveSkills.begin(), PassiveSkills.end(), passiveSkill);
     if (it != PassiveSkills.end()) PassiveSkills.erase(it);
 }
 
 void PassiveSkillManager::RemoveAllPassiveSkills() {
-    platform::Log("RemoveAllPassiveSkills PassiveSkills.Count: " + std::to_string(PassiveSkills.size()));
+    GAME_LOG("RemoveAllPassiveSkills PassiveSkills.Count: " + std::to_string(PassiveSkills.size()));
     while (!PassiveSkills.empty()) {
         auto last = PassiveSkills.back();
         RemovePassiveSkill(last);

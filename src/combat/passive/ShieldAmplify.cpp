@@ -10,8 +10,8 @@ bool ShieldAmplify::IsSatisfied() { return AffectAttrType == AttrType::ShieldFac
 
 void ShieldAmplify::TakeEffect() {
     const bool satisfied = IsSatisfied();
-    platform::Log("ShieldAmplify IsSatisfied: " + platform::ToText(satisfied) + " ShieldId: " + std::to_string(ShieldId) +
-                  " ShieldFactor: " + platform::ToText(ShieldFactor));
+    GAME_LOG("ShieldAmplify IsSatisfied: " + platform::ToText(satisfied) +
+             " ShieldId: " + std::to_string(ShieldId) + " ShieldFactor: " + platform::ToText(ShieldFactor));
     if (!satisfied) return;
     PassiveBase::TakeEffect();
     if (auto* caster = Caster.Get()) caster->ConfigShield(ShieldId, ElementalType, AttachUnit);

@@ -87,12 +87,12 @@ bool SkillManager::CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
 bool SkillManager::CastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
     if (!CheckCastSkill(skillVo0)) return false;
     SkillCasting = true;
-    Log("CastSkill, skillVos.count: " + std::to_string(skillVos.size()) +
-        " skillId: " + std::to_string(skillVo0->Id) + " lv: " + std::to_string(skillVo0->Lv()));
+    GAME_LOG("CastSkill, skillVos.count: " + std::to_string(skillVos.size()) +
+             " skillId: " + std::to_string(skillVo0->Id) + " lv: " + std::to_string(skillVo0->Lv()));
     if (std::none_of(skillVos.begin(), skillVos.end(),
                      [&](const auto& known) { return *known == *skillVo0; }))
         skillVos.push_back(skillVo0);
-    Log("after CastSkill, skillVos.count: " + std::to_string(skillVos.size()));
+    GAME_LOG("after CastSkill, skillVos.count: " + std::to_string(skillVos.size()));
     skillVo = skillVo0;
     combatCtrl = &Port<CombatController>::Get();
     ChooseTargets();
@@ -107,8 +107,8 @@ void SkillManager::ChooseTargets() {
                                           ? combatCtrl->GetLeftAliveAvatarUnits()
                                           : combatCtrl->GetRightAliveAvatarUnits();
     const auto& current = caster->CombatTargetAssigner->Targets;
-    Log("currentTargets.Count: " + std::to_string(current.size()) +
-        " aliveTargets.Count: " + std::to_string(alive.size()));
+    GAME_LOG("currentTargets.Count: " + std::to_string(current.size()) +
+             " aliveTargets.Count: " + std::to_string(alive.size()));
     const size_t impactCount = static_cast<size_t>(std::max(skillVo->SkillLevel()->ImpactCount, 0));
     std::vector<AvatarUnitBase*> chosen;
     for (size_t i = 0; i < current.size() && chosen.size() < impactCount; ++i)
@@ -116,7 +116,7 @@ void SkillManager::ChooseTargets() {
     for (size_t i = 0; i < alive.size() && chosen.size() < impactCount; ++i)
         if (std::find(chosen.begin(), chosen.end(), alive[i]) == chosen.end()) chosen.push_back(alive[i]);
     for (AvatarUnitBase* unit : chosen) targetUnits.emplace_back(unit);
-    Log("targetUnits.Count: " + std::to_string(targetUnits.size()));
+    GAME_LOG("targetUnits.Count: " + std::to_string(targetUnits.size()));
 }
 
 void SkillManager::ProcessSkillType0() {
@@ -147,7 +147,8 @@ void SkillManager::ProcessSkillType0() {
 
 void SkillManager::PlaySpell() {
     const Skill& row = *skillVo->SkillConfig();
-    Log("Skill PlaySkill skillVo: " + std::to_string(skillVo->Id) + " lv: " + std::to_string(skillVo->Lv()));
+    GAME_LOG("Skill PlaySkill skillVo: " + std::to_string(skillVo->Id) +
+             " lv: " + std::to_string(skillVo->Lv()));
     if (row.SpellAnimateIndex == -1)
         avatar->PlayAttack(nullptr, nullptr);
     else
@@ -159,7 +160,8 @@ void SkillManager::PlaySpell() {
 void SkillManager::PlayProjectile() {
     SkillCasting = false;
     const Skill& row = *skillVo->SkillConfig();
-    Log("Skill ProjectileFxId skillVo.SkillConfig.ProjectileFxId: " + std::to_string(row.ProjectileFxId) +
+    GAME_LOG(
+        "Skill ProjectileFxId skillVo.SkillConfig.ProjectileFxId: " + std::to_string(row.ProjectileFxId) +
         " skillVo.SkillConfig.ProjectileType: " + std::to_string(row.ProjectileType) +
         " why: " + ToText(row.ProjectileType == 0));
     const std::vector<AvatarUnitBase*> targets = PresentTargets();
@@ -177,7 +179,7 @@ void SkillManager::PlayProjectile() {
         return;
     }
     platform::SceneObject* slot = underCaster ? gameObject() : targets.front()->gameObject();
-    Log("skillVo.SkillConfig.ProjectileCostTime : " + ToText(row.ProjectileCostTime));
+    GAME_LOG("skillVo.SkillConfig.ProjectileCostTime : " + ToText(row.ProjectileCostTime));
     LaunchProjectile(slot, Plus(LocalPoint(*slot, centre), row.ProjectileSlotOffset), centre,
                      row.ProjectileCostTime);
 }
@@ -188,7 +190,7 @@ void SkillManager::LaunchProjectile(platform::SceneObject* slot, const platform:
         Record(skillFxStore->PlayFx(skillVo->SkillConfig()->ProjectileFxId, localPosition, slot));
     platform::SceneObject* instance = skillFxStore->GetPlayingFx(instanceId);
     if (!instance || costTime <= 0) return;
-    Log("Skill projectile moves by the centre over " + ToText(costTime) + " s");
+    GAME_LOG("Skill projectile moves by the centre over " + ToText(costTime) + " s");
     std::erase_if(moves_, [](const auto& move) { return !move->IsActive(); });
     moves_.push_back(RelativeMove::Start(instance, centre, costTime));
 }
@@ -215,7 +217,7 @@ void SkillManager::ProcessCastSkill(ICombatUnit* unit) {
 
 void SkillManager::ApplyBuffs(const SkillVo& skill) {
     const auto& buffIds = skill.SkillLevel()->BuffIds;
-    Log("skillVo.SkillLevel.BuffIds.Count: " + std::to_string(buffIds.size()));
+    GAME_LOG("skillVo.SkillLevel.BuffIds.Count: " + std::to_string(buffIds.size()));
     for (int buffId : buffIds)
         BuffManager::Instance().ProcessBuff(ConfigManager::Instance().tables->TbBuff().Get(buffId, 1),
                                             caster);
@@ -223,9 +225,9 @@ void SkillManager::ApplyBuffs(const SkillVo& skill) {
 
 void SkillManager::ApplyPassives(const SkillVo& skill) {
     const auto& passiveIds = skill.SkillLevel()->PassiveIds;
-    Log("skillVo.SkillLevel.PassiveIds.Count: " + std::to_string(passiveIds.size()));
+    GAME_LOG("skillVo.SkillLevel.PassiveIds.Count: " + std::to_string(passiveIds.size()));
     for (int passiveId : passiveIds) {
-        Log("passiveId: " + std::to_string(passiveId) + " lv: " + std::to_string(skill.Lv()));
+        GAME_LOG("passiveId: " + std::to_string(passiveId) + " lv: " + std::to_string(skill.Lv()));
         PassiveBasePtr passive = PassiveFactory::BuildPassiveSkill(passiveId, skill.Lv());
         if (!passive) continue;
         passive->Caster = PassiveBase::ActorHandle(avatar);
@@ -251,14 +253,15 @@ void SkillManager::CalcSkillDamage(ICombatUnit* unit) {
     record.Damage = -damage;
     record.ElementalType = element;
     record.IsCritical = critical;
-    Log("CastSkill caster: " + NameOf(caster) + " enemy: " + NameOf(&target) + " damage: " + ToText(damage) +
-        " isCrit: " + ToText(critical) + " crit: " + ToText(roll) + " critRate: " + ToText(criticalRate));
+    GAME_LOG("CastSkill caster: " + NameOf(caster) + " enemy: " + NameOf(&target) +
+             " damage: " + ToText(damage) + " isCrit: " + ToText(critical) + " crit: " + ToText(roll) +
+             " critRate: " + ToText(criticalRate));
 }
 
 void SkillManager::StartupSkillCDTimer() {
     skillVo->Coolingdown();
-    Log("caster: " + NameOf(caster) + " StartupSkillCDTimer skillVo.coolingdown: " +
-        ToText(skillVo->coolingdown) + " cd: " + ToText(skillVo->cd));
+    GAME_LOG("caster: " + NameOf(caster) + " StartupSkillCDTimer skillVo.coolingdown: " +
+             ToText(skillVo->coolingdown) + " cd: " + ToText(skillVo->cd));
     if (skillCDTimer == 0)
         skillCDTimer = TimerManager::Instance().AddTimer(CdStep, [this] { TickCooldowns(); });
 }

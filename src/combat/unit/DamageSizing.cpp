@@ -41,7 +41,7 @@ bool DamageSizing::ProcessAttackDamage(Unit& caster, Unit& target, const DamageI
     bool critical = platform::Random::Value() <= criticalRate && criticalRate != 0;
     if (critical) {
         int spent = caster.PassiveSkillManager->RemoveAttackWhenDamagedAmplify(AttrType::CriticalRate);
-        platform::Log("暴击被触发，与暴击触发相关的被动数量：" + std::to_string(spent));
+        GAME_LOG("暴击被触发，与暴击触发相关的被动数量：" + std::to_string(spent));
     }
 
     float damage = CombatCalc::CalcDamage(casterVo, targetVo, element, critical, 1);
@@ -52,9 +52,9 @@ bool DamageSizing::ProcessAttackDamage(Unit& caster, Unit& target, const DamageI
         damage *= 1 - dodge;
     }
 
-    platform::Log("ProcessAttackDamage damage: " + ToText(damage));
+    GAME_LOG("ProcessAttackDamage damage: " + ToText(damage));
     damage = caster.PassiveSkillManager->AmplifyAttackDamage(damage);
-    platform::Log("ProcessAttackDamage 2 damage: " + ToText(damage));
+    GAME_LOG("ProcessAttackDamage 2 damage: " + ToText(damage));
     if (damage < 1) damage = 1;
 
     record->ElementalType = element;
@@ -85,8 +85,8 @@ bool DamageSizing::ProcessReactionDamage(Unit& caster, Unit& target, const Damag
     record->ElementalType = elementalType;
     record->IsCritical = false;
     if (reactionType == ReactionType::Blossom)
-        platform::Log("CastDamage Blossom casterVo: " + std::to_string(caster.CombatUnitVo()->Id) +
-                      " enemyVo: " + std::to_string(target.CombatUnitVo()->Id) + " damage: " + ToText(size));
+        GAME_LOG("CastDamage Blossom casterVo: " + std::to_string(caster.CombatUnitVo()->Id) +
+                 " enemyVo: " + std::to_string(target.CombatUnitVo()->Id) + " damage: " + ToText(size));
     return true;
 }
 

@@ -97,12 +97,12 @@ void Unit::OnDestroy() { timer.Remove(); }
 
 void Unit::InitCombatUnit(std::shared_ptr<game::CombatUnitVo> record) {
     combatUnitVo_ = std::move(record);
-    platform::Log("InitCombatUnit CombatUnitVo.MaxHealth: " + std::to_string(combatUnitVo_->MaxHealth()) +
-                  " CombatUnitVo.Health: " + std::to_string(combatUnitVo_->Health) + " Shield: " +
-                  (combatUnitVo_->ShieldVo ? combatUnitVo_->ShieldVo->ToString() : std::string()));
+    GAME_LOG("InitCombatUnit CombatUnitVo.MaxHealth: " + std::to_string(combatUnitVo_->MaxHealth()) +
+             " CombatUnitVo.Health: " + std::to_string(combatUnitVo_->Health) +
+             " Shield: " + (combatUnitVo_->ShieldVo ? combatUnitVo_->ShieldVo->ToString() : std::string()));
     Health->MaxValue = static_cast<float>(combatUnitVo_->MaxHealth());
     Health->SetCurValue(static_cast<float>(combatUnitVo_->Health));
-    platform::Log("InitCombatUnit die: " + ToText(combatUnitVo_->Health <= 0));
+    GAME_LOG("InitCombatUnit die: " + ToText(combatUnitVo_->Health <= 0));
     ResetCombatDelay();
     if (enchanting) enchanting->data->elementalType = combatUnitVo_->ElementalType;
 }
@@ -162,14 +162,14 @@ void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elem
 
 ICombatUnit& Unit::AddStateDecorator(const StateDecoratorPtr& decorator) {
     stateDecorators_.push_back(decorator);
-    platform::Log("<color=green>" + ClassName(*decorator) + " added to " + Name() + "</color>");
+    GAME_LOG("<color=green>" + ClassName(*decorator) + " added to " + Name() + "</color>");
     return *this;
 }
 
 ICombatUnit& Unit::RemoveStateDecorator(const StateDecoratorPtr& decorator) {
     auto it = std::find(stateDecorators_.begin(), stateDecorators_.end(), decorator);
     if (it != stateDecorators_.end()) stateDecorators_.erase(it);
-    platform::Log("<color=red>" + ClassName(*decorator) + " removed from " + Name() + "</color>");
+    GAME_LOG("<color=red>" + ClassName(*decorator) + " removed from " + Name() + "</color>");
     return *this;
 }
 
@@ -246,8 +246,8 @@ DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* sourc
 void Unit::Heal(float amount) {
     if (amount != 0) SetHealth(Health->CurValue() + amount);
     onHealthGained_.Invoke(amount);
-    platform::Log("<color=green>" + Name() + " Healed: " + ToText(amount) +
-                  " Cur Health: " + ToText(Health->CurValue()) + "</color>");
+    GAME_LOG("<color=green>" + Name() + " Healed: " + ToText(amount) +
+             " Cur Health: " + ToText(Health->CurValue()) + "</color>");
 }
 
 void Unit::FireOnTookDamage(const DamageInfoPtr& record, ICombatUnit* source, bool defeated) {
@@ -279,8 +279,8 @@ void Unit::After(float seconds, std::function<void(Unit&)> action) {
 void Unit::AddStarBuff(int costStar) {
     int stars = combatUnitVo_->CurrentStar();
     if (stars < costStar) {
-        platform::Log("AddStarBuff, 星星不足。CurrentStar： " + std::to_string(stars) +
-                      " costStar: " + std::to_string(costStar));
+        GAME_LOG("AddStarBuff, 星星不足。CurrentStar： " + std::to_string(stars) +
+                 " costStar: " + std::to_string(costStar));
         return;
     }
     ConfigMultiplier(_starBuffDamageDecorator, this, static_cast<float>(costStar + 1));
@@ -312,7 +312,7 @@ void Unit::ResetCombatDelay() {
 
 void Unit::AddBuffDamageDecorator(float multipleValue) {
     ConfigMultiplier(buffDamageStateDecorator, this, multipleValue);
-    platform::Log("AddBuffDamageDecorator multipleValue: " + ToText(multipleValue));
+    GAME_LOG("AddBuffDamageDecorator multipleValue: " + ToText(multipleValue));
     AddStateDecorator(buffDamageStateDecorator);
     IsBuffDamageTriggered = true;
 }
@@ -373,22 +373,20 @@ void Unit::AddAOEAffect(ReactionType reactionType, game::AnimationActionControll
 }
 
 void Unit::RemoveAOEAffect(ReactionType reactionType) {
-    std::string name = ReactionTypeName(reactionType);
-    platform::Log("RemoveAOEAffect reactionType: " + name);
+    GAME_LOG("RemoveAOEAffect reactionType: " + ReactionTypeName(reactionType));
     auto it =
         std::find_if(AOEAffects.begin(), AOEAffects.end(), [&](const std::shared_ptr<AOEAffect>& affect) {
             auto* direct = affect->DirectTarget.Get();
             return direct && direct == AnimationActionController && affect->ReactionType == reactionType;
         });
-    platform::Log("1 RemoveAOEAffect aoeAffect: " +
-                  (it == AOEAffects.end() ? std::string() : (*it)->ToString()));
+    GAME_LOG("1 RemoveAOEAffect aoeAffect: " + (it == AOEAffects.end() ? std::string() : (*it)->ToString()));
     if (it == AOEAffects.end()) return;
     std::shared_ptr<AOEAffect> affect = *it;
     if (affect->Targets) {
         for (const auto& target : *affect->Targets)
             if (AvatarUnitBase* unit = UnitOf(target)) unit->CleanupReactionFx(reactionType);
     } else if (AvatarUnitBase* unit = UnitOf(affect->DirectTarget)) {
-        platform::Log("2 RemoveAOEAffect reactionType: " + name);
+        GAME_LOG("2 RemoveAOEAffect reactionType: " + ReactionTypeName(reactionType));
         unit->CleanupReactionFx(reactionType);
     }
     AOEAffects.erase(std::find(AOEAffects.begin(), AOEAffects.end(), affect));
@@ -402,7 +400,7 @@ void Unit::ProcessReactionAmplify(ReactionType reactionType) {
 // ---- Life cycle ------------------------------------------------------------------------------
 
 void Unit::Cleanup() {
-    platform::Log("Unit name: " + Name() + " Cleanup");
+    GAME_LOG("Unit name: " + Name() + " Cleanup");
     auto affects = std::move(AOEAffects);
     AOEAffects.clear();
     for (size_t i = affects.size(); i-- > 0;) {

@@ -95,10 +95,10 @@ DateTime NetworkTime::GetNetworkTime() {
         const int64_t utcMs = QueryServerUtcMs();
         initTime = DateTime::LocalOfUtc(utcMs);
         initLocalTime = DateTime::LocalNow();
-        platform::Log("NetworkTime: " + initTime.ToString(kTimeFormat));
+        GAME_LOG("NetworkTime: " + initTime.ToString(kTimeFormat));
     } catch (const std::exception& e) {
-        platform::LogWarning("NetworkTime: query of " + TIME_SERVER_URL + " failed (" + e.what() +
-                             "), using the device time");
+        GAME_LOG_WARNING("NetworkTime: query of " + TIME_SERVER_URL + " failed (" + e.what() +
+                         "), using the device time");
         initTime = initLocalTime = DateTime::LocalNow();
     }
     return initTime;
@@ -112,11 +112,11 @@ void NetworkTime::CompareGameTime() const {
     const std::string saved = platform::Preferences::GetString("SavedAfterDayTime", "11/30/2018 00:00:00 AM");
     const auto savedTime = DateTime::ParseGeneral(saved);
     if (!savedTime) {
-        platform::LogWarning("CompareGameTime: not a date-time: " + saved);
+        GAME_LOG_WARNING("CompareGameTime: not a date-time: " + saved);
         return;
     }
     const bool sameDay = savedTime->Date() == GetCurrentTime().Date();
-    platform::Log("CompareGameTime same day: " + platform::ToText(sameDay));
+    GAME_LOG("CompareGameTime same day: " + platform::ToText(sameDay));
 }
 
 DateTime NetworkTime::GetDay(int day) const {

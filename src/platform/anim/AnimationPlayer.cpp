@@ -71,8 +71,8 @@ std::shared_ptr<AnimationState> AnimationPlayer::Start(int layer, int stateHash,
     Layer* target = LayerAt(layer);
     const AnimationClip* clip = FindClip(stateHash);
     if (!target || !clip) {
-        LogWarning("Animation player has no state " + std::to_string(stateHash) + " on layer " +
-                   std::to_string(layer));
+        GAME_LOG_WARNING("Animation player has no state " + std::to_string(stateHash) + " on layer " +
+                         std::to_string(layer));
         return nullptr;
     }
     const auto newest = target->next ? target->next : target->current;

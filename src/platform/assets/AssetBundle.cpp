@@ -100,8 +100,8 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address)
         auto add = [&](const fs::directory_entry& entry, const std::string& name) {
             if (!entry.is_regular_file() || IsHidden(entry.path())) return;
             if (!Inside(root, entry.path())) {
-                LogWarning("AssetBundle " + bundle->name_ + ": " + entry.path().string() +
-                           " leads outside the data folder " + root.string() + ", left out");
+                GAME_LOG_WARNING("AssetBundle " + bundle->name_ + ": " + entry.path().string() +
+                                 " leads outside the data folder " + root.string() + ", left out");
                 return;
             }
             bundle->entries_[name] = {entry.path().string(), {}};

@@ -5,7 +5,7 @@
 
 namespace platform {
 namespace {
-std::vector<AudioLog::Entry>& Log() {
+std::vector<AudioLog::Entry>& GAME_LOG() {
     static std::vector<AudioLog::Entry> entries;
     return entries;
 }
@@ -23,14 +23,16 @@ AudioLog::Entry Describe(AudioLog::Action action, const AudioSource& source, con
 }  // namespace
 
 void AudioLog::Record(Action action, const AudioSource& source, const std::string& clip) {
-    Log().push_back(Describe(action, source, clip));
+    GAME_LOG().push_back(Describe(action, source, clip));
 }
 
-const std::vector<AudioLog::Entry>& AudioLog::Entries() { return Log(); }
+const std::vector<AudioLog::Entry>& AudioLog::Entries() {
+    return GAME_LOG();
+}
 
 std::vector<std::string> AudioLog::Started() {
     std::vector<std::string> clips;
-    for (const Entry& e : Log())
+    for (const Entry& e : GAME_LOG())
         if (e.action != Action::Stop) clips.push_back(e.clip);
     return clips;
 }
@@ -42,6 +44,8 @@ std::vector<AudioLog::Entry> AudioLog::Playing() {
     return playing;
 }
 
-void AudioLog::Clear() { Log().clear(); }
+void AudioLog::Clear() {
+    GAME_LOG().clear();
+}
 
 }  // namespace platform

@@ -72,8 +72,9 @@ int64_t Settings::GetInt(std::string_view key, int64_t fallback, int64_t min, in
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = error == std::errc() && end == text.data() + text.size();
     if (whole && value >= min && value <= max) return value;
-    LogWarning("Settings: key \"" + std::string(key) + "\": expected a number from " + std::to_string(min) +
-               " to " + std::to_string(max) + " (got \"" + text + "\"), using " + std::to_string(fallback));
+    GAME_LOG_WARNING("Settings: key \"" + std::string(key) + "\": expected a number from " +
+                     std::to_string(min) + " to " + std::to_string(max) + " (got \"" + text + "\"), using " +
+                     std::to_string(fallback));
     return fallback;
 }
 
@@ -83,8 +84,8 @@ float Settings::GetFloat(std::string_view key, float fallback) {
     char* end = nullptr;
     const float value = std::strtof(text.c_str(), &end);
     if (!text.empty() && *end == '\0' && std::isfinite(value)) return value;
-    LogWarning("Settings: key \"" + std::string(key) + "\": expected a number (got \"" + text + "\"), using " +
-               ToText(fallback));
+    GAME_LOG_WARNING("Settings: key \"" + std::string(key) + "\": expected a number (got \"" + text +
+                     "\"), using " + ToText(fallback));
     return fallback;
 }
 

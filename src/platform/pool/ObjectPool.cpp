@@ -94,7 +94,7 @@ SceneObject* SpawnWith(const std::shared_ptr<Template>& prefab, Place place) {
             State().idle[prefab.get()].pop_back();
         }
     } catch (const std::exception& e) {
-        LogError("Pool spawn of " + prefab->name + " failed: " + e.what());
+        GAME_LOG_ERROR("Pool spawn of " + prefab->name + " failed: " + e.what());
         return nullptr;
     }
     SceneObject* object = instance->object.Get();

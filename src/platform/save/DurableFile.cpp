@@ -69,7 +69,8 @@ std::optional<std::string> DurableFile::Read(const Check& check) {
     if (auto content = ReadCandidate(path_, check)) return content;
     currentTrusted_ = !files_.Exists(path_);
     auto backup = ReadCandidate(BackupPath(), check);
-    if (backup) LogWarning("Save file " + path_.string() + " read from its backup " + BackupPath().string());
+    if (backup)
+        GAME_LOG_WARNING("Save file " + path_.string() + " read from its backup " + BackupPath().string());
     return backup;
 }
 
@@ -78,7 +79,7 @@ std::optional<std::string> DurableFile::ReadCandidate(const Path& candidate, con
     const std::error_code error = files_.Read(candidate, content);
     if (error == std::errc::no_such_file_or_directory) return std::nullopt;
     if (error) {
-        LogError("Save file " + candidate.string() + " cannot be read: " + error.message());
+        GAME_LOG_ERROR("Save file " + candidate.string() + " cannot be read: " + error.message());
         return std::nullopt;
     }
     const std::string why = check(content);
@@ -96,8 +97,9 @@ void DurableFile::SetAside(const Path& candidate, const std::string& why) {
         aside += "-" + std::to_string(n);
     }
     const std::error_code error = files_.Rename(candidate, aside);
-    LogError("Save file " + candidate.string() + " is damaged (" + why + "); " +
-             (error ? "it could not be set aside: " + error.message() : "set aside as " + aside.string()));
+    GAME_LOG_ERROR(
+        "Save file " + candidate.string() + " is damaged (" + why + "); " +
+        (error ? "it could not be set aside: " + error.message() : "set aside as " + aside.string()));
 }
 
 }  // namespace platform

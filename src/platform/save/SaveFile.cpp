@@ -29,7 +29,8 @@ void SaveFile::Save(std::string_view key, nlohmann::json value) {
 
 bool SaveFile::Flush() {
     const std::error_code error = file_.Write(SaveFileFormat::Encode(data_));
-    if (error) LogError("Save file " + FilePath().string() + " could not be written: " + error.message());
+    if (error)
+        GAME_LOG_ERROR("Save file " + FilePath().string() + " could not be written: " + error.message());
     return !error;
 }
 

@@ -23,7 +23,7 @@ void AdvanceSystems() {
         try {
             system.advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
         } catch (const std::exception& e) {
-            LogError(std::string("Frame system failed: ") + e.what());
+            GAME_LOG_ERROR(std::string("Frame system failed: ") + e.what());
         }
     }
 }
@@ -32,9 +32,9 @@ void Contained(const char* phase, Component& component, void (Component::*hook)(
     try {
         (component.*hook)();
     } catch (const std::exception& e) {
-        LogError(std::string(phase) + " failed on " + component.gameObject()->Name() + ": " + e.what());
+        GAME_LOG_ERROR(std::string(phase) + " failed on " + component.gameObject()->Name() + ": " + e.what());
     } catch (...) {
-        LogError(std::string(phase) + " failed on " + component.gameObject()->Name());
+        GAME_LOG_ERROR(std::string(phase) + " failed on " + component.gameObject()->Name());
     }
 }
 
@@ -90,7 +90,7 @@ void MainLoop::Pause(bool paused) {
         try {
             c->OnApplicationPause(paused);
         } catch (const std::exception& e) {
-            LogError(std::string("OnApplicationPause failed: ") + e.what());
+            GAME_LOG_ERROR(std::string("OnApplicationPause failed: ") + e.what());
         }
     }
 }

@@ -145,7 +145,7 @@ void Tween::Fire(const Callback& callback) {
     try {
         callback();
     } catch (const std::exception& e) {
-        LogError(std::string("Tween callback failed: ") + e.what());
+        GAME_LOG_ERROR(std::string("Tween callback failed: ") + e.what());
     } catch (...) {
         LogError("Tween callback failed");
     }

@@ -80,8 +80,8 @@ void RepairSlots(std::vector<SlotHolder> holders, int capacity, const char* outO
     for (const SlotHolder& holder : holders) {
         const int order = *holder.order;
         if (order < 0 || order >= capacity) {
-            platform::LogError(std::string(outOfRange) + std::to_string(holder.id) +
-                               " order: " + std::to_string(order));
+            GAME_LOG_ERROR(std::string(outOfRange) + std::to_string(holder.id) +
+                           " order: " + std::to_string(order));
         } else if (taken[static_cast<size_t>(order)]) {
             duplicates.push_back(holder);
         } else {
@@ -93,9 +93,8 @@ void RepairSlots(std::vector<SlotHolder> holders, int capacity, const char* outO
         if (free == taken.end()) continue;
         *free = true;
         const int newOrder = static_cast<int>(free - taken.begin());
-        platform::Log(std::string(repaired) + std::to_string(holder.id) + " name: " + holder.name +
-                      " oldOrder: " + std::to_string(*holder.order) +
-                      " newOrder: " + std::to_string(newOrder));
+        GAME_LOG(std::string(repaired) + std::to_string(holder.id) + " name: " + holder.name +
+                 " oldOrder: " + std::to_string(*holder.order) + " newOrder: " + std::to_string(newOrder));
         *holder.order = newOrder;
     }
 }
@@ -164,10 +163,9 @@ void EquipController::Load() {
     RepairBagOrders();
     RepairStoreOrders();
     LoadSettings();
-    platform::Log("_dressEquips: " + std::to_string(DressEquips().size()) +
-                  " _bagEquips: " + std::to_string(_bagEquips.size()) +
-                  " _storeEquips: " + std::to_string(_storeEquips.size()) +
-                  " _unlockStoreRow: " + std::to_string(_unlockStoreRow));
+    GAME_LOG("_dressEquips: " + std::to_string(DressEquips().size()) + " _bagEquips: " +
+             std::to_string(_bagEquips.size()) + " _storeEquips: " + std::to_string(_storeEquips.size()) +
+             " _unlockStoreRow: " + std::to_string(_unlockStoreRow));
 }
 
 void EquipController::LoadSettings() {
@@ -299,31 +297,31 @@ int EquipController::AssignStoreOrder() {
 
 void EquipController::UseBagOrder(int order) {
     if (std::find(_bagUsedOrders.begin(), _bagUsedOrders.end(), order) != _bagUsedOrders.end())
-        platform::LogError("UseBagOrder order重复，order: " + std::to_string(order));
+        GAME_LOG_ERROR("UseBagOrder order重复，order: " + std::to_string(order));
     else
         _bagUsedOrders.push_back(order);
 }
 
 void EquipController::UsePropBagOrder(int order) {
     if (std::find(_bagPropUsedOrders.begin(), _bagPropUsedOrders.end(), order) != _bagPropUsedOrders.end())
-        platform::LogError("UsePropBagOrder order重复，order: " + std::to_string(order));
+        GAME_LOG_ERROR("UsePropBagOrder order重复，order: " + std::to_string(order));
     else
         _bagPropUsedOrders.push_back(order);
 }
 
 bool EquipController::HasBagSpaceEnough(int count) {
     const bool enough = BagCapacity >= count + static_cast<int>(_bagEquips.size());
-    platform::Log("HasBagSpaceEnough: " + platform::ToText(enough) + " count: " + std::to_string(count) +
-                  " _bagEquips.Count: " + std::to_string(_bagEquips.size()) +
-                  " EquipUI.ROW * EquipUI.COL: " + std::to_string(BagCapacity));
+    GAME_LOG("HasBagSpaceEnough: " + platform::ToText(enough) + " count: " + std::to_string(count) +
+             " _bagEquips.Count: " + std::to_string(_bagEquips.size()) +
+             " EquipUI.ROW * EquipUI.COL: " + std::to_string(BagCapacity));
     return enough;
 }
 
 bool EquipController::HasPropBagSpaceEnough(int count) {
     const bool enough = BagCapacity >= count + static_cast<int>(_bagProps.size());
-    platform::Log("HasPropBagSpaceEnough: " + platform::ToText(enough) + " count: " + std::to_string(count) +
-                  " _bagProps.Count: " + std::to_string(_bagProps.size()) +
-                  " EquipUI.ROW * EquipUI.COL: " + std::to_string(BagCapacity));
+    GAME_LOG("HasPropBagSpaceEnough: " + platform::ToText(enough) + " count: " + std::to_string(count) +
+             " _bagProps.Count: " + std::to_string(_bagProps.size()) +
+             " EquipUI.ROW * EquipUI.COL: " + std::to_string(BagCapacity));
     return enough;
 }
 
@@ -371,8 +369,8 @@ void MoveBetween(std::vector<std::shared_ptr<Item>>& from, std::vector<std::shar
 }  // namespace
 
 void EquipController::LogMove(const char* what, size_t storeCount, size_t bagCount) const {
-    platform::Log(std::string(what) + ", _storeEquips: " + std::to_string(storeCount) +
-                  " _bagEquips: " + std::to_string(bagCount));
+    GAME_LOG(std::string(what) + ", _storeEquips: " + std::to_string(storeCount) +
+             " _bagEquips: " + std::to_string(bagCount));
 }
 
 void EquipController::Store2Bag(EquipVoPtr item, int order) {
@@ -472,7 +470,7 @@ bool EquipController::LootEquip(int id, bool refreshUI) {
     }
     const int seed = Seed(id);
     LootProcess(ConfigEquip(id, Original::Bag, order, seed), refreshUI, -1);
-    platform::Log("LootEquip, id: " + std::to_string(id) + " seed: " + std::to_string(seed));
+    GAME_LOG("LootEquip, id: " + std::to_string(id) + " seed: " + std::to_string(seed));
     return true;
 }
 
@@ -488,8 +486,8 @@ bool EquipController::LootProp(int id, int count, bool refreshUI) {
         return false;
     }
     LootProcess(ConfigProp(id, Original::Bag, order, count), refreshUI, -1);
-    platform::Log("LootEquip, id: " + std::to_string(id) + " count: " + std::to_string(count) +
-                  " order: " + std::to_string(order));
+    GAME_LOG("LootEquip, id: " + std::to_string(id) + " count: " + std::to_string(count) +
+             " order: " + std::to_string(order));
     return true;
 }
 
@@ -572,8 +570,8 @@ void EquipController::DecomposeEquip(const EquipVo& item) {
 platform::Task<std::shared_ptr<EquipScreen>> EquipController::ShowEquipUI(bool refreshUI) {
     const bool firstShow = _equipUI == nullptr;
     if (auto* screens = Port<ProgressionScreens>::Installed()) _equipUI = co_await screens->ShowEquipUI();
-    platform::Log("ShowEquipUI firstShow: " + platform::ToText(firstShow) + " refreshUI: " +
-                  platform::ToText(refreshUI) + " _bagEquips: " + std::to_string(_bagEquips.size()));
+    GAME_LOG("ShowEquipUI firstShow: " + platform::ToText(firstShow) + " refreshUI: " +
+             platform::ToText(refreshUI) + " _bagEquips: " + std::to_string(_bagEquips.size()));
     if (refreshUI || firstShow) RefreshEquipUI();
     co_return _equipUI;
 }

@@ -62,10 +62,9 @@ int EquipUtils::CalacEquipScore(EquipVo& item) {
         const float multiple = Consts::AttrMultiplyDict[type];
         const float baseValue = value * 100 / multiple;
         const int attrScore = RoundHalfEvenToInt(baseValue * 10);
-        platform::Log("CalacEquipScore attrType: " + std::to_string(ToInt(type)) +
-                      " attrValue: " + platform::ToText(value) + " multiple: " + platform::ToText(multiple) +
-                      " baseValue: " + platform::ToText(baseValue) +
-                      " attrScore: " + std::to_string(attrScore));
+        GAME_LOG("CalacEquipScore attrType: " + std::to_string(ToInt(type)) +
+                 " attrValue: " + platform::ToText(value) + " multiple: " + platform::ToText(multiple) +
+                 " baseValue: " + platform::ToText(baseValue) + " attrScore: " + std::to_string(attrScore));
         score += attrScore;
     }
     return score;

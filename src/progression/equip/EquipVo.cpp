@@ -61,7 +61,7 @@ void EquipVo::GeneratePassiveSkill() {
             if (rolls.Value() >= row->GenerateFactor) continue;
             PassiveSkillId = row->Id;
             PassiveSkillLv = 1;
-            platform::Log("生成被动技能id: " + std::to_string(row->Id) + " name: " + row->Name);
+            GAME_LOG("生成被动技能id: " + std::to_string(row->Id) + " name: " + row->Name);
             ConfigPassiveSkill();
             return;
         }

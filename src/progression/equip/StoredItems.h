@@ -18,8 +18,7 @@ struct StoredItems {
 };
 
 inline void LogHeldBack(const std::string& key, const std::string& problem, const nlohmann::json& record) {
-    platform::LogError(key + ": a saved record is skipped and kept as it is (" + problem +
-                       "): " + record.dump());
+    GAME_LOG_ERROR(key + ": a saved record is skipped and kept as it is (" + problem + "): " + record.dump());
 }
 
 // Moves the records of a live list that cannot be rebuilt into `heldBack` (their records as read).
@@ -41,7 +40,7 @@ StoredItems<Item> ReadStoredItems(const nlohmann::json* list, const std::string&
     StoredItems<Item> stored;
     if (!list) return stored;
     if (!list->is_array()) {
-        platform::LogError(key + ": the saved value is no list and is read as an empty one: " + list->dump());
+        GAME_LOG_ERROR(key + ": the saved value is no list and is read as an empty one: " + list->dump());
         return stored;
     }
     for (const auto& record : *list) {

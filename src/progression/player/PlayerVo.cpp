@@ -79,7 +79,7 @@ void PlayerVo::MinusGem(int value) {
 }
 
 void PlayerVo::AddPower(int value) {
-    platform::Log("AddPower Power: " + platform::ToText(_power) + " addValue: " + platform::ToText(value));
+    GAME_LOG("AddPower Power: " + platform::ToText(_power) + " addValue: " + platform::ToText(value));
     SetPower(SaturatingAdd(_power, value));
 }
 
@@ -131,9 +131,9 @@ void PlayerVo::ProcessLvUpgrade(int addExp) {
     if (_lv != _currentLv) CacheNextLevel();
     if (!_nextHeroLevel || CheckLvMax()) {
         role.Exp = SaturatingAdd(role.Exp, addExp);
-        platform::Log("满级了 ProcessLvUpgrade, _nextHeroLevel: " +
-                      (_nextHeroLevel ? _nextHeroLevel->ToString() : std::string("null")) + " current lv: " +
-                      platform::ToText(_lv) + " CheckLvMax(): " + platform::ToText(CheckLvMax()));
+        GAME_LOG("满级了 ProcessLvUpgrade, _nextHeroLevel: " +
+                 (_nextHeroLevel ? _nextHeroLevel->ToString() : std::string("null")) + " current lv: " +
+                 platform::ToText(_lv) + " CheckLvMax(): " + platform::ToText(CheckLvMax()));
         return;
     }
     int64_t left = addExp;
@@ -209,7 +209,7 @@ int PlayerVo::GetCurrentOfflineSeconds() const {
         const int64_t elapsed = (Now() - *OfflineDate) / DateTime::kMsPerSecond;
         seconds = static_cast<int>(std::clamp<int64_t>(elapsed, 0, std::numeric_limits<int>::max()));
     }
-    platform::Log("GetCurrentOfflineSeconds offlineSeconds: " + platform::ToText(seconds));
+    GAME_LOG("GetCurrentOfflineSeconds offlineSeconds: " + platform::ToText(seconds));
     return seconds;
 }
 

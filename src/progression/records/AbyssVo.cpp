@@ -38,7 +38,7 @@ std::shared_ptr<RuneVo> ResolveSelected(const nlohmann::json& form, const AbyssV
                             : list == kPassiveRunes ? &abyss.PassiveRuneVos
                                                     : nullptr;
     if (runes && index >= 0 && index < static_cast<int64_t>(runes->size())) return (*runes)[index];
-    platform::LogError("AbyssVo: the selected rune " + form.dump() + " is no entry of the rune lists");
+    GAME_LOG_ERROR("AbyssVo: the selected rune " + form.dump() + " is no entry of the rune lists");
     return nullptr;
 }
 }  // namespace

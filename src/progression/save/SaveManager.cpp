@@ -56,8 +56,8 @@ platform::SaveFile* SaveManager::File(SaveType type) const {
             break;
     }
     if (!file)
-        platform::LogError(std::string("SaveManager: the ") + FileName(type) +
-                           " file is used before an archive is selected");
+        GAME_LOG_ERROR(std::string("SaveManager: the ") + FileName(type) +
+                       " file is used before an archive is selected");
     return file;
 }
 
@@ -85,8 +85,8 @@ bool SaveManager::SaveAllSync() {
 }
 
 void SaveManager::ReportUnreadable(std::string_view key, SaveType type, std::string_view why) const {
-    platform::LogError("SaveManager: the value of \"" + std::string(key) + "\" in " +
-                       File(type)->FilePath().string() + " cannot be read: " + std::string(why));
+    GAME_LOG_ERROR("SaveManager: the value of \"" + std::string(key) + "\" in " +
+                   File(type)->FilePath().string() + " cannot be read: " + std::string(why));
 }
 
 }  // namespace game

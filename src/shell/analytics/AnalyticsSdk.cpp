@@ -52,7 +52,7 @@ void AnalyticsFileSdk::Append(const std::string& line) const {
     std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), error);
     std::ofstream out(file_, std::ios::app);
     out << line << '\n';
-    if (!out) platform::LogWarning("analytics: cannot write " + file_);
+    if (!out) GAME_LOG_WARNING("analytics: cannot write " + file_);
 }
 
 }  // namespace game

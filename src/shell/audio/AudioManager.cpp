@@ -57,7 +57,7 @@ std::shared_ptr<AudioPlayHandler> AudioManager::Play(const std::string& clipName
     source->gameObject()->localPosition = settings.position;
     std::shared_ptr<platform::AudioClip> clip = LoadFunc ? LoadFunc(clipName) : nullptr;
     if (!clip) {
-        platform::LogError("can not find the clip: " + clipName);
+        GAME_LOG_ERROR("can not find the clip: " + clipName);
         GiveBack(source);
         return nullptr;
     }

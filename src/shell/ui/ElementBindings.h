@@ -77,7 +77,7 @@ public:
         transform = root;
         if (!root) return;
         for (const ElementBinding& lost : Derived::Table().Fill(static_cast<Derived&>(*this), *root))
-            platform::LogError(root->Name() + ": no " + lost.kind + " at " + lost.path);
+            GAME_LOG_ERROR(root->Name() + ": no " + lost.kind + " at " + lost.path);
     }
 
     // The elements of the table that an instance of the template lacks.
