@@ -7,6 +7,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace game::test {
 
@@ -25,9 +26,12 @@ void CombatFixture::TearDown() {
     platform::Random::ClearScript();
 }
 
+// One frame as the main loop runs it for the combat model: the application's timer pump, then the
+// tweens.
 void CombatFixture::Frame(float dt) {
     platform::Time::BeginFrame(dt);
     TimerManager::Instance().Update();
+    platform::TweenEngine::Update(platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime());
 }
 
 void CombatFixture::Frames(int count, float dt) {

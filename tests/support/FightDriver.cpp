@@ -19,6 +19,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
+#include "platform/tween/TweenEngine.h"
 #include "support/RecordingPassives.h"
 #include "support/TestActor.h"
 
@@ -202,6 +203,7 @@ void FightDriver::WatchDeath(Combatant& combatant) {
 void FightDriver::Frame(float dt) {
     platform::Time::BeginFrame(dt);
     TimerManager::Instance().Update();
+    platform::TweenEngine::Update(platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime());
     ++frames_;
     seconds_ += dt;
     if (!over_ && (battle_.GetLeftAliveAvatarUnits().empty() || battle_.GetRightAliveAvatarUnits().empty()))

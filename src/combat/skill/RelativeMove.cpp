@@ -1,52 +1,48 @@
 #include "combat/skill/RelativeMove.h"
 
-#include <algorithm>
-
-#include "framework/core/TimerManager.h"
-#include "platform/core/Time.h"
 #include "platform/input/WorldTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/tween/ValueTween.h"
 
 namespace game {
-
-RelativeMove::RelativeMove(platform::SceneObject* target, platform::Vector3 offset, float duration)
-    : target_(target), offset_(offset), duration_(duration) {}
+namespace {
+void Shift(platform::SceneObject& target, platform::Vector3 offset, float share) {
+    const platform::Vector3 at = target.Position();
+    platform::WorldTransform::SetPosition(
+        target, {at.x + offset.x * share, at.y + offset.y * share, at.z + offset.z * share});
+}
+}  // namespace
 
 std::shared_ptr<RelativeMove> RelativeMove::Start(platform::SceneObject* target, platform::Vector3 offset,
                                                   float duration) {
-    std::shared_ptr<RelativeMove> move(new RelativeMove(target, offset, duration));
+    auto move = std::make_shared<RelativeMove>();
     if (duration <= 0) {
-        if (target) move->Shift(*target, 1);
+        if (target) Shift(*target, offset, 1);
         return move;
     }
-    const int64_t startFrame = platform::Time::FrameCount();
-    move->timer_ = TimerManager::Instance().AddTimer([move, startFrame] {
-        if (platform::Time::FrameCount() != startFrame) move->Step(platform::Time::DeltaTime());
-    });
+    // The tween's value is the share of the offset covered so far; each step adds what it grew.
+    auto covered = std::make_shared<float>(0);
+    auto tween = std::make_shared<platform::ValueTween<float>>(
+        nullptr,
+        [handle = platform::Weak<platform::SceneObject>(target), offset, covered](const float& share) {
+            platform::SceneObject* object = handle.Get();
+            if (!object) return false;
+            Shift(*object, offset, share - *covered);
+            *covered = share;
+            return true;
+        },
+        1.0f, duration);
+    tween->From(0).SetEase(platform::Ease::Linear).SetTarget(target);
+    platform::TweenEngine::Add(tween);
+    move->tween_ = tween;
     return move;
 }
 
 void RelativeMove::Kill() {
-    if (timer_ != 0) TimerManager::Instance().RemoveTimer(timer_);
-    timer_ = 0;
+    if (tween_) tween_->Kill();
 }
 
-void RelativeMove::Step(float deltaTime) {
-    platform::SceneObject* target = target_.Get();
-    if (!target) {
-        Kill();
-        return;
-    }
-    const float before = elapsed_;
-    elapsed_ = std::min(elapsed_ + deltaTime, duration_);
-    Shift(*target, (elapsed_ - before) / duration_);
-    if (elapsed_ >= duration_) Kill();
-}
-
-void RelativeMove::Shift(platform::SceneObject& target, float share) const {
-    const platform::Vector3 at = target.Position();
-    platform::WorldTransform::SetPosition(
-        target, {at.x + offset_.x * share, at.y + offset_.y * share, at.z + offset_.z * share});
-}
+bool RelativeMove::IsActive() const { return tween_ && tween_->IsActive(); }
 
 }  // namespace game

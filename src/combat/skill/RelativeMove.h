@@ -6,32 +6,25 @@
 
 namespace platform {
 class SceneObject;
-}
+class Tween;
+}  // namespace platform
 
 namespace game {
 
-// Moves a scene object by an offset in world space over a duration of scaled time, a share of the
-// offset in every frame after the one in which it starts, so that several moves of one object add
-// up. A duration of 0 or less moves it at once. The move ends by itself, when killed, or when the
-// object is gone.
-class RelativeMove : public std::enable_shared_from_this<RelativeMove> {
+// Moves a scene object by an offset in world space over a duration of scaled time, a linear tween
+// that adds its share of the offset each frame (so several moves of one object add up), from the
+// frame after the one in which it starts. A duration of 0 or less moves it at once. The move ends
+// by itself, when killed, or when the object is gone.
+class RelativeMove {
 public:
     static std::shared_ptr<RelativeMove> Start(platform::SceneObject* target, platform::Vector3 offset,
                                                float duration);
 
     void Kill();
-    bool IsActive() const { return timer_ != 0; }
+    bool IsActive() const;
 
 private:
-    RelativeMove(platform::SceneObject* target, platform::Vector3 offset, float duration);
-    void Step(float deltaTime);
-    void Shift(platform::SceneObject& target, float share) const;
-
-    platform::Weak<platform::SceneObject> target_;
-    platform::Vector3 offset_;
-    float duration_;
-    float elapsed_ = 0;
-    int timer_ = 0;
+    std::shared_ptr<platform::Tween> tween_;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@
 #include "combat/ports/FxStore.h"
 #include "combat/records/SkillVo.h"
 #include "combat/skill/RelativeMove.h"
-#include "combat/skill/TweenSequence.h"
+#include "platform/tween/Sequence.h"
 #include "config/ConfigManager.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
@@ -129,7 +129,7 @@ void SkillManager::ProcessSkillType0() {
         skillVo = skill;
         targetUnits = targets;
     };
-    auto sequence = TweenSequence::Create();
+    auto sequence = platform::Sequence::Create();
     sequence->AppendCallback([this] { PlaySpell(); })
         .AppendInterval(row->SpellCostTime)
         .AppendCallback([this, restore] {
@@ -142,7 +142,6 @@ void SkillManager::ProcessSkillType0() {
             PlayImpact();
         });
     sequences_.push_back(sequence);
-    sequence->Play();
 }
 
 void SkillManager::PlaySpell() {

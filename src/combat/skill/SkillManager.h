@@ -7,6 +7,7 @@
 #include "platform/scene/Component.h"
 
 namespace platform {
+class Sequence;
 class SceneObject;
 }
 
@@ -20,7 +21,6 @@ class CombatTargetAssigner;
 class FxStore;
 class RelativeMove;
 class SkillVo;
-class TweenSequence;
 class AvatarUnitBase;
 
 // The skill caster of one combatant, on its actor's scene object. A cast is refused while the
@@ -96,7 +96,7 @@ private:
     void StopTimedWork();
 
     std::shared_ptr<CombatTargetAssigner> skillTargetAssigner_;
-    std::vector<std::shared_ptr<TweenSequence>> sequences_;
+    std::vector<std::shared_ptr<platform::Sequence>> sequences_;
     std::vector<std::shared_ptr<RelativeMove>> moves_;
 };
 

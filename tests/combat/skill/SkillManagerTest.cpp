@@ -215,6 +215,7 @@ TEST_F(SkillManagerTest, SpellEffectPlaysUnderTheSpellSlotWhenOneIsSet) {
     platform::SceneObject* slot = NewObject("spell slot");
     Caster(*hero).spellSlot = slot;
     ASSERT_TRUE(Caster(*hero).CastSkill(Skill(1)));
+    Quarters(1);  // the spell phase opens the cast's sequence in its first frame
     EXPECT_EQ(SlotsOf(11), std::vector<platform::SceneObject*>{slot});
 }
 
