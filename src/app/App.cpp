@@ -2,11 +2,13 @@
 
 #include "app/AppServices.h"
 #include "app/GamePorts.h"
+#include "battle/command/BattleCommandStack.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/TimerManager.h"
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "progression/manager/HeroPlayerServices.h"
+#include "shell/audio/AudioConfig.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"
@@ -20,6 +22,7 @@ void App::Awake() {
     GamePorts{.playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
               .rootInjector = Injector,
+              .skillCommands = std::make_shared<BattleCommandStack>(),
               .audio = std::make_shared<BattleAudio>()}
         .Connect();
     Init().Forget();
@@ -39,6 +42,10 @@ platform::Task<void> App::Init() {
     UIConfig = platform::Weak<::game::UIConfig>(instance->GetComponent<::game::UIConfig>());
     AnalyticsAgent::Event(GAConsts::InstantiateUIConfig);
     ConfigMainCamera();
+    // The audio table is made once and kept for the run; it hands the sound manager its clips.
+    auto audioTable = co_await AssetManager::Instance().GetAsset<platform::Template>(AudioConfig::TemplatePath);
+    if (!self) co_return;
+    if (audioTable) audioTable->Instantiate();
     NetworkTime::Instance().GetNetworkTime();
     platform::Log(std::string("main camera: ") + (mainCamera ? mainCamera->gameObject()->Name() : "none"));
     GameStart().Forget();

@@ -2,6 +2,7 @@
 
 #include "battle/ports/AudioPort.h"
 #include "combat/ports/CombatController.h"
+#include "combat/ports/SkillCommandStack.h"
 #include "combat/ports/CombatFloatTips.h"
 #include "combat/ports/PlayerServices.h"
 #include "framework/core/Injector.h"
@@ -25,6 +26,7 @@ void GamePorts::Connect() const {
     ConnectGiven(playerServices);
     ConnectGiven(appServices);
     ConnectGiven(rootInjector);
+    ConnectGiven(skillCommands);
     ConnectGiven(audio);
 }
 
@@ -33,6 +35,7 @@ void GamePorts::Disconnect() {
     Port<CombatFloatTips>::Uninstall();
     Port<PlayerServices>::Uninstall();
     Port<IAppServices>::Uninstall();
+    Port<SkillCommandStack>::Uninstall();
     Port<AudioPort>::Uninstall();
     Port<Injector>::Uninstall();
 }

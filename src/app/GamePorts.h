@@ -4,6 +4,7 @@
 namespace game {
 
 class AudioPort;
+class SkillCommandStack;
 class CombatController;
 class IAppServices;
 class Injector;
@@ -21,6 +22,7 @@ struct GamePorts {
     std::shared_ptr<PlayerServices> playerServices{};      // progression: the player record
     std::shared_ptr<IAppServices> appServices{};           // app: the root injector and the UI configuration
     std::shared_ptr<Injector> rootInjector{};              // app: the root injector, for progression's controllers
+    std::shared_ptr<SkillCommandStack> skillCommands{};    // battle: the shared command stack, for skill commands
     std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
 
     // Installs each implementation given; a port left empty here keeps what it has.

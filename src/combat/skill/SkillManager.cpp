@@ -17,6 +17,7 @@
 #include "combat/ports/AnimationActionController.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/FxStore.h"
+#include "combat/ports/SkillCommandStack.h"
 #include "combat/records/SkillVo.h"
 #include "combat/skill/RelativeMove.h"
 #include "platform/tween/Sequence.h"
@@ -82,6 +83,11 @@ bool SkillManager::CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
         return false;
     }
     return true;
+}
+
+void SkillManager::CastSkill() {
+    if (auto* commands = Port<SkillCommandStack>::Installed())
+        commands->AddSkillCommand(avatar, caster ? caster->CombatTargetAssigner : nullptr, this);
 }
 
 bool SkillManager::CastSkill(const std::shared_ptr<SkillVo>& skillVo0) {

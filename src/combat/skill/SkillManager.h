@@ -67,6 +67,8 @@ public:
     bool CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo0);
     // True when the cast started.
     bool CastSkill(const std::shared_ptr<SkillVo>& skillVo0);
+    // Pushes a skill command of this caster onto the battle's shared command stack.
+    void CastSkill();
     // Attaches the skill's gauge to the unit, then sizes the hit record against it.
     void CalcSkillDamage(ICombatUnit* unit);
     // One skill hit on the unit through the skill damage ability.

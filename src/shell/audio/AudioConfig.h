@@ -21,6 +21,8 @@ struct AudioItem {
 // look-up to the sound manager when it is created.
 class AudioConfig : public platform::Component {
 public:
+    static constexpr const char* TemplatePath = "Prefabs/Common/AudioConfig";
+
     std::vector<AudioItem> AudioList;
 
     // The clip of the first row whose key is the name exactly, or none.

@@ -9,9 +9,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "shell/audio/AudioConfig.h"
+#include "shell/ui/ScreenSound.h"
 
 namespace game {
+namespace {
+const bool registered = platform::ComponentRegistry::Register<AudioConfig>("AudioConfig");
+}  // namespace
 
 void AudioManager::OnInit(Lookup lookup) {
     cacheAudioSource.clear();
@@ -24,6 +30,7 @@ void AudioManager::OnInit(Lookup lookup) {
     root->DontDestroyOnLoad();
     audioRootGo = root->Handle();
     LoadFunc = std::move(lookup);
+    ScreenSound::SetSink([](const std::string& clip) { AudioManager::Instance().PlayAudio(clip); });
 }
 
 platform::AudioSource* AudioManager::GetAudioSource() {
