@@ -12,7 +12,6 @@
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "shell/audio/AudioConfig.h"
-#include "shell/ui/ScreenSound.h"
 
 namespace game {
 namespace {
@@ -30,7 +29,6 @@ void AudioManager::OnInit(Lookup lookup) {
     root->DontDestroyOnLoad();
     audioRootGo = root->Handle();
     LoadFunc = std::move(lookup);
-    ScreenSound::SetSink([](const std::string& clip) { AudioManager::Instance().PlayAudio(clip); });
 }
 
 platform::AudioSource* AudioManager::GetAudioSource() {

@@ -59,7 +59,6 @@ public:
     // The current scene's name, for the music of the current place (the player record's).
     std::function<std::string()> CurrentScene = [] { return std::string("MainScene"); };
 
-    // Also takes over the screens' pop and close sounds.
     void OnInit(Lookup lookup);
     std::shared_ptr<AudioPlayHandler> PlayAudio(const std::string& clipName, bool loop = false, float pitch = 1);
     std::shared_ptr<AudioPlayHandler> Play3DAudio(const std::string& clipName, const platform::Vector3& position);
