@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DragHandle.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
@@ -264,4 +265,41 @@ TEST_F(CanvasTest, UiWorldPositionsRoundTripThroughTheUiCamera) {
     EXPECT_EQ(local, (Vector2{-10, -70}));  // from the canvas centre, in canvas units
     icon->gameObject()->localPosition = {5, -10, 0};  // a move of the object adds to its place
     EXPECT_EQ(UiPoints::PivotScreenPoint(rect), (Vector2{630, 200}));
+}
+
+TEST_F(CanvasTest, DragHandleCarriesItsCopyAndPressBringsToFront) {
+    auto* canvas = MakeCanvas("Canvas", 0);
+    auto* slot = Box("Slot", canvas, {0, 0}, {100, 100})->gameObject();
+    Box("Other", canvas, {200, 0}, {100, 100});
+    auto* copy = Box("Copy", canvas, {500, 500}, {50, 50});
+    copy->raycastTarget = false;  // the copy must not hide what lies under the pointer
+    copy->rectTransform().pivot = {0.5f, 0.5f};
+    auto* handle = slot->AddComponent<DragHandle>();
+    handle->target = Weak<RectTransform>(&copy->rectTransform());
+    handle->depth = -400;
+    slot->AddComponent<BringToFront>();
+    std::vector<std::string> log;
+    handle->onBeginDrag.AddListener([&](const PointerEventData&) { log.push_back("begin"); });
+    handle->onDragging.AddListener([&](const PointerEventData&) { log.push_back("drag"); });
+    const auto end = handle->onEndDrag.AddListener([&](const PointerEventData&) { log.push_back("end"); });
+
+    events->PointerDown({50, 50});
+    EXPECT_EQ(slot->GetSiblingIndex(), 2);  // in front of its siblings
+    events->PointerMove({300, 200});
+    EXPECT_EQ(UiPoints::PivotScreenPoint(copy->rectTransform()), (Vector2{300, 200}));
+    EXPECT_EQ(copy->gameObject()->localPosition.z, -400);
+    handle->onEndDrag.RemoveListener(end);
+    events->PointerUp({300, 200});
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "drag"}));
+
+    log.clear();
+    handle->interactable = false;
+    events->DragTo({50, 50}, {200, 50});
+    EXPECT_TRUE(log.empty());
+
+    auto* strip = canvas->Find("Other")->AddComponent<PositionConstraint>();  // three pages wide: 1 - 3
+    strip->minMultiple = {-2, 0};
+    strip->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x = -500;
+    MainLoop::Step(1.0f / 64);
+    EXPECT_EQ(strip->gameObject()->GetComponent<RectTransform>()->anchoredPosition.x, -200);
 }
