@@ -27,6 +27,20 @@ struct MineFieldVo {
     int currentUpgradeBlessCount = 0;
     float blessBonusRate = 0;
     int pickedYield = 0;
+
+    // A cycle lasts 4 hours with the triple blessing, else 12.
+    int yieldFullTimeSeconds() const { return isVipStartup ? 14400 : 43200; }
+    int yieldFullTimeHour() const { return isVipStartup ? 4 : 12; }
+    // The share of the cycle mined, at most 1.
+    float yieldNormalizeTime() const;
+    // 0.2 per stage the player has passed.
+    float stageBonusRate() const;
+    // The whole cycle's yield and the part mined so far, rounded half to even.
+    int totalYield() const;
+    int currentYield() const;
+    int pickableYield() const;
+    // Marks the yield mined so far as picked.
+    void Pick();
 };
 
 // Stored without the design row and the mining seconds, which are worked out again after a load.
