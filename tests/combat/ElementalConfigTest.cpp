@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/gauge/ElementalConfig.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "support/CombatFixture.h"
 
@@ -89,6 +90,40 @@ TEST(ElementalConfigTest, ConfigureReadsCostsAndTemplates) {
     EXPECT_EQ(*templ->hitAttachList, (std::vector<int>{2, 3}));
     EXPECT_EQ(config.GetAttachMonitorDataTemplate(AttachType::Normal0), nullptr);
     EXPECT_EQ(*config.monitorTemplates[1]->hitAttachList, (std::vector<int>{1, 4, 7}));
+}
+
+TEST(ElementalConfigTest, HostileSceneDataFailsNamingTheKey) {
+    struct Case {
+        const char* json;
+        const char* path;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"({"elementalReactionCosts": [{"first": -1, "second": 2, "costScale": 1}]})",
+         "elementalReactionCosts[0].first", "expected a number from 0 to 9"},
+        {R"({"elementalReactionCosts": [{"first": 1, "costScale": 1}]})", "elementalReactionCosts[0].second",
+         "missing"},
+        {R"({"elementalReactionCosts": [{"first": 1, "second": 2, "costScale": 1e300}]})",
+         "elementalReactionCosts[0].costScale", "expected a number in the float range"},
+        {R"({"monitorTemplates": [{"attachType": 0}, {"attachType": 1e20}]})", "monitorTemplates[1].attachType",
+         "expected a number in the 32-bit integer range"},
+        {R"({"monitorTemplates": [{"attachType": 0, "hitAttachList": [1, 4e12]}]})",
+         "monitorTemplates[0].hitAttachList[1]", "expected a number in the 32-bit integer range"},
+        {R"({"monitorTemplates": [{"attachType": 0, "timerInterval": "4"}]})", "monitorTemplates[0].timerInterval",
+         "expected a number"},
+        {R"({"monitorTemplates": {"attachType": 0}})", "monitorTemplates", "expected a list"},
+        {R"({"monitorTemplates": [7]})", "monitorTemplates[0]", "expected an object"},
+    };
+    for (const auto& c : cases) {
+        ElementalConfig config;
+        try {
+            config.Configure(nlohmann::json::parse(c.json));
+            ADD_FAILURE() << c.json;
+        } catch (const platform::JsonFieldError& e) {
+            EXPECT_EQ(e.Path(), c.path) << c.json;
+            EXPECT_EQ(e.Problem(), c.problem) << c.json;
+        }
+    }
 }
 
 class ShippedElementalConfigTest : public test::CombatFixture {};

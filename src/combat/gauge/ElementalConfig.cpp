@@ -7,6 +7,7 @@
 #include "platform/assets/AssetBundle.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/TextAsset.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -68,22 +69,78 @@ AttachMonitorDataPtr ElementalConfig::GetAttachMonitorDataTemplate(AttachType at
     return nullptr;
 }
 
+namespace {
+using platform::JsonFieldError;
+using platform::JsonInput;
+constexpr int LastElementCode = static_cast<int>(ElementalType::Freeze);
+
+// Runs `read` on each element of the list under `key`; a failure names the key and the index.
+template <typename Read>
+void EachOf(const nlohmann::json& settings, const char* key, Read read) {
+    auto list = settings.find(key);
+    if (list == settings.end()) return;
+    try {
+        if (!list->is_array()) throw JsonFieldError("expected a list");
+        for (size_t i = 0; i < list->size(); ++i) {
+            try {
+                const auto& row = (*list)[i];
+                if (!row.is_object()) throw JsonFieldError("expected an object");
+                read(row);
+            } catch (JsonFieldError& e) {
+                throw e.Within("[" + std::to_string(i) + "]");
+            }
+        }
+    } catch (JsonFieldError& e) {
+        throw e.Within(key);
+    }
+}
+
+// The field `key` of a row, which every row must have, read by `read`; a failure names the key.
+template <typename Read>
+auto FieldOf(const nlohmann::json& row, const char* key, Read read) {
+    auto found = row.find(key);
+    if (found == row.end()) throw JsonFieldError("missing").Within(key);
+    try {
+        return read(*found);
+    } catch (JsonFieldError& e) {
+        throw e.Within(key);
+    }
+}
+
+ElementalType Element(const nlohmann::json& value) {
+    return static_cast<ElementalType>(JsonInput::ToInteger<int>(value, 0, LastElementCode));
+}
+
+std::vector<int> Integers(const nlohmann::json& value) {
+    if (!value.is_array()) throw JsonFieldError("expected a list");
+    std::vector<int> numbers;
+    for (size_t i = 0; i < value.size(); ++i) {
+        try {
+            numbers.push_back(JsonInput::ToInteger<int>(value[i]));
+        } catch (JsonFieldError& e) {
+            throw e.Within("[" + std::to_string(i) + "]");
+        }
+    }
+    return numbers;
+}
+}  // namespace
+
 void ElementalConfig::Configure(const nlohmann::json& settings) {
     elementalReactionCosts.clear();
     monitorTemplates.clear();
-    for (const auto& row : settings.value("elementalReactionCosts", nlohmann::json::array()))
-        elementalReactionCosts.push_back({static_cast<ElementalType>(row.at("first").get<int>()),
-                                          static_cast<ElementalType>(row.at("second").get<int>()),
-                                          row.at("costScale").get<float>()});
-    for (const auto& row : settings.value("monitorTemplates", nlohmann::json::array())) {
+    EachOf(settings, "elementalReactionCosts", [&](const nlohmann::json& row) {
+        elementalReactionCosts.push_back({FieldOf(row, "first", Element), FieldOf(row, "second", Element),
+                                          FieldOf(row, "costScale", JsonInput::ToFloat)});
+    });
+    EachOf(settings, "monitorTemplates", [&](const nlohmann::json& row) {
         auto monitor = std::make_shared<AttachMonitorData>();
-        monitor->attachType = static_cast<AttachType>(row.at("attachType").get<int>());
-        monitor->timerInterval = row.value("timerInterval", monitor->timerInterval);
+        monitor->attachType = static_cast<AttachType>(
+            FieldOf(row, "attachType", [](const nlohmann::json& value) { return JsonInput::ToInteger<int>(value); }));
+        monitor->timerInterval = JsonInput::Float(row, "timerInterval", monitor->timerInterval);
         if (row.contains("hitAttachList"))
-            monitor->hitAttachList =
-                std::make_shared<const std::vector<int>>(row.at("hitAttachList").get<std::vector<int>>());
+            monitor->hitAttachList = std::make_shared<const std::vector<int>>(FieldOf(row, "hitAttachList", Integers));
         monitorTemplates.push_back(std::move(monitor));
-    }
+    });
 }
 
 std::string ElementalConfig::SceneDataPath() {
@@ -107,9 +164,12 @@ bool ElementalConfig::LoadSceneData() {
         return false;
     }
     try {
-        Configure(nlohmann::json::parse(text->text));
-    } catch (const nlohmann::json::exception& error) {
+        Configure(platform::JsonInput::Parse(text->text));
+    } catch (const platform::JsonSyntaxError& error) {
         GAME_LOG_ERROR("ElementalConfig scene data unreadable: " + path + ": " + error.what());
+        return false;
+    } catch (const platform::JsonFieldError& error) {
+        GAME_LOG_ERROR("ElementalConfig scene data unreadable: " + path + error.Located());
         return false;
     }
     return true;
