@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/JsonInput.h"
 #include "platform/input/Camera.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
@@ -60,7 +61,7 @@ Camera* Canvas::EventCamera() const {
 void Canvas::Configure(const nlohmann::json& settings) {
     renderMode = UiSettings::ReadChoice(settings, "renderMode", renderMode,
                                         {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"});
-    sortingOrder = settings.value("sortingOrder", sortingOrder);
+    sortingOrder = JsonInput::Integer(settings, "sortingOrder", sortingOrder);
     overrideSorting = settings.value("overrideSorting", overrideSorting);
     planeDistance = settings.value("planeDistance", planeDistance);
 }

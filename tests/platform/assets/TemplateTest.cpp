@@ -119,6 +119,8 @@ TEST_F(TemplateTest, MalformedOrHostileDataFailsWithOneLineNamingTheFileNodeAndK
          R"(Bad.prefab node A component AnimationPlayer key "layers": expected a number from 1 to 32)"},
         {R"({"name": "A", "components": [{"kind": "Text", "settings": {"fontSize": -1e20}}]})",
          R"(Bad.prefab node A component Text key "fontSize": expected a number in the 32-bit integer range)"},
+        {R"({"name": "A", "components": [{"kind": "Canvas", "settings": {"sortingOrder": 1e20}}]})",
+         R"(Bad.prefab node A component Canvas key "sortingOrder": expected a number in the 32-bit integer range)"},
         {deepChildren, "Bad.prefab: nested deeper than 128 levels"},
         {"{ not json", "Bad.prefab: not valid JSON: ..."},
     };
