@@ -1,7 +1,6 @@
 #include "platform/assets/AssetBundleManifest.h"
 
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "platform/assets/AssetPath.h"
 #include "platform/core/JsonInput.h"
@@ -36,6 +35,7 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromJson(const nlohman
             throw e.Within(bundle);
         }
     }
+    manifest->NumberBundles();
     return manifest;
 }
 
@@ -55,31 +55,54 @@ std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::s
     return Direct(bundle);
 }
 
-std::vector<std::string> AssetBundleManifest::GetAllDependencies(const std::string& bundle) const {
+const std::vector<std::string>& AssetBundleManifest::GetAllDependencies(const std::string& bundle) const {
     auto cached = closures_.find(bundle);
     if (cached == closures_.end()) cached = closures_.emplace(bundle, Closure(bundle)).first;
     return cached->second;
 }
 
+size_t AssetBundleManifest::Number(const std::string& bundle) {
+    auto [it, added] = ids_.try_emplace(bundle, names_.size());
+    if (added) {
+        names_.push_back(bundle);
+        edges_.emplace_back();
+    }
+    return it->second;
+}
+
+void AssetBundleManifest::NumberBundles() {
+    for (const auto& [bundle, deps] : dependencies_) {
+        const size_t from = Number(bundle);
+        for (const auto& dep : deps) {
+            const size_t to = Number(dep);
+            edges_[from].push_back(to);
+        }
+    }
+}
+
 std::vector<std::string> AssetBundleManifest::Closure(const std::string& bundle) const {
-    // Depth first with an explicit stack, so a long chain cannot exhaust the call stack.
+    std::vector<std::string> all;
+    auto start = ids_.find(bundle);
+    if (start == ids_.end()) return all;
+    // Depth first over the numbered bundles with an explicit stack, so a long chain cannot
+    // exhaust the call stack.
     struct Step {
-        const std::vector<std::string>* dependencies;
+        size_t bundle;
         size_t next;
     };
-    std::vector<std::string> all;
-    std::unordered_set<std::string> seen;
-    std::vector<Step> stack{{&Direct(bundle), 0}};
+    std::vector<bool> seen(names_.size());
+    std::vector<Step> stack{{start->second, 0}};
     while (!stack.empty()) {
         Step& top = stack.back();
-        if (top.next == top.dependencies->size()) {
+        if (top.next == edges_[top.bundle].size()) {
             stack.pop_back();
             continue;
         }
-        const std::string& dependency = (*top.dependencies)[top.next++];
-        if (!seen.insert(dependency).second) continue;
-        all.push_back(dependency);
-        stack.push_back({&Direct(dependency), 0});
+        const size_t dependency = edges_[top.bundle][top.next++];
+        if (seen[dependency]) continue;
+        seen[dependency] = true;
+        all.push_back(names_[dependency]);
+        stack.push_back({dependency, 0});
     }
     return all;
 }
