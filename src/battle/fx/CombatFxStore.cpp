@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/FxManager.h"
+#include "platform/core/JsonInput.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
 void CombatFxStore::Configure(const nlohmann::json& settings) {
-    AttackFxId = settings.value("AttackFxId", 2);
+    AttackFxId = platform::JsonInput::Integer(settings, "AttackFxId", 2);
     slotPath_ = settings.value("BeAttackedFxSlotPoint", "");
 }
 

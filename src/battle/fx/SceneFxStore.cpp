@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Template.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -20,7 +21,7 @@ void SceneFxStore::Configure(const nlohmann::json& settings) {
     slotPaths_.clear();
     for (const auto& entry : settings.value("fxList", nlohmann::json::array())) {
         auto item = std::make_shared<FxItem>();
-        item->id = entry.at("id").get<int>();
+        item->id = platform::JsonInput::ToInteger<int>(entry.at("id"));
         item->name = entry.value("name", "");
         item->autoDespawn = entry.value("autoDespawn", false);
         item->audioName = entry.value("audioName", "");

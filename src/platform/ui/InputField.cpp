@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/JsonInput.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSettings.h"
@@ -113,7 +114,7 @@ void InputField::OnPointerEvent(EventTriggerType type, const PointerEventData&) 
 
 void InputField::Configure(const nlohmann::json& settings) {
     Selectable::Configure(settings);
-    characterLimit = settings.value("characterLimit", characterLimit);
+    characterLimit = JsonInput::Integer(settings, "characterLimit", characterLimit);
     readOnly = settings.value("readOnly", readOnly);
     contentType = UiSettings::ReadChoice(settings, "contentType", contentType,
                                          {"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",

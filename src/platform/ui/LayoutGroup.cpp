@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -161,7 +162,7 @@ void GridLayoutGroup::Configure(const nlohmann::json& settings) {
     cellSize = UiSettings::ReadVector2(settings, "cellSize", cellSize);
     spacing = UiSettings::ReadVector2(settings, "spacing", spacing);
     constraint = UiSettings::ReadChoice(settings, "constraint", constraint, {"Flexible", "FixedColumnCount", "FixedRowCount"});
-    constraintCount = settings.value("constraintCount", constraintCount);
+    constraintCount = JsonInput::Integer(settings, "constraintCount", constraintCount);
 }
 
 }  // namespace platform

@@ -121,6 +121,10 @@ TEST_F(TemplateTest, MalformedOrHostileDataFailsWithOneLineNamingTheFileNodeAndK
          R"(Bad.prefab node A component Text key "fontSize": expected a number in the 32-bit integer range)"},
         {R"({"name": "A", "components": [{"kind": "Canvas", "settings": {"sortingOrder": 1e20}}]})",
          R"(Bad.prefab node A component Canvas key "sortingOrder": expected a number in the 32-bit integer range)"},
+        {R"({"name": "A", "components": [{"kind": "InputField", "settings": {"characterLimit": 3e9}}]})",
+         R"(Bad.prefab node A component InputField key "characterLimit": expected a number in the 32-bit integer range)"},
+        {R"({"name": "A", "components": [{"kind": "GridLayoutGroup", "settings": {"constraintCount": -1e10}}]})",
+         R"(Bad.prefab node A component GridLayoutGroup key "constraintCount": expected a number in the 32-bit integer range)"},
         {deepChildren, "Bad.prefab: nested deeper than 128 levels"},
         {"{ not json", "Bad.prefab: not valid JSON: ..."},
     };
