@@ -53,6 +53,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 }
 
 void ScrollRect::MoveContent(Vector2 delta) {
+    Resolve();
     RectTransform* body = content.Get();
     if (!body) return;
     const Vector2 before = body->anchoredPosition;
@@ -98,10 +99,13 @@ void ScrollRect::OnPointerEvent(EventTriggerType type, const PointerEventData& d
     }
 }
 
-void ScrollRect::Start() {
-    if (!contentPath_.empty())
+void ScrollRect::Start() { Resolve(); }
+
+// Finds the content and viewport named by the settings once the template's components exist.
+void ScrollRect::Resolve() {
+    if (!content && !contentPath_.empty())
         if (SceneObject* found = gameObject()->Find(contentPath_)) content = Weak<RectTransform>(found->GetComponent<RectTransform>());
-    if (!viewportPath_.empty())
+    if (!viewport && !viewportPath_.empty())
         if (SceneObject* found = gameObject()->Find(viewportPath_)) viewport = Weak<RectTransform>(found->GetComponent<RectTransform>());
 }
 

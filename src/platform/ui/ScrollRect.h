@@ -38,11 +38,12 @@ public:
     bool Handles(EventTriggerType type) const override;
     void OnPointerEvent(EventTriggerType type, const PointerEventData& data) override;
     // Settings: "horizontal", "vertical", "movementType" ("Unrestricted", "Clamped"), "pageSize";
-    // "content" and "viewport" as child paths.
+    // "content" and "viewport" as child paths, found on the first frame or the first move.
     void Configure(const nlohmann::json& settings) override;
     void Start() override;
 
 private:
+    void Resolve();
     RectTransform* View() const;
     Vector2 Offset() const;       // how far the content has moved from its start (x left, y up)
     Vector2 Overflow() const;     // how far it can move
