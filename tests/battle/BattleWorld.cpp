@@ -69,7 +69,10 @@ void BattleWorld::Open() {
 }
 
 void BattleWorld::Close() {
-    Run(0.1f);  // loads under way (sprites of element icons) finish before the world goes
+    // Loads under way (sprites of element icons) finish, and the plays of destroyed models hand
+    // their completion to attacks still waiting, before the world goes.
+    for (platform::SceneObject* root : platform::SceneObject::Roots()) platform::SceneObject::Destroy(root);
+    Run(0.1f);
     CommandManager::Clear();
     Port<CombatFloatTips>::Uninstall();
     Port<CombatController>::Uninstall();

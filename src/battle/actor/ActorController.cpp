@@ -27,6 +27,7 @@
 #include "config/Consts.h"
 #include "config/FxConsts.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/anim/AnimationState.h"
 #include "config/tables/TableTypes.h"
 #include "framework/core/Port.h"
 #include "framework/events/Messenger.h"
@@ -91,8 +92,8 @@ void ActorController::Awake() {
     if (!_animationStore) return;
     if (ClipTransitionPtr attack = _animationStore->Attack()) {
         hitEvent = {hitNormalizedTime, [this] { OnHit(); }};
-        attack->events.push_back(hitEvent);
-        attack->endEvent = [this] { OnAttackEnd(); };
+        attack->Events.Add(hitEvent);
+        attack->Events.OnEnd = [this] { OnAttackEnd(); };
     }
 }
 
@@ -129,7 +130,7 @@ void ActorController::Unbind() {
 
 void ActorController::OnEnable() {
     _avatarState = AvatarState::Idle;
-    if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, FadeMode::FixedSpeed);
+    if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, platform::FadeMode::FixedSpeed);
 }
 
 void ActorController::Start() {
@@ -150,7 +151,7 @@ void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
         return;
     }
     _avatarState = AvatarState::Idle;
-    if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, FadeMode::FixedSpeed);
+    if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, platform::FadeMode::FixedSpeed);
     unit_->InitCombatUnit(vo);
     platform::Log("name: " + gameObject()->Name() + " health: " + std::to_string(vo->Health) +
                   " flag: " + platform::ToText(vo->Health <= 0) + " _uiStatus: " +
@@ -184,7 +185,7 @@ void ActorController::OnAttrUpdated(AttrType attrType) {
 
 ClipStatePtr ActorController::PlayIdle(float fadeDuration) {
     _avatarState = AvatarState::Idle;
-    return _animationStore ? _animationStore->Play(_animationStore->Idle(), fadeDuration, FadeMode::FixedSpeed)
+    return _animationStore ? _animationStore->Play(_animationStore->Idle(), fadeDuration, platform::FadeMode::FixedSpeed)
                            : nullptr;
 }
 
@@ -192,7 +193,7 @@ ClipStatePtr ActorController::PlayAttackClip(std::function<void()> onAttackEnd, 
     OnAttackEndCallback = std::move(onAttackEnd);
     OnHitCallback = std::move(onHit);
     _avatarState = AvatarState::Attack;
-    return _animationStore ? _animationStore->Play(_animationStore->Attack(), AttackFade, FadeMode::FromStart)
+    return _animationStore ? _animationStore->Play(_animationStore->Attack(), AttackFade, platform::FadeMode::FromStart)
                            : nullptr;
 }
 
@@ -204,7 +205,7 @@ ClipStatePtr ActorController::PlaySkillClip(int skillActionIndex) {
     _avatarState = AvatarState::Skill;
     ClipStatePtr state = _animationStore ? _animationStore->PlaySkill(skillActionIndex) : nullptr;
     if (state)
-        state->OnEnd = [this] {
+        state->Events.OnEnd = [this] {
             if (auto record = Record(); record && record->Health > 0) PlayIdle(AttackFade);
         };
     return state;
@@ -237,7 +238,7 @@ void ActorController::SwitchIdle() {
     const int count = static_cast<int>(_animationStore->IdleClipList.size());
     currentIdleIndex %= count;
     _animationStore->Play(_animationStore->IdleClipList[static_cast<size_t>(currentIdleIndex)], AttackFade,
-                          FadeMode::FixedSpeed);
+                          platform::FadeMode::FixedSpeed);
 }
 
 void ActorController::StartupAutoSwitchIdle(float interval) {

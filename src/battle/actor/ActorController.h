@@ -5,7 +5,7 @@
 
 #include "battle/OwnedTimers.h"
 #include "battle/actor/AvatarState.h"
-#include "battle/actor/ClipTransition.h"
+#include "battle/actor/AnimationStore.h"
 #include "combat/DamageInfo.h"
 #include "combat/gauge/AttachmentData.h"
 #include "combat/ports/AnimationActionController.h"
@@ -59,7 +59,7 @@ public:
     game::ElementalType ElementalType = game::ElementalType::Physical;
     int switchIdleTimer = 0;
     int currentIdleIndex = 0;
-    ClipEvent hitEvent;
+    platform::AnimationEvent hitEvent;
     float hitNormalizedTime = 0.3f;
 
     static constexpr float AttackFade = 0.25f;

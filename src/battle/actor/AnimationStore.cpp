@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -15,7 +16,7 @@ AnimationStore::ClipList ReadList(const nlohmann::json& settings, const char* ke
     auto found = settings.find(key);
     if (found == settings.end()) return list;
     for (const auto& entry : *found) {
-        auto transition = std::make_shared<ClipTransition>();
+        auto transition = std::make_shared<platform::ClipTransition>();
         transition->clip = entry.at("clip").get<std::string>();
         transition->fadeDuration = entry.value("fade", 0.25f);
         transition->speed = entry.value("speed", 1.0f);
@@ -36,48 +37,18 @@ ClipTransitionPtr AnimationStore::Select(const ClipList& list, int index, const 
 void AnimationStore::Awake() { _animationPlayer = gameObject()->GetComponent<platform::AnimationPlayer>(); }
 
 ClipStatePtr AnimationStore::Play(const ClipTransitionPtr& transition) {
-    return transition ? Play(transition, transition->fadeDuration, FadeMode::FixedSpeed) : nullptr;
+    return transition && _animationPlayer ? _animationPlayer->Play(*transition) : nullptr;
 }
 
-ClipStatePtr AnimationStore::Play(const ClipTransitionPtr& transition, float fadeDuration, FadeMode mode) {
-    if (!transition || !_animationPlayer) return nullptr;
-    return Start(transition, fadeDuration, mode);
+ClipStatePtr AnimationStore::Play(const ClipTransitionPtr& transition, float fadeDuration, platform::FadeMode mode) {
+    return transition && _animationPlayer ? _animationPlayer->Play(*transition, fadeDuration, mode) : nullptr;
 }
 
 ClipStatePtr AnimationStore::PlaySkill(int index) { return Play(Select(SkillClipList, index, "SkillClipList")); }
 
-ClipStatePtr AnimationStore::PlaySkill(int index, float fadeDuration, FadeMode mode) {
+ClipStatePtr AnimationStore::PlaySkill(int index, float fadeDuration, platform::FadeMode mode) {
     return Play(Select(SkillClipList, index, "SkillClipList"), fadeDuration, mode);
 }
-
-ClipStatePtr AnimationStore::Start(const ClipTransitionPtr& transition, float fadeDuration, FadeMode mode) {
-    if (mode == FadeMode::FixedSpeed && current_ && !current_->IsDone() && current_->Transition() == transition)
-        return current_;
-    StopCurrent();
-    current_ = std::make_shared<ClipState>(transition);
-    _animationPlayer->speed = transition->speed;
-    _animationPlayer->CrossFade(transition->clip, fadeDuration, 0, 0);
-    return current_;
-}
-
-void AnimationStore::StopCurrent() {
-    if (auto previous = std::move(current_)) previous->Stop();
-}
-
-// The player has advanced in the update phase; the play under way catches up with it.
-void AnimationStore::LateUpdate() {
-    if (!current_ || !_animationPlayer || _animationPlayer->IsPaused()) return;
-    const auto& clip = current_->Transition()->clip;
-    auto info = _animationPlayer->GetNextStateInfo(0);
-    if (info.name != clip) info = _animationPlayer->GetCurrentStateInfo(0);
-    if (info.name != clip) return;
-    auto playing = current_;  // an event may start the next play
-    playing->AdvanceTo(info.normalizedTime, info.loop);
-}
-
-void AnimationStore::OnDisable() { StopCurrent(); }
-
-void AnimationStore::OnDestroy() { StopCurrent(); }
 
 void AnimationStore::Configure(const nlohmann::json& settings) {
     IdleClipList = ReadList(settings, "IdleClipList");

@@ -1,19 +1,23 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "battle/actor/ClipTransition.h"
+#include "platform/anim/ClipTransition.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
 class AnimationPlayer;
-}
+class AnimationState;
+}  // namespace platform
 
 namespace game {
 
-// The clip lists of a model and the selected entry of each, with the plays of their
-// transitions on the model's animation player. The store keeps the one play under way and, after
-// the player has advanced each frame, fires the events its clip passed.
+using ClipTransitionPtr = std::shared_ptr<platform::ClipTransition>;
+using ClipStatePtr = std::shared_ptr<platform::AnimationState>;
+
+// The clip lists of a model and the selected entry of each, played on the model's animation
+// player. The transitions are the model's own: events added to one fire on every later play.
 class AnimationStore : public platform::Component {
 public:
     using ClipList = std::vector<ClipTransitionPtr>;
@@ -38,25 +42,17 @@ public:
 
     // Plays with the transition's own fade; none without a transition or a player.
     ClipStatePtr Play(const ClipTransitionPtr& transition);
-    ClipStatePtr Play(const ClipTransitionPtr& transition, float fadeDuration, FadeMode mode);
+    ClipStatePtr Play(const ClipTransitionPtr& transition, float fadeDuration, platform::FadeMode mode);
     ClipStatePtr PlaySkill(int index);
-    ClipStatePtr PlaySkill(int index, float fadeDuration, FadeMode mode);
-    const ClipStatePtr& Current() const { return current_; }
+    ClipStatePtr PlaySkill(int index, float fadeDuration, platform::FadeMode mode);
 
     void Awake() override;
-    void LateUpdate() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     // Settings: each list ("IdleClipList", ...) as [{"clip", "fade", "speed"}], each index
     // ("_idleClipIndex", ...).
     void Configure(const nlohmann::json& settings) override;
 
 private:
-    ClipStatePtr Start(const ClipTransitionPtr& transition, float fadeDuration, FadeMode mode);
-    void StopCurrent();
-
     platform::AnimationPlayer* _animationPlayer = nullptr;
-    ClipStatePtr current_;
 };
 
 }  // namespace game

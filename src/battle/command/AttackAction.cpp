@@ -6,6 +6,7 @@
 #include "combat/Health.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/unit/Unit.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -33,7 +34,7 @@ platform::Task<void> AttackAction::ApplyAsync() {
         [weak] {
             if (auto command = weak.lock()) command->OnHit();
         });
-    co_await ClipState::Until(state);
+    if (state) co_await state->Completion();
     InvokeIfSet(OnActionPost);
 }
 
