@@ -192,5 +192,17 @@ TEST_F(ShopTest, BuyTenStopsAtAFullBagOrAShortWallet) {
     EXPECT_EQ(player().Gold(), 0);
 }
 
+TEST_F(ShopTest, NothingIsSavedBeforeTheLoadAndHidingSaves) {
+    shop().Save();
+    EXPECT_FALSE(SaveManager::Instance().Load<nlohmann::json>(SaveConsts::ShopSepcialChests, SaveType::Game));
+    shop().ShowShopUI().Forget();
+    const int id = shop()._specialChests[2]->id;
+    shop().HideShopUI();
+    EXPECT_EQ(screens->screen->closes, 1);
+    Restart();
+    shop().ShowShopUI().Forget();
+    EXPECT_EQ(shop()._specialChests[2]->id, id);
+}
+
 }  // namespace
 }  // namespace game
