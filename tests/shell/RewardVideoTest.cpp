@@ -170,3 +170,18 @@ TEST_F(RewardVideoTest, TheSdkIsConfiguredFromTheSettings) {
     EXPECT_EQ(platform::AdSdk::AppId(), "7001");
     EXPECT_EQ(SdkMisc::Instance().appId, "7001");
 }
+
+TEST_F(RewardVideoTest, AHeldVideoPlaysOutWhenTheFrontEndAnswers) {
+    platform::Settings::Set("SDK_AD_SHOW", "ask");
+    ReadyVideo();
+    Offer();
+    Settle();
+    ASSERT_EQ(platform::SdkAnswers::Pending().size(), 1u);
+    EXPECT_EQ(platform::SdkAnswers::Pending().front().topic, "ad");
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(services->calls.back(), "event ADClick ADDoubleLoot");  // the music stays off meanwhile
+    EXPECT_TRUE(platform::SdkAnswers::Answer("ad", "watch"));
+    Settle();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(services->calls.back(), "music resume");
+}
