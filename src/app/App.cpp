@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppBattleView.h"
 #include "app/AppServices.h"
 #include "app/GamePorts.h"
 #include "battle/command/BattleCommandStack.h"
@@ -23,7 +24,8 @@ void App::Awake() {
               .appServices = std::make_shared<AppServices>(),
               .rootInjector = Injector,
               .skillCommands = std::make_shared<BattleCommandStack>(),
-              .audio = std::make_shared<BattleAudio>()}
+              .audio = std::make_shared<BattleAudio>(),
+              .battleView = std::make_shared<AppBattleView>()}
         .Connect();
     Init().Forget();
 }

@@ -1,6 +1,7 @@
 #include "app/GamePorts.h"
 
 #include "battle/ports/AudioPort.h"
+#include "battle/ports/BattleView.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/SkillCommandStack.h"
 #include "combat/ports/CombatFloatTips.h"
@@ -28,6 +29,7 @@ void GamePorts::Connect() const {
     ConnectGiven(rootInjector);
     ConnectGiven(skillCommands);
     ConnectGiven(audio);
+    ConnectGiven(battleView);
 }
 
 void GamePorts::Disconnect() {
@@ -37,6 +39,7 @@ void GamePorts::Disconnect() {
     Port<IAppServices>::Uninstall();
     Port<SkillCommandStack>::Uninstall();
     Port<AudioPort>::Uninstall();
+    Port<BattleView>::Uninstall();
     Port<Injector>::Uninstall();
 }
 

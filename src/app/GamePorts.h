@@ -4,6 +4,7 @@
 namespace game {
 
 class AudioPort;
+class BattleView;
 class SkillCommandStack;
 class CombatController;
 class IAppServices;
@@ -24,6 +25,7 @@ struct GamePorts {
     std::shared_ptr<Injector> rootInjector{};              // app: the root injector, for progression's controllers
     std::shared_ptr<SkillCommandStack> skillCommands{};    // battle: the shared command stack, for skill commands
     std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
+    std::shared_ptr<BattleView> battleView{};              // app: the cameras and the combat canvas
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;
