@@ -36,6 +36,10 @@ public:
 
     const std::shared_ptr<game::CombatUnitVo>& CombatUnitVo() const { return combatUnitVo_; }
 
+    IDamageDealerCombatUnit* AsDamageDealer() final { return this; }
+    IHealthOwnerCombatUnit* AsHealthOwner() final { return this; }
+    AvatarUnitBase* AsAvatarUnit() final { return this; }
+
     // Reaction damage of this combatant on the targets of that kind.
     virtual void CastDamage(ReactionType reactionType, DamageColor damageColor, ElementalType elementalType,
                             float multiplier, TargettedActionTargetType targetType) = 0;

@@ -12,9 +12,12 @@ class Component;
 
 namespace game {
 
+class AvatarUnitBase;
 class CombatUnitStateDecoratorBase;
 class CombatUnitFlagBase;
 class ICombatUnit;
+class IDamageDealerCombatUnit;
+class IHealthOwnerCombatUnit;
 
 using StateDecoratorPtr = std::shared_ptr<CombatUnitStateDecoratorBase>;
 // A list of combatants; selectors hand out shared list objects, which actions walk and trim.
@@ -35,6 +38,12 @@ public:
     virtual ICombatUnit& AddStateDecorator(const StateDecoratorPtr& decorator) = 0;
     // Removes the first occurrence.
     virtual ICombatUnit& RemoveStateDecorator(const StateDecoratorPtr& decorator) = 0;
+
+    // The same combatant through its other contracts, null where it has none: one virtual call
+    // where a cast across the class tree would search the type information on every hit.
+    virtual IDamageDealerCombatUnit* AsDamageDealer() { return nullptr; }
+    virtual IHealthOwnerCombatUnit* AsHealthOwner() { return nullptr; }
+    virtual AvatarUnitBase* AsAvatarUnit() { return nullptr; }
 };
 
 // A combatant that deals damage.

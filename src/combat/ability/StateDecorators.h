@@ -18,6 +18,9 @@ public:
     std::vector<StateDecoratorConditionBase*> Conditions;
 
     bool CanDecorate() override;
+    // The side this decorator works on, null for the other; the combatant's passes pick by these.
+    virtual IDealDamageDecorator* AsDealDamageDecorator() { return nullptr; }
+    virtual ITakeDamageDecorator* AsTakeDamageDecorator() { return nullptr; }
 };
 
 // Incoming: a hit of a listed damage type does nothing.
@@ -29,6 +32,7 @@ public:
     std::vector<DamageType> ImmuneDamageTypes;
 
     DamageInfoPtr Decorate(const DamageInfoPtr& record) override;
+    ITakeDamageDecorator* AsTakeDamageDecorator() override { return this; }
 };
 
 // One resistance entry: scales or shifts hits of one damage type.
@@ -54,6 +58,7 @@ public:
     std::vector<ResistanceInfo> ResistanceInfoList;
 
     DamageInfoPtr Decorate(const DamageInfoPtr& record) override;
+    ITakeDamageDecorator* AsTakeDamageDecorator() override { return this; }
 };
 
 // Outgoing: scales or shifts every hit, rounds it toward zero and colours it red; its first use
@@ -72,6 +77,7 @@ public:
 
     void Config(ValueModifierType modifierType, float modifierVal);
     DamageInfoPtr Decorate(const DamageInfoPtr& record) override;
+    IDealDamageDecorator* AsDealDamageDecorator() override { return this; }
 };
 
 }  // namespace game

@@ -141,7 +141,7 @@ void BuffManager::ProcessBuff(const RowPtr<Buff>& buff, AvatarUnitBase* casterUn
     std::vector<AvatarUnitBase*> casterTargets;
     if (casterUnit->CombatTargetAssigner)
         for (ICombatUnit* target : casterUnit->CombatTargetAssigner->Targets)
-            if (auto* unit = dynamic_cast<AvatarUnitBase*>(target)) casterTargets.push_back(unit);
+            if (AvatarUnitBase* unit = target ? target->AsAvatarUnit() : nullptr) casterTargets.push_back(unit);
     for (const auto& buffAffect : buff->BuffAffects)
         for (AvatarUnitBase* unit : ChooseTargets(buffAffect->Target, casterUnit, left, right, casterTargets))
             ProcessBuffAffect(buff, buffAffect, unit);

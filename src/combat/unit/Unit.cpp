@@ -51,6 +51,11 @@ std::string ClassName(const CombatUnitStateDecoratorBase& decorator) {
     return name;
 }
 
+// Every avatar unit of the combat model is a Unit; the sanitised build checks the cast.
+Unit& AsUnit(ICombatUnit* unit) {
+    return static_cast<Unit&>(CastTo<AvatarUnitBase>(unit));
+}
+
 FxStore* BuffFxStore() {
     return FxManager::Instance().FxConfig.buffFxStore.get();
 }
@@ -131,7 +136,7 @@ void Unit::CastAttack(ICombatUnit*) {
 }
 
 bool Unit::ProcessAttackDamage(ICombatUnit* caster, ICombatUnit* target, const DamageInfoPtr& record) {
-    return DamageSizing::ProcessAttackDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record);
+    return DamageSizing::ProcessAttackDamage(AsUnit(caster), AsUnit(target), record);
 }
 
 void Unit::SetReactionBaseMultipler(float multiplier, ElementalType elementalType) {
@@ -152,7 +157,7 @@ void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elem
     otherDamageAction->ProcessDamageFunc = [this, reactionType, elementalType, multiplier](
                                                ICombatUnit* caster, ICombatUnit* target,
                                                const DamageInfoPtr& record) {
-        return DamageSizing::ProcessReactionDamage(CastTo<Unit>(caster), CastTo<Unit>(target), record,
+        return DamageSizing::ProcessReactionDamage(AsUnit(caster), AsUnit(target), record,
                                                    reactionType, elementalType, multiplier);
     };
     otherDamageAbility->Cast();
@@ -174,22 +179,24 @@ ICombatUnit& Unit::RemoveStateDecorator(const StateDecoratorPtr& decorator) {
 }
 
 // The composite pass: every decorator of the list that works on that side and may decorate
-// rewrites the record in turn. The walk runs over a copy, as decorators may change the list.
+// rewrites the record in turn. The list is walked in place, each decorator held while it runs, so
+// one that changes the list cannot free itself or the walk's element under it.
 template <typename Side>
-DamageInfoPtr Unit::DecorateSide(const DamageInfoPtr& record) {
-    auto decorators = stateDecorators_;
-    for (const auto& decorator : decorators)
-        if (auto* side = dynamic_cast<Side*>(decorator.get()); side && decorator->CanDecorate())
-            side->Decorate(record);
+DamageInfoPtr Unit::DecorateSide(const DamageInfoPtr& record, Side* (CombatUnitStateDecoratorBase::*side)()) {
+    for (size_t i = 0; i < stateDecorators_.size(); ++i) {
+        const StateDecoratorPtr decorator = stateDecorators_[i];
+        if (Side* decorating = ((*decorator).*side)(); decorating && decorator->CanDecorate())
+            decorating->Decorate(record);
+    }
     return record;
 }
 
 DamageInfoPtr Unit::DecorateDealt(const DamageInfoPtr& record) {
-    return DecorateSide<IDealDamageDecorator>(record);
+    return DecorateSide(record, &CombatUnitStateDecoratorBase::AsDealDamageDecorator);
 }
 
 DamageInfoPtr Unit::DecorateTaken(const DamageInfoPtr& record) {
-    return DecorateSide<ITakeDamageDecorator>(record);
+    return DecorateSide(record, &CombatUnitStateDecoratorBase::AsTakeDamageDecorator);
 }
 
 DamageInfoPtr Unit::DealDamage(const DamageInfoPtr& record, ICombatUnit*) {
@@ -204,6 +211,15 @@ void Unit::DealtDamage(const DamageInfoPtr& record, ICombatUnit* target) {
 
 void Unit::SetHealth(float value) {
     Health->SetCurValue(Health->Clamp(value));
+}
+
+// The action is kept inside the timer with the unit's handle, so a small one allocates nothing.
+template <typename Action>
+void Unit::After(float seconds, Action action) {
+    platform::Weak<Unit> self(this);
+    TimerManager::Instance().Once(seconds, [self, action = std::move(action)] {
+        if (Unit* unit = self.Get()) action(*unit);
+    });
 }
 
 DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* source) {
@@ -233,9 +249,10 @@ DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* sourc
         return record;
     }
     DamageInfoPtr entry = AddDamageCache(record);
+    // The source counts while its host lives (a combatant is its own host).
     platform::Weak<platform::Component> sourceHost(source ? source->Host() : nullptr);
-    After(MergeDelay, [entry, sourceHost, defeated](Unit& unit) {
-        auto* current = dynamic_cast<ICombatUnit*>(sourceHost.Get());
+    After(MergeDelay, [entry, source, sourceHost, defeated](Unit& unit) {
+        ICombatUnit* current = sourceHost.Get() ? source : nullptr;
         entry->CombatUnit = current;
         unit.FireOnTookDamage(entry, current, defeated);
         CleanupDamageCache(*entry);
@@ -253,7 +270,8 @@ void Unit::Heal(float amount) {
 void Unit::FireOnTookDamage(const DamageInfoPtr& record, ICombatUnit* source, bool defeated) {
     onTookDamage_.Invoke(record, source);
     if (!defeated) return;
-    if (auto* dealer = dynamic_cast<Unit*>(source)) dealer->PassiveSkillManager->ProcessDefeatAmplify();
+    if (AvatarUnitBase* dealer = source ? source->AsAvatarUnit() : nullptr)
+        dealer->PassiveSkillManager->ProcessDefeatAmplify();
 }
 
 void Unit::FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target) {
@@ -263,15 +281,6 @@ void Unit::FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target) {
     float heal = RoundHalfEven(std::fabs(record->Damage) * combatUnitVo_->Suck());
     if (heal > 0) Heal(heal);
     if (record->Damage != 0) PassiveSkillManager->ProcessAttackWhenDamagedAmplify();
-}
-
-// ---- One-shot timers --------------------------------------------------------------
-
-void Unit::After(float seconds, std::function<void(Unit&)> action) {
-    platform::Weak<Unit> self(this);
-    TimerManager::Instance().Once(seconds, [self, action = std::move(action)] {
-        if (Unit* unit = self.Get()) action(*unit);
-    });
 }
 
 // ---- Star buff, dizziness, start delay -------------------------------------------------------

@@ -19,6 +19,7 @@ class AbilityDamageAction;
 class AnimationActionController;
 class BuffDamageStateDecorator;
 class CombatUnitFlagBase;
+class CombatUnitStateDecoratorBase;
 class CombatUnitVo;
 
 // The live combatant: binds one combatant record to the rules. It owns the abilities through which
@@ -130,14 +131,15 @@ private:
     using DamageHook = std::function<bool(ICombatUnit*, ICombatUnit*, const DamageInfoPtr&)>;
 
     template <typename Side>
-    DamageInfoPtr DecorateSide(const DamageInfoPtr& record);
+    DamageInfoPtr DecorateSide(const DamageInfoPtr& record, Side* (CombatUnitStateDecoratorBase::*side)());
     void SetHealth(float value);
     void StopReactionFx(int instanceId);
     std::string Name() const;
     // A selector of kind Target over this unit's assigner.
     std::unique_ptr<IAbilityTargetSelector> AssignedTargets();
-    // A one-shot timer that calls `action` unless the unit is gone by then.
-    void After(float seconds, std::function<void(Unit&)> action);
+    // A one-shot timer that calls `action` with this unit unless the unit is gone by then.
+    template <typename Action>
+    void After(float seconds, Action action);
 
     std::vector<StateDecoratorPtr> stateDecorators_;
     std::vector<CombatUnitFlagBase*> flags_;

@@ -8,12 +8,12 @@
 namespace game {
 
 // The callback of a timer: any callable without arguments, kept inside the object when it fits
-// in InlineSize bytes (a lambda capturing a few handles and values), so that starting a timer
-// allocates nothing; larger callables are kept on the heap. Move-only; an empty std::function or
+// in InlineSize bytes (a lambda capturing a few handles and values) with at most pointer
+// alignment, so that starting a timer allocates nothing; other callables are kept on the heap. Move-only; an empty std::function or
 // function pointer makes an empty callback.
 class TimerCallback {
 public:
-    static constexpr size_t InlineSize = 56;
+    static constexpr size_t InlineSize = 64;
 
     TimerCallback() noexcept = default;
     TimerCallback(std::nullptr_t) noexcept {}
@@ -59,7 +59,7 @@ private:
 
     template <typename D>
     static constexpr bool FitsInline() {
-        return sizeof(D) <= InlineSize && alignof(D) <= alignof(std::max_align_t) &&
+        return sizeof(D) <= InlineSize && alignof(D) <= alignof(void*) &&
                std::is_nothrow_move_constructible_v<D>;
     }
 
@@ -90,7 +90,7 @@ private:
         if (const Ops* ops = std::exchange(ops_, nullptr)) ops->destroy(storage_);
     }
 
-    alignas(std::max_align_t) unsigned char storage_[InlineSize];
+    alignas(void*) unsigned char storage_[InlineSize];
     const Ops* ops_ = nullptr;
 };
 
