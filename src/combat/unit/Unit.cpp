@@ -153,12 +153,16 @@ void Unit::ResetReactionBaseMultipler() {
 void Unit::CastDamage(ReactionType reactionType, DamageColor, ElementalType elementalType, float multiplier,
                       TargettedActionTargetType targetType) {
     if (!otherDamageAbility) return;
-    otherDamageAction->TargetSelector->SetTargetTypes({targetType});
-    otherDamageAction->ProcessDamageFunc = [this, reactionType, elementalType, multiplier](
-                                               ICombatUnit* caster, ICombatUnit* target,
-                                               const DamageInfoPtr& record) {
+    IAbilityTargetSelector& selector = *otherDamageAction->TargetSelector;
+    const auto& types = selector.TargetTypeList();
+    if (types.size() != 1 || types.front() != targetType) selector.SetTargetTypes({targetType});
+    // The latest reaction's parameters size every hit of the run, as a hook set anew would.
+    reactionHit_ = {reactionType, elementalType, multiplier};
+    otherDamageAction->ProcessDamageFunc = [this](ICombatUnit* caster, ICombatUnit* target,
+                                                  const DamageInfoPtr& record) {
         return DamageSizing::ProcessReactionDamage(AsUnit(caster), AsUnit(target), record,
-                                                   reactionType, elementalType, multiplier);
+                                                   reactionHit_.reaction, reactionHit_.element,
+                                                   reactionHit_.multiplier);
     };
     otherDamageAbility->Cast();
 }

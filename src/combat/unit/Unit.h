@@ -141,6 +141,14 @@ private:
     template <typename Action>
     void After(float seconds, Action action);
 
+    // What the reaction damage hook sizes by: set by CastDamage, read by its hits.
+    struct ReactionHit {
+        ReactionType reaction = ReactionType::None;
+        ElementalType element = ElementalType::Physical;
+        float multiplier = 1;
+    };
+
+    ReactionHit reactionHit_;
     std::vector<StateDecoratorPtr> stateDecorators_;
     std::vector<CombatUnitFlagBase*> flags_;
     CombatEvent<float> onSpentStamina_;
