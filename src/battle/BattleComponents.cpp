@@ -6,6 +6,8 @@
 #include "battle/fx/CombatFxStore.h"
 #include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
+#include "battle/stage/CombatStage.h"
+#include "combat/seed/SeedCore.h"
 #include "platform/ui/Slider.h"
 #include "battle/ui/FloatTipsText.h"
 #include "battle/ui/UIStatus.h"
@@ -34,6 +36,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<CombatFxStore>("CombatFxStore");
     ComponentRegistry::Register<SceneFxStore>("FxStore");
     ComponentRegistry::Register<FxConfig>("FxConfig");
+    ComponentRegistry::Register<CombatStage>("CombatStage");
+    ComponentRegistry::Register<SeedCore>("SeedCore");
     ComponentRegistry::Register<UIStatus>("UIStatus");
     ComponentRegistry::Register<FloatTipsText>("FloatTipsText");
     ComponentRegistry::Register<platform::WeaponTrail>("WeaponTrail");

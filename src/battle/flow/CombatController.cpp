@@ -1,0 +1,306 @@
+#include "battle/flow/CombatController.h"
+
+#include <stdexcept>
+
+#include "battle/actor/ActorController.h"
+#include "battle/flow/MapController.h"
+#include "battle/ports/BattleHost.h"
+#include "battle/stage/CombatStage.h"
+#include "combat/Health.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/unit/Unit.h"
+#include "config/ConfigManager.h"
+#include "config/ResConsts.h"
+#include "config/tables/Tables.h"
+#include "framework/assets/AssetManager.h"
+#include "framework/core/Port.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/core/Log.h"
+
+namespace game::battle {
+namespace {
+
+BattleHost* Host() { return Port<BattleHost>::Installed(); }
+
+}  // namespace
+
+game::CombatStage* CombatController::CombatStage() const { return game::CombatStage::Find(); }
+
+ActorController* CombatController::GetPlayerCtrl() const {
+    game::CombatStage* stage = CombatStage();
+    BattleHost* host = Host();
+    if (!stage || !host) return nullptr;
+    for (ActorController* actor : stage->leftCombatUnits)
+        if (auto record = actor->Record(); record && record->Id == host->PlayerId()) return actor;
+    return nullptr;
+}
+
+// Looked up on every call rather than cached: a cached actor would outlive its pooled instance.
+ActorController* CombatController::Player() {
+    game::CombatStage* stage = CombatStage();
+    if (!stage) return nullptr;
+    for (ActorController* actor : stage->leftCombatUnits)
+        if (auto record = actor->Record(); record && record->IsPlayer) return actor;
+    return nullptr;
+}
+
+bool CombatController::IsCombating() const {
+    game::CombatStage* stage = CombatStage();
+    return stage && stage->IsCombating;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The request
+
+platform::Task<void> CombatController::RequestCombat(int combatId0, CombatGroup heroGroup0,
+                                                     std::vector<CombatGroup> monsterGroups0, int powerCost) {
+    if (building_) {
+        platform::LogWarning("RequestCombat refused: a battle is being built, combatId: " + std::to_string(combatId0));
+        if (BattleHost* host = Host()) host->RefundPower(powerCost);
+        co_return;
+    }
+    building_ = true;
+    combatId = combatId0;
+    heroGroup = std::move(heroGroup0);
+    monsterGroups = std::move(monsterGroups0);
+    currentCombatTeamIndex = 0;
+    platform::Log("RequestCombat combatId: " + std::to_string(combatId) + " monsterGroups: " +
+                  std::to_string(monsterGroups.size()) + " index: " + std::to_string(currentCombatTeamIndex));
+    co_await BuildAndStart(powerCost);
+}
+
+platform::Task<void> CombatController::BuildAndStart(int powerCost) {
+    auto alive = alive_;
+    BattleHost* host = Host();
+    game::CombatStage* stage = CombatStage();
+    std::string failure;
+    try {
+        if (!host) throw std::runtime_error("no battle host");
+        if (!stage) throw std::runtime_error("the scene has no combat stage");
+        if (monsterGroups.empty()) throw std::runtime_error("combat " + std::to_string(combatId) + " has no wave");
+        stage->_combatController = this;
+        host->ProcessCombatSkills();
+        stage->InitCombat(combatId);
+        co_await host->LoadCombatFxAssetBundles();
+        co_await host->LoadMonstersAssetBundles(monsterGroups);
+        if (!*alive) co_return;
+        if (CombatStage() != stage) throw std::runtime_error("the battle scene went during the request");
+        co_await stage->ConfigCombat(*heroGroup.members, monsterGroups.front().Members());
+        if (!*alive) co_return;
+        currentCombatTeamIndex = 1;
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        FailRequest(failure, powerCost);
+        co_return;
+    }
+    building_ = false;
+    host->HideLoading();
+    stage->StartCombat();
+    host->StartCombatBanner();
+    host->PerformTask(2);
+    host->PerformTask(6);
+}
+
+void CombatController::FailRequest(const std::string& reason, int powerCost) {
+    platform::LogError("RequestCombat 战斗有问题 e: " + reason);
+    building_ = false;
+    if (game::CombatStage* stage = CombatStage()) stage->CleanupCombatStage(false);
+    BattleHost* host = Host();
+    if (!host) return;
+    host->RefundPower(powerCost);
+    host->HideLoading();
+    HideCombatUI();
+    host->Toast("战斗准备失败：" + reason);
+    if (host->IsInMainScene()) host->ShowMainUI();
+    else if (mapController) mapController->ReturnMainScene();
+}
+
+void CombatController::AbortBattle(const std::string& reason) { FailRequest(reason, 0); }
+
+platform::Task<void> CombatController::UpdateMonsterTeam() {
+    platform::Log("UpdateMonsterTeam monsterGroups: " + std::to_string(monsterGroups.size()) +
+                  " index: " + std::to_string(currentCombatTeamIndex));
+    game::CombatStage* stage = CombatStage();
+    if (!stage || currentCombatTeamIndex >= monsterGroups.size()) throw std::runtime_error("no wave left to build");
+    const CombatUnitVoList members = monsterGroups[currentCombatTeamIndex].Members();
+    ++currentCombatTeamIndex;
+    co_await stage->ConfigCombat_Monster(members);
+}
+
+bool CombatController::CheckCombatMonsterGroupAce() const {
+    platform::Log("CheckCombatMonsterGroupAce monsterGroups.Count: " + std::to_string(monsterGroups.size()) +
+                  " index: " + std::to_string(currentCombatTeamIndex));
+    return currentCombatTeamIndex >= monsterGroups.size();
+}
+
+platform::Task<const CombatMonsterConfig*> CombatController::LoadCombatMonsterConfig() {
+    if (combatMonsterConfig_) co_return &*combatMonsterConfig_;
+    auto alive = alive_;
+    auto text = co_await AssetManager::Instance().GetAsset<platform::TextAsset>(ResConsts::CombatMonsterConfigJson);
+    if (!*alive) co_return nullptr;
+    if (!text) throw std::runtime_error(std::string("the line-up ") + ResConsts::CombatMonsterConfigJson + " did not load");
+    combatMonsterConfig_ = CombatMonsterConfig::Parse(text->text);
+    co_return &*combatMonsterConfig_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screens
+
+void CombatController::ShowCombatUI() {
+    if (BattleHost* host = Host()) host->ShowScreen("CombatUI", {});
+}
+
+void CombatController::HideCombatUI() {
+    if (BattleHost* host = Host()) {
+        host->HideScreen("CombatUI");
+        host->HideScreen("AbyssShopUI");
+    }
+}
+
+void CombatController::ShowCombatWinUI(int lootId, int exp) {
+    BattleHost* host = Host();
+    if (!host) return;
+    auto loot = ConfigManager::Instance().tables->TbLoot().GetOrDefault(lootId);
+    if (!loot) platform::LogWarning("ShowCombatWinUI: no loot row " + std::to_string(lootId));
+    host->ShowScreen("CombatWinUI", {loot, exp});
+}
+
+void CombatController::ShowCombatLoseUI() {
+    if (BattleHost* host = Host()) host->ShowScreen("CombatLoseUI", {});
+}
+
+void CombatController::RefreshSkillsCD(int roleId) {
+    if (BattleHost* host = Host()) host->RefreshSkillsCD(roleId);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Retreat, revival and the end
+
+void CombatController::RequestBreakCombat() {
+    game::CombatStage* stage = CombatStage();
+    BattleHost* host = Host();
+    if (!stage || !host || stage->Phase() != BattlePhase::Running) {
+        platform::LogWarning("RequestBreakCombat refused: no running fight");
+        return;
+    }
+    stage->PauseCombat();
+    auto alive = alive_;
+    const int askedFor = combatId;
+    host->Ask("提示", "确定撤退吗？",
+        [this, alive, askedFor] {
+            if (!*alive || combatId != askedFor || !CombatStage()) return;
+            if (BattleHost* h = Host()) h->Event("LoseCombat", std::to_string(combatId));
+            EndBattle();
+        },
+        [this, alive] {
+            if (!*alive) return;
+            game::CombatStage* current = CombatStage();
+            // Only a fight that is still just paused for the question goes on.
+            if (current && current->Phase() == BattlePhase::Running && !current->IsCombating) current->ResumeCombat();
+        });
+}
+
+void CombatController::Rebirth2Combat() {
+    game::CombatStage* stage = CombatStage();
+    if (!stage) return;
+    stage->Rebirth2Combat();
+    if (BattleHost* host = Host()) host->StartCombatBanner();
+}
+
+void CombatController::CleanupCombatStage(bool IsSnap2Battleground) {
+    if (game::CombatStage* stage = CombatStage()) stage->CleanupCombatStage(IsSnap2Battleground);
+}
+
+void CombatController::EndBattle() {
+    CleanupCombatStage(false);
+    if (mapController) mapController->ReturnMainScene();
+}
+
+void CombatController::ResetHeroMembersHealth() {
+    for (const auto& member : heroGroup.Members()) member->Health = member->MaxHealth();
+}
+
+void CombatController::ResponseCombat() {
+    if (mapController) mapController->ResponseCombat();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Skills
+
+bool CombatController::CastSkill(int roleId, const std::shared_ptr<SkillVo>& skillVo) {
+    game::CombatStage* stage = CombatStage();
+    if (!stage) return false;
+    for (ActorController* actor : stage->leftCombatUnits) {
+        auto record = actor->Record();
+        if (!record || record->Id != roleId || !actor->GetSkillManager()) continue;
+        if (!actor->CheckEnoughAnger(skillVo)) {
+            if (BattleHost* host = Host()) host->Toast("怒气不足~");
+            return false;
+        }
+        return CastSkill(actor, skillVo);
+    }
+    return false;
+}
+
+bool CombatController::CastSkill(ActorController* unit, const std::shared_ptr<SkillVo>& skillVo) {
+    game::CombatStage* stage = CombatStage();
+    if (!stage || !unit) return false;
+    platform::Weak<ActorController> handle(unit);
+    stage->AssignHeroCombatTarget();
+    ActorController* live = handle.Get();
+    return live && live->CastSkill(skillVo);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The combat model's services
+
+const std::vector<AnimationActionController*>& CombatController::Alive(std::vector<AnimationActionController*>& list,
+                                                                       bool left) {
+    list.clear();
+    if (game::CombatStage* stage = CombatStage())
+        for (ActorController* actor : left ? stage->leftCombatUnits : stage->rightCombatUnits)
+            if (actor->AvatarUnit && actor->AvatarUnit->Health && !actor->AvatarUnit->Health->IsDead())
+                list.push_back(actor);
+    return list;
+}
+
+const std::vector<AnimationActionController*>& CombatController::GetLeftAliveCombatUnits() {
+    return Alive(leftAliveUnitCtrls_, true);
+}
+
+const std::vector<AnimationActionController*>& CombatController::GetRightAliveCombatUnits() {
+    return Alive(rightAliveUnitCtrls_, false);
+}
+
+const std::vector<AvatarUnitBase*>& CombatController::GetLeftAliveAvatarUnits() {
+    game::CombatStage* stage = CombatStage();
+    if (!stage) return noUnits_;
+    return stage->GetLeftAliveUnits();
+}
+
+const std::vector<AvatarUnitBase*>& CombatController::GetRightAliveAvatarUnits() {
+    game::CombatStage* stage = CombatStage();
+    if (!stage) return noUnits_;
+    return stage->GetRightAliveUnits();
+}
+
+// The player's seeds grow on the monster side, the others' on the hero side.
+void CombatController::GenerateSeedCore(AnimationActionController* caster, int seat) {
+    game::CombatStage* stage = CombatStage();
+    if (!stage || !caster || !caster->AvatarUnit) return;
+    const bool playerCaster = caster->AvatarUnit->CombatUnitVo() && caster->AvatarUnit->CombatUnitVo()->IsPlayer;
+    platform::SceneObject* seatObject = stage->Seat(!playerCaster, seat);
+    if (!seatObject) {
+        platform::LogError("GenerateSeedCore: seat " + std::to_string(seat) + " is outside the seat list");
+        return;
+    }
+    stage->Seeds().GenerateSeedCore(caster, seat, seatObject->Position()).Forget();
+}
+
+void CombatController::TryReactionWithSeedCore(const std::shared_ptr<AttachmentData>& triggerData, int seat) {
+    if (game::CombatStage* stage = CombatStage()) stage->Seeds().TryReactionWithSeedCore(triggerData, seat);
+}
+
+}  // namespace game::battle

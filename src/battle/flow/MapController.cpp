@@ -1,0 +1,136 @@
+#include "battle/flow/MapController.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/flow/CombatController.h"
+#include "battle/ports/BattleHost.h"
+#include "framework/core/Port.h"
+#include "platform/core/Log.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/tween/Tweens.h"
+
+namespace game {
+namespace {
+
+BattleHost* Host() { return Port<BattleHost>::Installed(); }
+
+constexpr float LoadingSeconds = 2.0f;
+
+}  // namespace
+
+MapController::MapController(std::shared_ptr<battle::CombatController> combatController)
+    : combat_(std::move(combatController)) {
+    combat_->mapController = this;
+}
+
+platform::Task<void> MapController::Go2Scene(std::string scene, CombatMode combatMode, std::function<void()> callback) {
+    BattleHost* host = Host();
+    if (!host) co_return;
+    auto alive = alive_;
+    host->ShowLoading(LoadingSeconds);
+    if (!host->IsInMainScene()) host->HideMainUI();
+    co_await platform::SceneManager::LoadSceneAsync(scene);
+    if (!*alive) co_return;
+    host->SetCurrentScene(scene);
+    co_await host->WarmUpScreen("CombatUI");
+    co_await host->WarmUpScreen("CombatWinUI");
+    co_await host->WarmUpScreen("CombatLoseUI");
+    if (combatMode == CombatMode::Roguelike) co_await host->WarmUpScreen("AbyssShopUI");
+    if (!*alive) co_return;
+    platform::Log("Go2Scene");
+    host->ConfigMainCamera();
+    host->HideLoading();
+    if (callback) callback();
+    platform::Log("Go2Scene 2");
+}
+
+void MapController::ReturnMainScene(std::function<void()> callback) {
+    BattleHost* host = Host();
+    if (!host) return;
+    host->StopBgm();
+    Go2Scene(MainScene, CombatMode::None, [callback = std::move(callback)] {
+        if (BattleHost* h = Host()) h->ShowMainUI();
+        if (callback) callback();
+    }).Forget();
+}
+
+platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
+    BattleHost* host = Host();
+    if (!host) co_return;
+    if (combat_->IsBuilding()) {
+        platform::LogWarning("RequestCombat refused: a battle is being built");
+        host->RefundPower(powerCost);
+        co_return;
+    }
+    currentCombatId = combatId;
+    host->ShowLoading(LoadingSeconds);
+    host->HideScreen("MainUI");
+    host->Event("RequestCombat", std::to_string(combatId));
+    auto alive = alive_;
+    std::string failure;
+    std::vector<CombatGroup> waves;
+    try {
+        const CombatMonsterConfig* config = co_await combat_->LoadCombatMonsterConfig();
+        if (!*alive) co_return;
+        if (!config) throw std::runtime_error("the line-up is not loaded");
+        platform::Log("RequestCombat, combatId: " + std::to_string(combatId));
+        ConfigHeroGroup();
+        waves = ConfigMonsterGroups(combatId, *config);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        combat_->FailRequest(failure, powerCost);
+        co_return;
+    }
+    RequestCombat(combatId, heroGroup, std::move(waves), powerCost);
+}
+
+void MapController::RequestCombat(int combatId, CombatGroup heroGroup0, std::vector<CombatGroup> monsterGroups,
+                                  int powerCost) {
+    platform::Log("RequestCombat, monsterGroups count: " + std::to_string(monsterGroups.size()));
+    combat_->RequestCombat(combatId, std::move(heroGroup0), std::move(monsterGroups), powerCost).Forget();
+}
+
+void MapController::RestartRequestCombat() {
+    if (currentCombatId > 0) RequestCombat(currentCombatId).Forget();
+}
+
+CombatGroup& MapController::ConfigHeroGroup() {
+    if (BattleHost* host = Host()) heroGroup = CombatGroup(host->Members());
+    return heroGroup;
+}
+
+std::vector<CombatGroup> MapController::ConfigMonsterGroups(int combatId, const CombatMonsterConfig& config) {
+    return config.ConfigMonsterGroups(combatId);
+}
+
+void MapController::ResponseCombat() {
+    if (BattleHost* host = Host()) host->ShowMainUI();
+}
+
+// Ring o holds the cells with min(x, y, cols-1-x, rows-1-y) == o; a ring exists while 2o is below
+// both sides. A ring of one row or one column is walked once.
+std::optional<GridCell> MapController::GetNextResEmptyCell(int rows, int cols) {
+    while (2 * outerCount < std::min(rows, cols)) {
+        const int o = outerCount;
+        const int x = currentResCell.x, y = std::max(currentResCell.y, 0);
+        const int lastCol = cols - 1 - o, lastRow = rows - 1 - o;
+        std::optional<GridCell> next;
+        if (currentResCell.x < o || currentResCell.y < o) next = GridCell{o, o};
+        else if (y == o && x + 1 <= lastCol) next = GridCell{x + 1, y};
+        else if (x == lastCol && y + 1 <= lastRow && lastRow > o) next = GridCell{x, y + 1};
+        else if (y == lastRow && lastRow > o && x - 1 >= o) next = GridCell{x - 1, y};
+        else if (x == o && lastCol > o && y - 1 > o) next = GridCell{x, y - 1};
+        if (next) {
+            currentResCell = *next;
+            return next;
+        }
+        ++outerCount;
+        platform::Log("outerCount: " + std::to_string(outerCount));
+    }
+    return std::nullopt;
+}
+
+}  // namespace game

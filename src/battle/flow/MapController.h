@@ -1,0 +1,61 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/stage/CombatGroup.h"
+#include "battle/stage/CombatMonsterConfig.h"
+#include "config/GameEnums.h"
+#include "platform/async/Task.h"
+
+namespace game {
+
+namespace battle {
+class CombatController;
+}
+
+// A cell of the battleground grid.
+struct GridCell {
+    int x = -1;
+    int y = -1;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// The bridge between scenes and battles: switches scenes behind the loading overlay, turns a
+// combat id into the hero group and the monster waves for the orchestrator, brings the player back
+// to the main scene and repeats the last request. One per run.
+class MapController {
+public:
+    static constexpr const char* MainScene = "MainScene";
+
+    explicit MapController(std::shared_ptr<battle::CombatController> combatController);
+
+    CombatGroup heroGroup;
+    int currentCombatId = 0;
+
+    platform::Task<void> Go2Scene(std::string scene, CombatMode combatMode, std::function<void()> callback);
+    void ReturnMainScene(std::function<void()> callback = nullptr);
+    // Starts a battle in the current scene; `powerCost` is what the caller took for it.
+    platform::Task<void> RequestCombat(int combatId, int powerCost = 0);
+    void RequestCombat(int combatId, CombatGroup heroGroup0, std::vector<CombatGroup> monsterGroups, int powerCost);
+    void RestartRequestCombat();
+    CombatGroup& ConfigHeroGroup();
+    static std::vector<CombatGroup> ConfigMonsterGroups(int combatId, const CombatMonsterConfig& config);
+    void ResponseCombat();
+
+    // The cell spiral over a rows x cols board from the outside in; none once no ring is left.
+    std::optional<GridCell> GetNextResEmptyCell(int rows, int cols);
+    GridCell currentResCell{};
+    int outerCount = 0;
+
+private:
+    std::shared_ptr<battle::CombatController> combat_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+public:
+    ~MapController() { *alive_ = false; }
+};
+
+}  // namespace game
