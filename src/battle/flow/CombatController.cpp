@@ -178,14 +178,17 @@ void CombatController::RefreshSkillsCD(int roleId) {
 // ---------------------------------------------------------------------------------------------
 // Retreat, revival and the end
 
+// Asked while the fight runs or a wave switch or settlement is pending; the question holds the
+// fight and whatever is pending until it is answered. Leaving cancels what was pending.
 void CombatController::RequestBreakCombat() {
     game::CombatStage* stage = CombatStage();
     BattleHost* host = Host();
-    if (!stage || !host || stage->Phase() != BattlePhase::Running) {
-        platform::LogWarning("RequestBreakCombat refused: no running fight");
+    const bool live = stage && (stage->Phase() == BattlePhase::Running || stage->IsTransitionPending());
+    if (!host || !live || stage->IsQuestionOpen()) {
+        platform::LogWarning("RequestBreakCombat refused: no fight to leave, or the question is open");
         return;
     }
-    stage->PauseCombat();
+    stage->OpenQuestion();
     auto alive = alive_;
     const int askedFor = combatId;
     host->Ask("提示", "确定撤退吗？",
@@ -196,9 +199,7 @@ void CombatController::RequestBreakCombat() {
         },
         [this, alive] {
             if (!*alive) return;
-            game::CombatStage* current = CombatStage();
-            // Only a fight that is still just paused for the question goes on.
-            if (current && current->Phase() == BattlePhase::Running && !current->IsCombating) current->ResumeCombat();
+            if (game::CombatStage* current = CombatStage()) current->CloseQuestion();
         });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <stdexcept>
 
 #include "battle/actor/ActorController.h"
@@ -383,7 +384,10 @@ bool CombatStage::CheckCombatResult() {
     if (!monstersAlive && _combatController && !_combatController->CheckCombatMonsterGroupAce()) {
         PauseCombat();
         phase_ = BattlePhase::SwitchingWave;
-        transition_.Once(WaveSwitchDelay, [this] { SwitchWave().Forget(); });
+        transition_.Once(WaveSwitchDelay, [this] {
+            if (questionOpen_) deferredSwitch_ = true;
+            else SwitchWave().Forget();
+        });
         return false;
     }
     // The verdict is fixed now: nothing that happens during the second before the settlement
@@ -410,14 +414,23 @@ platform::Task<void> CombatStage::SwitchWave() {
     }
     if (!token) co_return;
     phase_ = BattlePhase::Running;
-    ResumeCombat();
-    StartCombatActionSchedule(rightCombatUnits);
     for (ActorController* actor : leftCombatUnits) SwitchCombatTarget(actor);
     for (ActorController* actor : rightCombatUnits) SwitchCombatTarget(actor);
+    if (questionOpen_) {
+        StartCombatActionSchedule(rightCombatUnits);
+        PauseCombat();
+        co_return;
+    }
+    ResumeCombat();
+    StartCombatActionSchedule(rightCombatUnits);
 }
 
 void CombatStage::Settle(bool won) {
     if (phase_ != BattlePhase::Settling) return;
+    if (questionOpen_) {
+        deferredVerdict_ = won;
+        return;
+    }
     phase_ = BattlePhase::Settled;
     if (!won) {
         platform::Log("很遗憾，你输了");
@@ -452,6 +465,26 @@ void CombatStage::ForEachAlive(void (*action)(ActorController&)) {
         if (Alive(actor)) action(*actor);
     for (ActorController* actor : monsters)
         if (Alive(actor)) action(*actor);
+}
+
+void CombatStage::OpenQuestion() {
+    questionOpen_ = true;
+    PauseCombat();
+}
+
+void CombatStage::CloseQuestion() {
+    if (!questionOpen_) return;
+    questionOpen_ = false;
+    if (auto verdict = std::exchange(deferredVerdict_, std::nullopt)) {
+        Settle(*verdict);
+        return;
+    }
+    if (std::exchange(deferredSwitch_, false)) {
+        SwitchWave().Forget();
+        return;
+    }
+    if (phase_ != BattlePhase::Running || IsCombating) return;
+    ResumeCombat();
 }
 
 void CombatStage::PauseCombat() {
@@ -543,6 +576,9 @@ void CombatStage::CleanupCombatStage(bool IsSnap2Battleground) {
     battleToken_ = platform::LifeToken::Of(*this);
     transition_.RemoveAll();
     phase_ = BattlePhase::Idle;
+    questionOpen_ = false;
+    deferredVerdict_.reset();
+    deferredSwitch_ = false;
     StopCombat();
     CleanupCombat(true, true);
     CleanupCombat(false, true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,12 @@ public:
     // switch or settlement cancelled, the command stack emptied.
     void CleanupCombatStage(bool IsSnap2Battleground);
     void PlaySpecialBeamAttack();
+    // The retreat question is open: a wave switch or a settlement that comes due waits for the
+    // answer, and a wave switch under way does not resume the fight. Closing it without leaving
+    // runs what waited, or resumes the fight when nothing else holds it.
+    void OpenQuestion();
+    void CloseQuestion();
+    bool IsQuestionOpen() const { return questionOpen_; }
     // Whether a wave switch or a settlement is pending.
     bool IsTransitionPending() const {
         return phase_ == BattlePhase::SwitchingWave || phase_ == BattlePhase::Settling;
@@ -124,6 +131,9 @@ private:
     platform::LifeToken battleToken_;  // cancelled at every clean-up: continuations of the old battle stop
     BattlePhase phase_ = BattlePhase::Idle;
     bool started_ = false;
+    bool questionOpen_ = false;
+    std::optional<bool> deferredVerdict_;
+    bool deferredSwitch_ = false;
 };
 
 }  // namespace game

@@ -47,6 +47,7 @@ private:
     platform::SceneObject* stage_ = nullptr;
     std::shared_ptr<platform::Template> seedTemplate_;
     std::vector<SeedCore*> _seedCores;
+    bool paused_ = false;  // a seed planted while the fight is paused starts paused
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
