@@ -1,13 +1,19 @@
 #include "app/App.h"
 
+#include "app/AppBattleHost.h"
 #include "app/AppBattleView.h"
 #include "app/AppServices.h"
 #include "app/GamePorts.h"
+#include "battle/BattleComponents.h"
 #include "battle/command/BattleCommandStack.h"
+#include "battle/flow/CombatController.h"
+#include "battle/flow/MapController.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/TimerManager.h"
 #include "framework/time/NetworkTime.h"
+#include "platform/assets/SceneFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "progression/manager/HeroPlayerServices.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/AudioManager.h"
@@ -20,13 +26,19 @@
 namespace game {
 
 void App::Awake() {
-    GamePorts{.playerServices = std::make_shared<HeroPlayerServices>(),
+    if (!Combat) Combat = std::make_shared<battle::CombatController>();
+    if (!Map) Map = std::make_shared<::game::MapController>(Combat);
+    GamePorts{.combatController = Combat,
+              .playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
               .rootInjector = Injector,
               .skillCommands = std::make_shared<BattleCommandStack>(),
               .audio = std::make_shared<BattleAudio>(),
-              .battleView = std::make_shared<AppBattleView>()}
+              .battleView = std::make_shared<AppBattleView>(),
+              .battleHost = std::make_shared<AppBattleHost>()}
         .Connect();
+    RegisterBattleComponents();  // the battle scene names the battle's component kinds
+    platform::SceneFile::RegisterFolder(std::filesystem::path(platform::Settings::DataFolder()) / "Scenes");
     Init().Forget();
 }
 

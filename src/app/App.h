@@ -10,6 +10,11 @@
 
 namespace game {
 
+class MapController;
+namespace battle {
+class CombatController;
+}
+
 // The application component on "[App]". It holds the root injector, the UI configuration and the
 // main camera; it starts the game, pumps the timer service once per frame before any other
 // component's step, and saves and leaves on pause and quit.
@@ -23,6 +28,9 @@ public:
     static inline const std::shared_ptr<::game::Injector> Injector =
         std::make_shared<::game::Injector>(true, nullptr);
     static inline platform::Weak<::game::UIConfig> UIConfig;
+    // The battle's orchestrator and the map controller, one each per run.
+    static inline std::shared_ptr<battle::CombatController> Combat;
+    static inline std::shared_ptr<::game::MapController> Map;
 
     // Caches the main camera and stacks the UI camera on it once.
     static void ConfigMainCamera();

@@ -1,6 +1,7 @@
 #include "app/GamePorts.h"
 
 #include "battle/ports/AudioPort.h"
+#include "battle/ports/BattleHost.h"
 #include "battle/ports/BattleView.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/SkillCommandStack.h"
@@ -30,6 +31,7 @@ void GamePorts::Connect() const {
     ConnectGiven(skillCommands);
     ConnectGiven(audio);
     ConnectGiven(battleView);
+    ConnectGiven(battleHost);
 }
 
 void GamePorts::Disconnect() {
@@ -40,6 +42,7 @@ void GamePorts::Disconnect() {
     Port<SkillCommandStack>::Uninstall();
     Port<AudioPort>::Uninstall();
     Port<BattleView>::Uninstall();
+    Port<BattleHost>::Uninstall();
     Port<Injector>::Uninstall();
 }
 

@@ -5,6 +5,7 @@ namespace game {
 
 class AudioPort;
 class BattleView;
+class BattleHost;
 class SkillCommandStack;
 class CombatController;
 class IAppServices;
@@ -26,6 +27,7 @@ struct GamePorts {
     std::shared_ptr<SkillCommandStack> skillCommands{};    // battle: the shared command stack, for skill commands
     std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
     std::shared_ptr<BattleView> battleView{};              // app: the cameras and the combat canvas
+    std::shared_ptr<BattleHost> battleHost{};              // app: screens, overlay, team and progress, for the battle
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

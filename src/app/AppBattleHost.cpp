@@ -1,0 +1,123 @@
+#include "app/AppBattleHost.h"
+
+#include "app/App.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "combat/records/SkillVo.h"
+#include "framework/core/Injector.h"
+#include "framework/core/Port.h"
+#include "platform/core/Log.h"
+#include "progression/buffpick/BuffController.h"
+#include "progression/manager/PlayerManager.h"
+#include "progression/task/TaskController.h"
+#include "shell/analytics/AnalyticsAgent.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/loading/LoadingManager.h"
+#include "shell/ui/UIManager.h"
+#include "shell/widgets/Alert.h"
+#include "shell/widgets/LoadingUI.h"
+#include "shell/widgets/Toast.h"
+
+namespace game {
+namespace {
+
+template <typename T>
+T* Controller() {
+    Injector* injector = Port<Injector>::Installed();
+    return injector ? injector->GetInstance<T>().get() : nullptr;
+}
+
+std::shared_ptr<BaseUI> Screen(const std::string& name) {
+    auto& screens = UIManager::Instance().viewDict;
+    auto found = screens.find(name);
+    if (found != screens.end()) return found->second;
+    platform::Log("screen not built yet: " + name);
+    return nullptr;
+}
+
+}  // namespace
+
+platform::Task<void> AppBattleHost::WarmUpScreen(std::string name) {
+    Screen(name);
+    co_return;
+}
+
+void AppBattleHost::ShowScreen(const std::string& name, std::vector<std::any> data) {
+    if (auto screen = Screen(name)) {
+        screen->SetData(data);
+        screen->Show();
+    }
+}
+
+void AppBattleHost::HideScreen(const std::string& name) {
+    if (UIManager::Instance().Exists(name)) UIManager::Instance().Hide(name);
+}
+
+void AppBattleHost::StartCombatBanner() { Screen("CombatUI"); }
+void AppBattleHost::RefreshSkillsCD(int) {}
+void AppBattleHost::ShowMainUI() { ShowScreen("MainUI", {false}); }
+void AppBattleHost::HideMainUI() { HideScreen("MainUI"); }
+void AppBattleHost::ConfigMainCamera() { App::ConfigMainCamera(); }
+void AppBattleHost::StopBgm() { AudioManager::Instance().StopBgm(); }
+void AppBattleHost::ShowLoading(float seconds) { LoadingUI::ShowLoading(seconds).Forget(); }
+void AppBattleHost::HideLoading() { LoadingUI::HideLoading(); }
+
+void AppBattleHost::Ask(const std::string& title, const std::string& text, std::function<void()> onConfirm,
+                        std::function<void()> onCancel) {
+    Alert::Show(title, text, std::move(onConfirm), std::move(onCancel));
+}
+
+void AppBattleHost::Toast(const std::string& text) { ::game::Toast::Show(text); }
+void AppBattleHost::Event(const std::string& id, const std::string& label) { AnalyticsAgent::Event(id, label); }
+
+// The player manager's own list, shared without being owned: it lives for the run.
+std::shared_ptr<CombatUnitVoList> AppBattleHost::Members() {
+    return std::shared_ptr<CombatUnitVoList>(&PlayerManager::Instance().Members, [](CombatUnitVoList*) {});
+}
+
+int AppBattleHost::PlayerId() { return PlayerManager::Instance().ID; }
+game::CombatMode AppBattleHost::CombatMode() { return PlayerManager::Instance().CombatMode; }
+void AppBattleHost::SetCurrentScene(const std::string& scene) { PlayerManager::Instance().CurrentScene = scene; }
+bool AppBattleHost::IsInMainScene() { return PlayerManager::Instance().IsInMainScene(); }
+
+void AppBattleHost::ProcessCombatSkills() {
+    PlayerManager& players = PlayerManager::Instance();
+    if (!players.PlayerVo || !players.PlayerVo->RoleVo) return;
+    auto& role = *players.PlayerVo->RoleVo;
+    role.CombatSkills = role.Skills;
+    for (const auto& skill : role.CombatSkills) skill->Reset();
+    if (auto member = players.GetPlayer()) member->SkillVos = role.CombatSkills;
+}
+
+// A hard-mode win grants the unit's hard loot when it has one.
+std::pair<int, int> AppBattleHost::RecordStageWin(int star) {
+    PlayerManager& players = PlayerManager::Instance();
+    players.RecordCurrentStageUnit(players.CurrentHardMode, star);
+    const auto& unit = players.CurrentStageUnit;
+    if (!unit) return {0, 0};
+    const int lootId = players.CurrentHardMode && unit->HardLootId > 0 ? unit->HardLootId : unit->LootId;
+    return {lootId, unit->Exp};
+}
+
+void AppBattleHost::RefundPower(int power) {
+    PlayerManager& players = PlayerManager::Instance();
+    if (power > 0 && players.PlayerVo) players.PlayerVo->AddPower(power);
+}
+
+void AppBattleHost::PerformTask(int taskId) {
+    if (auto* tasks = Controller<TaskController>()) tasks->PerformTask(taskId);
+}
+
+std::vector<std::pair<int, int>> AppBattleHost::SelectedBuffs() {
+    auto* buffs = Controller<BuffController>();
+    return buffs ? buffs->SelectedBuffs() : std::vector<std::pair<int, int>>{};
+}
+
+platform::Task<void> AppBattleHost::LoadCombatFxAssetBundles() {
+    co_await LoadingManager::Instance().LoadCombatFxAssetBundles();
+}
+
+platform::Task<void> AppBattleHost::LoadMonstersAssetBundles(std::vector<CombatGroup> monsters) {
+    co_await LoadingManager::Instance().LoadMonstersAssetBundles(std::move(monsters));
+}
+
+}  // namespace game

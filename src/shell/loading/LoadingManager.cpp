@@ -1,0 +1,84 @@
+#include "shell/loading/LoadingManager.h"
+
+#include <algorithm>
+
+#include "combat/attr/CombatUnitVo.h"
+#include "framework/assets/AssetManager.h"
+#include "platform/core/Log.h"
+#include "shell/ui/UIManager.h"
+#include "shell/widgets/LoadingUI.h"
+
+namespace game {
+namespace {
+
+void AddOnce(std::vector<std::string>& paths, std::string path) {
+    if (std::ranges::find(paths, path) == paths.end()) paths.push_back(std::move(path));
+}
+
+int Family(int monsterId) { return monsterId / 1000 * 1000; }
+
+}  // namespace
+
+platform::Task<void> LoadingManager::LoadLoadingUIAssetBundles() {
+    std::vector<std::string> bundles{"Prefabs/UI/Loading", "Sprites/Loading"};
+    co_await AssetManager::Instance().LoadAssetBundles(std::move(bundles));
+    co_await UIManager::Instance().WarmUp<LoadingUI>(false);
+}
+
+platform::Task<void> LoadingManager::LoadCommonAssetBundles() {
+    std::vector<std::string> bundles{"CommonShaders", "CommonMats", "CommonTextures", "Prefabs/UI/Components"};
+    co_await AssetManager::Instance().LoadAssetBundles(std::move(bundles));
+}
+
+platform::Task<void> LoadingManager::LoadHeroAssetBundles(int heroId) {
+    std::vector<std::string> bundles{"Prefabs/Character/Hero/" + std::to_string(heroId), "Fbx/Hero"};
+    co_await AssetManager::Instance().LoadAssetBundles(std::move(bundles));
+}
+
+void LoadingManager::AddMonsterFbxAndTextures(int monsterId, std::vector<std::string>& paths) {
+    const int family = Family(monsterId);
+    if (family != 1000 && family != 2000) return;
+    AddOnce(paths, "Fbx/Monsters/" + std::to_string(family));
+    AddOnce(paths, "Textures/Monster/" + std::to_string(family));
+}
+
+void LoadingManager::AddAnimatonsPath(int monsterId, std::vector<std::string>& paths) {
+    const int animationId = monsterId % 10 + Family(monsterId);
+    platform::Log("AddAnimatonsPath monsterId: " + std::to_string(monsterId) +
+                  " animatonId: " + std::to_string(animationId));
+    AddOnce(paths, "Animatons/" + std::to_string(animationId));
+}
+
+std::vector<std::string> LoadingManager::MonstersFolders(const std::vector<CombatGroup>& monsters) {
+    std::vector<std::string> paths;
+    for (const auto& group : monsters)
+        for (const auto& member : group.Members()) {
+            AddMonsterFbxAndTextures(member->Id, paths);
+            AddAnimatonsPath(member->Id, paths);
+            AddOnce(paths, "Prefabs/Character/Monsters/" + std::to_string(member->Id));
+        }
+    return paths;
+}
+
+platform::Task<void> LoadingManager::LoadMonstersAssetBundles(std::vector<CombatGroup> monsters) {
+    co_await AssetManager::Instance().LoadAssetBundles(MonstersFolders(monsters));
+}
+
+platform::Task<void> LoadingManager::LoadMonsterAssetBundles(int monsterId) {
+    std::vector<std::string> paths{"Animatons/" + std::to_string(monsterId),
+                                   "Prefabs/Character/Monsters/" + std::to_string(monsterId), "Mats/Monster"};
+    AddMonsterFbxAndTextures(monsterId, paths);
+    AddAnimatonsPath(monsterId, paths);
+    co_await AssetManager::Instance().LoadAssetBundles(paths);
+}
+
+platform::Task<void> LoadingManager::LoadCombatFxAssetBundles() {
+    std::vector<platform::Task<std::shared_ptr<Asset>>> loads;
+    const std::vector<std::string> folders{"Combat/Buff",       "Combat/Common",           "Combat/Skill/Impact",
+                                           "Combat/Skill/Nova", "Combat/Skill/PillarBlast", "Combat/Special"};
+    for (const auto& folder : folders) loads.push_back(AssetManager::Instance().GetAssetBundle("Prefabs/" + folder));
+    loads.push_back(AssetManager::Instance().GetAssetBundle("Fbx/Fx"));
+    for (auto& load : loads) co_await load;
+}
+
+}  // namespace game
