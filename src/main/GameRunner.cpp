@@ -5,6 +5,8 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "app/Main.h"
+#include "console/ConsoleModes.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -28,6 +31,8 @@ constexpr const char* kUsage =
     "  --fast       step frames as fast as possible instead of in real time\n"
     "  --frames N   stop after N frames (a whole number, 0 or more)\n"
     "  --until-screen NAME  stop at the first frame that shows the screen NAME (exit 1 if none did)\n"
+    "  --script FILE  play the console commands in FILE, one a line, frames only through wait\n"
+    "  --line       read console commands from standard input, printing the screen after each\n"
     "  --log        keep logging on\n"
     "  --set K=V    override a setting\n"
     "  --help       show this text\n";
@@ -37,6 +42,8 @@ struct Options {
     bool realTime = true;
     std::optional<long> frames;  // none: until asked to quit
     std::string untilScreen;     // stop at the first frame that shows this screen
+    std::string script;          // console commands to play, frames only through wait
+    bool lines = false;          // console commands from standard input
     bool help = false;
 };
 
@@ -70,6 +77,11 @@ Options Parse(int argc, char** argv) {
             options.frames = FrameCount(value());
         } else if (arg == "--until-screen") {
             options.untilScreen = value();
+        } else if (arg == "--script") {
+            options.script = value();
+            if (options.script.empty()) throw UsageError("--script expects a file name");
+        } else if (arg == "--line") {
+            options.lines = true;
         } else if (arg == "--log") {
             platform::Settings::Set("LogEnabled", "true");
         } else if (arg == "--set") {
@@ -84,6 +96,7 @@ Options Parse(int argc, char** argv) {
             throw UsageError("unknown option \"" + std::string(arg) + "\"");
         }
     }
+    if (!options.script.empty() && options.lines) throw UsageError("--script and --line cannot be used together");
     return options;
 }
 
@@ -109,9 +122,7 @@ bool Showing(const std::string& screen) {
     return found != screens.end() && found->second->hadMount && found->second->isShowing();
 }
 
-// Steps frames until the count, a quit request or the awaited screen; false when a screen was
-// awaited and never showed.
-bool Run(const Options& options) {
+void Boot() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -120,10 +131,13 @@ bool Run(const Options& options) {
         platform::SceneObject::Create("Main Camera")->AddComponent<platform::Camera>();
     });
     platform::SceneManager::LoadSceneAsync("Main").Forget();
+}
 
+// Steps frames until the count, a quit request or the awaited screen; false when a screen was
+// awaited and never showed.
+bool RunFrames(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    bool reached = false;
     for (long frame = 0; !platform::MainLoop::QuitRequested() && frame != options.frames.value_or(-1); ++frame) {
         float delta = 1.0f / 60;
         if (options.realTime) {
@@ -136,13 +150,33 @@ bool Run(const Options& options) {
         platform::MainLoop::Step(delta);
         if (!options.untilScreen.empty() && Showing(options.untilScreen)) {
             std::printf("game: %s showing at frame %ld\n", options.untilScreen.c_str(), frame + 1);
-            reached = true;
-            break;
+            return true;
         }
     }
+    return options.untilScreen.empty();
+}
+
+// The script must be a readable file.
+void CheckScript(const std::string& script) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(script, error) || !std::ifstream(script))
+        throw std::runtime_error("cannot read the script " + script);
+}
+
+// The console plays the game from the script file or from standard input.
+int RunConsole(const Options& options) {
+    if (options.lines) return game::ConsoleModes::Lines(std::cin, std::cout);
+    std::ifstream script(options.script);
+    return game::ConsoleModes::Script(script, std::cout);
+}
+
+int Run(const Options& options) {
+    Boot();
+    const bool console = options.lines || !options.script.empty();
+    const int code = console ? RunConsole(options) : (RunFrames(options) ? 0 : 1);
     platform::MainLoop::Quit();
     platform::Log("game: stopped");
-    return options.untilScreen.empty() || reached;
+    return code;
 }
 }  // namespace
 
@@ -160,9 +194,10 @@ int main(int argc, char** argv) {
     }
     try {
         LoadSettings(options.dataFolder);
+        if (!options.script.empty()) CheckScript(options.script);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 2;
     }
-    return Run(options) ? 0 : 1;
+    return Run(options);
 }

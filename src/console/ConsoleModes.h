@@ -1,0 +1,19 @@
+#pragma once
+#include <iosfwd>
+
+namespace game {
+
+// The ways the console plays the game. Each returns the process exit code; the caller runs the
+// game's quit step after it.
+class ConsoleModes {
+public:
+    // Commands one a line; frames run only through `wait`. Each command is echoed after "> ";
+    // the screen is printed after each wait and at the end. A wrong line prints what was wrong
+    // and the screen, and stops the script with exit code 1.
+    static int Script(std::istream& in, std::ostream& out);
+    // Commands from a pipe: the screen is printed after each one; a wrong line is reported and the
+    // game goes on.
+    static int Lines(std::istream& in, std::ostream& out);
+};
+
+}  // namespace game

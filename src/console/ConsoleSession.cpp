@@ -1,0 +1,216 @@
+#include "console/ConsoleSession.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+
+#include "platform/core/Time.h"
+#include "platform/input/Screen.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/sdk/SdkAnswers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiRaycast.h"
+
+namespace game {
+namespace {
+using Result = ConsoleSession::Result;
+using Outcome = ConsoleSession::Outcome;
+
+constexpr float kLongestWait = 3600;
+
+Result Fail(std::string message) { return {Outcome::Failed, std::move(message)}; }
+
+// The first word of `line` and what follows it, both trimmed.
+std::pair<std::string_view, std::string_view> Split(std::string_view line) {
+    auto trim = [](std::string_view s) {
+        const auto begin = s.find_first_not_of(" \t\r");
+        if (begin == std::string_view::npos) return std::string_view();
+        return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
+    };
+    line = trim(line);
+    const auto space = line.find_first_of(" \t");
+    if (space == std::string_view::npos) return {line, {}};
+    return {line.substr(0, space), trim(line.substr(space))};
+}
+
+std::optional<float> Number(std::string_view text) {
+    float value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+platform::Vector2 Centre(const platform::UiRect& r) { return {(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2}; }
+
+platform::InputField* FocusedField() {
+    for (platform::Graphic* graphic : platform::UiRaycast::DrawOrder()) {
+        auto* field = graphic->gameObject()->GetComponent<platform::InputField>();
+        if (field && field->isFocused()) return field;
+    }
+    return nullptr;
+}
+
+// The pointer's way into the UI: the scene's own event system, or one the console adds as a
+// device adds its touch input.
+platform::EventSystem* Events() {
+    if (!platform::EventSystem::Current())
+        platform::SceneObject::Create("Console Input")->AddComponent<platform::EventSystem>();
+    return platform::EventSystem::Current();
+}
+
+std::string Prompts() {
+    std::string text;
+    for (const auto& prompt : platform::SdkAnswers::Pending()) {
+        const char* answers = prompt.topic == "ad" ? "ad watch|skip|fail" : "login ok|cancel|fail";
+        text += "waiting: " + prompt.topic + " prompt (" + answers + ")\n";
+    }
+    return text;
+}
+}  // namespace
+
+std::string ConsoleSession::StatusLine() {
+    char line[96];
+    std::snprintf(line, sizeof line, "frame %lld  time %.2fs  scale %g", static_cast<long long>(platform::Time::FrameCount()),
+                  platform::Time::TimeSinceStart(), platform::Time::TimeScale());
+    return line;
+}
+
+void ConsoleSession::Frame(float delta) { platform::MainLoop::Step(delta); }
+
+const ConsoleView& ConsoleSession::Refresh() {
+    view_ = ConsoleView::Of(platform::ScreenSnapshot::Take(), static_cast<float>(platform::Screen::width),
+                            static_cast<float>(platform::Screen::height));
+    return view_;
+}
+
+std::string ConsoleSession::ScreenText() {
+    Refresh();
+    return view_.Text() + Prompts() + "-- " + StatusLine() + (paused_ ? "  paused" : "") + "\n";
+}
+
+Result ConsoleSession::Run(std::string_view line, bool script) {
+    const auto [command, rest] = Split(line);
+    if (command.empty() || command[0] == '#') return {};
+    const auto [first, second] = Split(rest);
+    if (command == "tap") return Tap(rest);
+    if (command == "drag") return Drag(first, second);
+    if (command == "swipe" || command == "page") return Swipe(rest);
+    if (command == "type") return Type(rest);
+    if (command == "enter") return Enter();
+    if (command == "wait") return Wait(rest);
+    if (command == "speed") return Speed(rest);
+    if (command == "pause" && rest.empty()) {
+        paused_ = !paused_;
+        platform::MainLoop::Pause(paused_);
+        return {};
+    }
+    if (command == "ad") return Answer("ad", rest, "watch|skip|fail");
+    if (command == "login") return Answer("login", rest, "ok|cancel|fail");
+    if (command == "expect") return script ? Expect(rest) : Fail("expect runs only in a script");
+    if (command == "shot") return Shot(rest);
+    if (command == "quit" && rest.empty()) {
+        platform::MainLoop::RequestQuit();
+        return {Outcome::Quit, {}};
+    }
+    return Fail("unknown command \"" + std::string(line) + "\"");
+}
+
+const ConsoleItem* ConsoleSession::Usable(std::string_view id, std::string& why) const {
+    const ConsoleItem* item = view_.Find(id);
+    if (!item) why = "no element " + std::string(id) + " on screen";
+    else if (IsControl(item->element) && !item->element.interactable) why = item->id + " is disabled";
+    else return item;
+    return nullptr;
+}
+
+Result ConsoleSession::Tap(std::string_view id) {
+    std::string why;
+    const ConsoleItem* item = Usable(id, why);
+    if (!item) return Fail(id.empty() ? "tap expects an element id" : why);
+    Events()->Tap(Centre(item->element.rect));
+    return {};
+}
+
+Result ConsoleSession::Drag(std::string_view from, std::string_view to) {
+    if (from.empty() || to.empty() || to.find_first_of(" \t") != std::string_view::npos)
+        return Fail("drag expects two element ids");
+    std::string why;
+    const ConsoleItem* source = Usable(from, why);
+    if (!source) return Fail(why);
+    const ConsoleItem* target = view_.Find(to);
+    if (!target) return Fail("no element " + std::string(to) + " on screen");
+    Events()->DragTo(Centre(source->element.rect), Centre(target->element.rect), 1);
+    return {};
+}
+
+Result ConsoleSession::Swipe(std::string_view direction) {
+    const bool left = direction == "left" || direction == "next";
+    if (!left && direction != "right" && direction != "prev") return Fail("swipe expects left or right, page next or prev");
+    const float w = static_cast<float>(platform::Screen::width), y = platform::Screen::height / 2.0f;
+    const platform::Vector2 from{w * (left ? 0.8f : 0.2f), y}, to{w * (left ? 0.2f : 0.8f), y};
+    Events()->DragTo(from, to);
+    return {};
+}
+
+Result ConsoleSession::Type(std::string_view text) {
+    platform::InputField* field = FocusedField();
+    if (!field) return Fail("no input field has the focus (tap one first)");
+    field->TypeText(text);
+    return {};
+}
+
+Result ConsoleSession::Enter() {
+    platform::InputField* field = FocusedField();
+    if (!field) return Fail("no input field has the focus (tap one first)");
+    field->Submit();
+    return {};
+}
+
+Result ConsoleSession::Wait(std::string_view seconds) {
+    const auto value = Number(seconds);
+    if (!value || *value < 0 || *value > kLongestWait)
+        return Fail("wait expects seconds from 0 to 3600, got \"" + std::string(seconds) + "\"");
+    const long frames = std::lround(*value / kFrameTime);
+    for (long i = 0; i < frames && !platform::MainLoop::QuitRequested(); ++i) Frame();
+    return {Outcome::Done, {}, true};
+}
+
+Result ConsoleSession::Speed(std::string_view scale) {
+    const auto value = Number(scale);
+    if (!value || *value < 0 || *value > 100) return Fail("speed expects a time scale from 0 to 100, got \"" + std::string(scale) + "\"");
+    platform::Time::SetTimeScale(*value);
+    return {};
+}
+
+Result ConsoleSession::Answer(std::string_view topic, std::string_view outcome, std::string_view allowed) {
+    bool known = false;
+    for (std::string_view rest = allowed; !rest.empty();) {
+        const auto bar = rest.find('|');
+        known = known || rest.substr(0, bar) == outcome;
+        rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    }
+    if (!known) return Fail(std::string(topic) + " expects " + std::string(allowed));
+    if (!platform::SdkAnswers::Answer(topic, std::string(outcome)))
+        return Fail("no " + std::string(topic) + " prompt is waiting");
+    return {};
+}
+
+Result ConsoleSession::Expect(std::string_view text) {
+    if (text.empty()) return Fail("expect needs a text");
+    if (ScreenText().find(text) == std::string::npos) return Fail("\"" + std::string(text) + "\" is not on screen");
+    return {};
+}
+
+Result ConsoleSession::Shot(std::string_view file) {
+    if (file.empty()) return Fail("shot expects a file name");
+    std::ofstream out{std::string(file)};
+    if (!(out << ScreenText()) || !out.flush()) return Fail("cannot write " + std::string(file));
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "console/ConsoleView.h"
+
+namespace game {
+
+// The player's side of the game in a terminal: it steps frames, reads the screen through the UI's
+// snapshot and carries out commands as pointer events through the event system, keyboard text
+// into the focused input field, and answers to the SDK stand-ins' held prompts. It knows no game
+// rule: what a tap cannot reach on screen, it cannot press.
+class ConsoleSession {
+public:
+    enum class Outcome { Done, Failed, Quit };
+    struct Result {
+        Outcome outcome = Outcome::Done;
+        std::string message;  // what was wrong, for a failed command
+        bool framesRan = false;
+    };
+
+    static constexpr float kFrameTime = 1.0f / 60;
+
+    // Where the game's time is and how fast it runs ("frame 120  time 2.00s  scale 1").
+    static std::string StatusLine();
+
+    // Runs one frame of `delta` real seconds.
+    void Frame(float delta = kFrameTime);
+
+    // Takes the screen afresh; the ids of later commands refer to this view.
+    const ConsoleView& Refresh();
+    const ConsoleView& View() const { return view_; }
+    // The whole screen as text: the element list, the held prompts and the status line.
+    std::string ScreenText();
+
+    // Carries out one command line (blank lines and lines starting with # do nothing). `expect`
+    // is allowed only when `script` is set.
+    Result Run(std::string_view line, bool script);
+
+private:
+    Result Tap(std::string_view id);
+    Result Drag(std::string_view from, std::string_view to);
+    Result Swipe(std::string_view direction);
+    Result Type(std::string_view text);
+    Result Enter();
+    Result Wait(std::string_view seconds);
+    Result Speed(std::string_view scale);
+    Result Answer(std::string_view topic, std::string_view outcome, std::string_view allowed);
+    Result Expect(std::string_view text);
+    Result Shot(std::string_view file);
+    // The listed, usable element with the id, or the reason it cannot be used.
+    const ConsoleItem* Usable(std::string_view id, std::string& why) const;
+
+    ConsoleView view_;
+    bool paused_ = false;
+};
+
+}  // namespace game

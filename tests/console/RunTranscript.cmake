@@ -1,0 +1,22 @@
+# Plays scripts/NAME.txt (and, for a restart, scripts/NAME.2.txt on the same save folder) with the
+# runner and compares what it printed with scripts/NAME.expected.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/save)
+set(transcript "")
+foreach(part IN ITEMS "" ".2")
+  set(script ${SCRIPTS}/${NAME}${part}.txt)
+  if(NOT EXISTS ${script})
+    continue()
+  endif()
+  execute_process(
+    COMMAND ${GAME} --data ${DATA} --set PersistentDataPath=${WORK}/save --set TIME_SERVER_URL=127.0.0.1
+            --set TIME_SERVER_URL2=127.0.0.1 --set TIME_SERVER_PORT=9 --script ${script}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  string(APPEND transcript "## ${NAME}${part}.txt exit ${rc}\n${out}")
+endforeach()
+file(WRITE ${WORK}/transcript.txt "${transcript}")
+file(READ ${SCRIPTS}/${NAME}.expected expected)
+if(NOT transcript STREQUAL expected)
+  execute_process(COMMAND diff -u ${SCRIPTS}/${NAME}.expected ${WORK}/transcript.txt)
+  message(FATAL_ERROR "the transcript of ${NAME} differs from ${SCRIPTS}/${NAME}.expected")
+endif()
