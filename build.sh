@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Set-up, build, test and run.
 #   ./build.sh test   Debug build with AddressSanitizer and UndefinedBehaviorSanitizer, then every test
-#   ./build.sh run    Release build, then the game runner on the shipped data folder (extra options pass on)
+#   ./build.sh run    Release build, then the game in the terminal on the shipped data folder, saving under
+#                     the user's data folder (extra options pass on)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev zlib1g-dev)
+PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev zlib1g-dev libncurses-dev tmux)
 
 ensure_packages() {
     local missing=()
@@ -39,7 +40,10 @@ case "${1:-}" in
         ensure_packages
         cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
         cmake --build build/release -j "$jobs" --target game
-        exec build/release/src/main/game --data "$PWD/data" "$@"
+        saves="${XDG_DATA_HOME:-$HOME/.local/share}/hero-rpg"
+        mkdir -p "$saves"
+        echo "Saves in $saves"
+        exec build/release/src/main/game --data "$PWD/data" --set PersistentDataPath="$saves" "$@"
         ;;
     *)
         echo "usage: $0 test|run [runner options]" >&2

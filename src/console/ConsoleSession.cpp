@@ -63,15 +63,18 @@ platform::EventSystem* Events() {
     return platform::EventSystem::Current();
 }
 
-std::string Prompts() {
+}  // namespace
+
+std::string ConsoleSession::PromptText() {
     std::string text;
     for (const auto& prompt : platform::SdkAnswers::Pending()) {
-        const char* answers = prompt.topic == "ad" ? "ad watch|skip|fail" : "login ok|cancel|fail";
-        text += "waiting: " + prompt.topic + " prompt (" + answers + ")\n";
+        const std::string answers = prompt.topic == "ad"      ? " (ad watch|skip|fail)"
+                                    : prompt.topic == "login" ? " (login ok|cancel|fail)"
+                                                              : "";
+        text += "waiting: " + prompt.topic + " prompt" + answers + "\n";
     }
     return text;
 }
-}  // namespace
 
 std::string ConsoleSession::StatusLine() {
     char line[96];
@@ -90,7 +93,7 @@ const ConsoleView& ConsoleSession::Refresh() {
 
 std::string ConsoleSession::ScreenText() {
     Refresh();
-    return view_.Text() + Prompts() + "-- " + StatusLine() + (paused_ ? "  paused" : "") + "\n";
+    return view_.Text() + PromptText() + "-- " + StatusLine() + (paused_ ? "  paused" : "") + "\n";
 }
 
 Result ConsoleSession::Run(std::string_view line, bool script) {
@@ -135,6 +138,8 @@ Result ConsoleSession::Tap(std::string_view id) {
     Events()->Tap(Centre(item->element.rect));
     return {};
 }
+
+void ConsoleSession::TapAt(float x, float y) { Events()->Tap({x, y}); }
 
 Result ConsoleSession::Drag(std::string_view from, std::string_view to) {
     if (from.empty() || to.empty() || to.find_first_of(" \t") != std::string_view::npos)

@@ -24,6 +24,9 @@ public:
     // Where the game's time is and how fast it runs ("frame 120  time 2.00s  scale 1").
     static std::string StatusLine();
 
+    // The SDK stand-ins' held prompts and their answers, a line each.
+    static std::string PromptText();
+
     // Runs one frame of `delta` real seconds.
     void Frame(float delta = kFrameTime);
 
@@ -36,6 +39,9 @@ public:
     // Carries out one command line (blank lines and lines starting with # do nothing). `expect`
     // is allowed only when `script` is set.
     Result Run(std::string_view line, bool script);
+    // A tap at a point of the screen (pixels from the lower-left corner), as a finger would.
+    void TapAt(float x, float y);
+    bool Paused() const { return paused_; }
 
 private:
     Result Tap(std::string_view id);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -52,6 +53,13 @@ std::string Describe(const ConsoleItem& item) {
     return line;
 }
 }  // namespace
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 bool IsControl(const platform::ScreenElement& element) {
     return element.kind != "Image" && element.kind != "Text" && element.kind != "RawImage";

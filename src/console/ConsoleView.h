@@ -41,6 +41,8 @@ public:
 
 // A text with its colour tags shown as [red]...[/] and every other markup tag dropped.
 std::string PlainText(std::string_view marked);
+// The lines of a text, without their line ends.
+std::vector<std::string> LinesOf(const std::string& text);
 // The kinds of element that show no control: they are listed only when they carry text.
 bool IsControl(const platform::ScreenElement& element);
 

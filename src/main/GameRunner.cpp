@@ -1,5 +1,7 @@
 // The game runner: boots the first scene with the boot component and drives the main loop,
 // in real time at the target frame rate or as fast as it can.
+#include <unistd.h>
+
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -15,6 +17,7 @@
 
 #include "app/Main.h"
 #include "console/ConsoleModes.h"
+#include "console/ConsoleTerminal.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -26,7 +29,10 @@
 
 namespace {
 constexpr const char* kUsage =
-    "usage: game [--data DIR] [--fast] [--frames N] [--until-screen NAME] [--log] [--set KEY=VALUE]...\n"
+    "usage: game [--data DIR] [--fast] [--frames N] [--until-screen NAME] [--script FILE] [--line] [--log]\n"
+    "            [--set KEY=VALUE]...\n"
+    "  Without --fast, --frames or --until-screen the console plays: full screen in a terminal,\n"
+    "  else one command a line from standard input.\n"
     "  --data DIR   the packaged data folder, holding settings.json (default: data)\n"
     "  --fast       step frames as fast as possible instead of in real time\n"
     "  --frames N   stop after N frames (a whole number, 0 or more)\n"
@@ -44,6 +50,7 @@ struct Options {
     std::string untilScreen;     // stop at the first frame that shows this screen
     std::string script;          // console commands to play, frames only through wait
     bool lines = false;          // console commands from standard input
+    bool interactive = false;    // full screen in the terminal
     bool help = false;
 };
 
@@ -97,6 +104,12 @@ Options Parse(int argc, char** argv) {
         }
     }
     if (!options.script.empty() && options.lines) throw UsageError("--script and --line cannot be used together");
+    // With nothing else asked for, the console plays: full screen in a terminal, else line by line.
+    const bool headless = !options.realTime || options.frames || !options.untilScreen.empty();
+    if (!headless && options.script.empty() && !options.lines) {
+        options.interactive = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
+        options.lines = !options.interactive;
+    }
     return options;
 }
 
@@ -163,16 +176,17 @@ void CheckScript(const std::string& script) {
         throw std::runtime_error("cannot read the script " + script);
 }
 
-// The console plays the game from the script file or from standard input.
+// The console plays the game from the script file, from standard input, or full screen in the terminal.
 int RunConsole(const Options& options) {
     if (options.lines) return game::ConsoleModes::Lines(std::cin, std::cout);
+    if (options.script.empty()) return game::ConsoleTerminal::Run();
     std::ifstream script(options.script);
     return game::ConsoleModes::Script(script, std::cout);
 }
 
 int Run(const Options& options) {
     Boot();
-    const bool console = options.lines || !options.script.empty();
+    const bool console = options.lines || !options.script.empty() || options.interactive;
     const int code = console ? RunConsole(options) : (RunFrames(options) ? 0 : 1);
     platform::MainLoop::Quit();
     platform::Log("game: stopped");
