@@ -1,5 +1,6 @@
 # Plays scripts/NAME.txt (and, for a restart, scripts/NAME.2.txt on the same save folder) with the
-# runner and compares what it printed with scripts/NAME.expected.
+# runner and compares what it printed with scripts/NAME.expected. With MODE=line the file is fed to
+# the runner's standard input in place of being named with --script.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/save)
 set(transcript "")
@@ -8,10 +9,15 @@ foreach(part IN ITEMS "" ".2")
   if(NOT EXISTS ${script})
     continue()
   endif()
+  if(MODE STREQUAL "line")
+    set(play --line INPUT_FILE ${script})
+  else()
+    set(play --script ${script})
+  endif()
   execute_process(
     COMMAND ${GAME} --data ${DATA} --set PersistentDataPath=${WORK}/save --set TIME_SERVER_URL=127.0.0.1
-            --set TIME_SERVER_URL2=127.0.0.1 --set TIME_SERVER_PORT=9 --script ${script}
-    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+            --set TIME_SERVER_URL2=127.0.0.1 --set TIME_SERVER_PORT=9 ${play}
+    WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   string(APPEND transcript "## ${NAME}${part}.txt exit ${rc}\n${out}")
 endforeach()
 file(WRITE ${WORK}/transcript.txt "${transcript}")
