@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+
+namespace platform {
+class SceneObject;
+class VirtualCamera;
+}  // namespace platform
+
+namespace game {
+
+// Switches a level scene between the battleground view and the combat-stage view: each view shows
+// its own objects, hides the other's and puts the camera at its placeholder's pose.
+class CameraController : public platform::Component {
+public:
+    static constexpr float CombatStageCameraDelay = 0.2f;
+
+    platform::SceneObject* battlegroundCameraPlaceholder = nullptr;
+    platform::SceneObject* combatStageCameraPlaceholder = nullptr;
+    std::vector<platform::SceneObject*>* battlegroundList = nullptr;
+    std::vector<platform::SceneObject*>* combatStageList = nullptr;
+
+    void Start() override;
+    void Snap2BattlegroundView();
+    void Snap2CombatStageView();
+    static void SetActive(const std::vector<platform::SceneObject*>* list, bool active);
+
+    platform::VirtualCamera* vCamera() const { return vCamera_; }
+
+private:
+    void PlaceCamera(const platform::SceneObject* placeholder) const;
+
+    platform::VirtualCamera* vCamera_ = nullptr;
+};
+
+}  // namespace game
