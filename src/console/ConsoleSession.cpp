@@ -83,7 +83,9 @@ std::string ConsoleSession::StatusLine() {
     return line;
 }
 
-void ConsoleSession::Frame(float delta) { platform::MainLoop::Step(delta); }
+void ConsoleSession::Frame(float delta) {
+    if (!paused_) platform::MainLoop::Step(delta);
+}
 
 const ConsoleView& ConsoleSession::Refresh() {
     view_ = ConsoleView::Of(platform::ScreenSnapshot::Take(), static_cast<float>(platform::Screen::width),

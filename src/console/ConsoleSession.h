@@ -27,7 +27,8 @@ public:
     // The SDK stand-ins' held prompts and their answers, a line each.
     static std::string PromptText();
 
-    // Runs one frame of `delta` real seconds.
+    // Runs one frame of `delta` real seconds; none while paused (`pause` sends the game to the
+    // background with its pause step, as a device does, until the next `pause` brings it back).
     void Frame(float delta = kFrameTime);
 
     // Takes the screen afresh; the ids of later commands refer to this view.

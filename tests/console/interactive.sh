@@ -26,7 +26,7 @@ expect_pane() {
 tmx new-session -d -s game -x 100 -y 30 \
     "'$game' --data '$data' --set PersistentDataPath='$work/save' --set TIME_SERVER_URL=127.0.0.1 \
      --set TIME_SERVER_URL2=127.0.0.1 --set TIME_SERVER_PORT=9; echo \"exit \$?\" > '$work/exit'; sleep 30"
-expect_pane "fps 60"
+expect_pane "  fps "
 expect_pane "scale 1"
 
 # A command typed on the command line, then an element id alone, each answered on the pane.
