@@ -30,7 +30,7 @@ std::shared_ptr<BaseUI> Screen(const std::string& name) {
     auto& screens = UIManager::Instance().viewDict;
     auto found = screens.find(name);
     if (found != screens.end()) return found->second;
-    platform::Log("screen not built yet: " + name);
+    GAME_LOG("screen not built yet: " + name);
     return nullptr;
 }
 

@@ -49,7 +49,7 @@ constexpr Color White{1, 1, 1, 1};
 Color ElementColor(game::ElementalType element) {
     const auto index = static_cast<size_t>(element);
     if (index < Consts::ElementalColors.size()) return Consts::ElementalColors[index];
-    platform::LogError("ElementalColors has no entry " + std::to_string(index));
+    GAME_LOG_ERROR("ElementalColors has no entry " + std::to_string(index));
     return White;
 }
 
@@ -147,15 +147,15 @@ void ActorController::OnDestroy() {
 void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
     BindUnit();
     if (!unit_ || !vo) {
-        platform::LogError("Init: " + gameObject()->Name() + " has no unit or no record");
+        GAME_LOG_ERROR("Init: " + gameObject()->Name() + " has no unit or no record");
         return;
     }
     _avatarState = AvatarState::Idle;
     if (_animationStore) _animationStore->Play(_animationStore->Idle(), 0, platform::FadeMode::FixedSpeed);
     unit_->InitCombatUnit(vo);
-    platform::Log("name: " + gameObject()->Name() + " health: " + std::to_string(vo->Health) +
-                  " flag: " + platform::ToText(vo->Health <= 0) + " _uiStatus: " +
-                  std::to_string(_uiStatus ? _uiStatus->gameObject()->InstanceId() : 0));
+    GAME_LOG("name: " + gameObject()->Name() + " health: " + std::to_string(vo->Health) +
+             " flag: " + platform::ToText(vo->Health <= 0) +
+             " _uiStatus: " + std::to_string(_uiStatus ? _uiStatus->gameObject()->InstanceId() : 0));
     if (auto previous = attrBlock_.lock()) previous->OnAttrUpdated.Remove(attrToken_);
     attrToken_ = vo->AvatarBaseVo->OnAttrUpdated.Add([this](AttrType type) { OnAttrUpdated(type); });
     attrBlock_ = vo->AvatarBaseVo;
@@ -175,7 +175,7 @@ void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
 }
 
 void ActorController::OnAttrUpdated(AttrType attrType) {
-    platform::Log("OnAttrUpdated: " + std::to_string(static_cast<int>(attrType)));
+    GAME_LOG("OnAttrUpdated: " + std::to_string(static_cast<int>(attrType)));
     if (attrType != AttrType::AttackFrequency || !_actionScheduler) return;
     _actionScheduler->UpdateScheduleInterval(1.0f / Record()->AttackFrequency());
 }
@@ -242,8 +242,8 @@ void ActorController::SwitchIdle() {
 }
 
 void ActorController::StartupAutoSwitchIdle(float interval) {
-    platform::Log("StartupAutoSwitchIdle currentIdleIndex: " + std::to_string(currentIdleIndex) +
-                  " switchIdleTimer: " + std::to_string(switchIdleTimer));
+    GAME_LOG("StartupAutoSwitchIdle currentIdleIndex: " + std::to_string(currentIdleIndex) +
+             " switchIdleTimer: " + std::to_string(switchIdleTimer));
     if (switchIdleTimer > 0) return;
     SwitchIdle();
     switchIdleTimer = timers_.Repeat(interval, [this] {
@@ -267,10 +267,10 @@ void ActorController::ConfigActionScheduler(std::function<void()> onCombatAction
         if (auto handler = _OnCombatActionSchedule) handler();
     });
     _actionScheduler->OnCondition.Add([this] { return OnActionSchedulerCondition(); });
-    platform::Log("ConfigActionScheduler name: " + gameObject()->Name() +
-                  " (float) 1.0f / AvatarUnit.CombatUnitVo.AttackFrequency" +
-                  platform::ToText(_actionScheduler->ScheduleInterval) +
-                  " AvatarUnit.CombatUnitVo.AttackFrequency: " + platform::ToText(frequency));
+    GAME_LOG("ConfigActionScheduler name: " + gameObject()->Name() +
+             " (float) 1.0f / AvatarUnit.CombatUnitVo.AttackFrequency" +
+             platform::ToText(_actionScheduler->ScheduleInterval) +
+             " AvatarUnit.CombatUnitVo.AttackFrequency: " + platform::ToText(frequency));
 }
 
 void ActorController::StartActionScheduler() {
@@ -358,9 +358,10 @@ void ActorController::UpdateUIStatusPosition() {
 void ActorController::OnTookDamageProcess(const DamageInfoPtr& damageInfo, ICombatUnit*) {
     if (!damageInfo) return;
     const DamageInfo& info = *damageInfo;
-    platform::Log("OnTookDamageDisplay, name: " + gameObject()->Name() + " Damage: " + platform::ToText(info.Damage) +
-                  " damageInfo.DamageColor: " + std::to_string(static_cast<int>(info.DamageColor)) +
-                  " damageInfo.IsCritical: " + platform::ToText(info.IsCritical));
+    GAME_LOG("OnTookDamageDisplay, name: " + gameObject()->Name() +
+             " Damage: " + platform::ToText(info.Damage) +
+             " damageInfo.DamageColor: " + std::to_string(static_cast<int>(info.DamageColor)) +
+             " damageInfo.IsCritical: " + platform::ToText(info.IsCritical));
     const Color color = ElementColor(info.ElementalType);
     const float scale = info.IsCritical ? 2.0f : 1.0f;
     const platform::Vector3 position = gameObject()->Position();
@@ -378,7 +379,7 @@ void ActorController::OnTookDamageProcess(const DamageInfoPtr& damageInfo, IComb
 }
 
 void ActorController::OnHealthGained(float healAmount) {
-    platform::Log("OnHealthGained, healAmount: " + platform::ToText(healAmount));
+    GAME_LOG("OnHealthGained, healAmount: " + platform::ToText(healAmount));
     if (auto* tips = Port<CombatFloatTips>::Installed())
         tips->SpawnAndShow(gameObject()->Position(), platform::ToText(healAmount), Green);
 }
@@ -434,7 +435,7 @@ void ActorController::StopAngerIncrease() { timers_.Remove(angerIncreaseTimer); 
 int ActorController::SkillCost(const std::shared_ptr<SkillVo>& skillVo) {
     const auto& level = skillVo ? skillVo->SkillLevel() : nullptr;
     if (level) return level->Cost;
-    platform::LogError("CastSkill: no level row for skill " + std::to_string(skillVo ? skillVo->Id : 0));
+    GAME_LOG_ERROR("CastSkill: no level row for skill " + std::to_string(skillVo ? skillVo->Id : 0));
     return -1;
 }
 
@@ -452,7 +453,7 @@ bool ActorController::CheckCastSkill(const std::shared_ptr<SkillVo>& skillVo) {
 bool ActorController::CastSkill(const std::shared_ptr<SkillVo>& skillVo) {
     if (!CheckCastSkill(skillVo)) return false;
     const auto& row = skillVo->SkillConfig();
-    platform::Log("CastSkill  skill id: " + std::to_string(skillVo->Id) + " name: " + (row ? row->Name : ""));
+    GAME_LOG("CastSkill  skill id: " + std::to_string(skillVo->Id) + " name: " + (row ? row->Name : ""));
     if (!skillManager->CastSkill(skillVo)) return false;
     MinusAnger(SkillCost(skillVo));
     return true;
@@ -476,7 +477,8 @@ void ActorController::StartupAutoUseSkill() {
 void ActorController::StopAutoUseSkill() { timers_.Remove(autoUseSkillTimer); }
 
 void ActorController::CleanupSkillFxs() {
-    platform::Log("CleanupSkillFxs: " + std::to_string(skillManager != nullptr) + " name: " + gameObject()->Name());
+    GAME_LOG("CleanupSkillFxs: " + std::to_string(skillManager != nullptr) +
+             " name: " + gameObject()->Name());
     if (skillManager) skillManager->CleanupSkillFxs();
 }
 
@@ -532,8 +534,8 @@ void ActorController::ConfigShield() {
     auto record = Record();
     if (!record || record->Health <= 0) return;
     const auto& shield = record->ShieldVo;
-    platform::Log("ConfigShield AvatarUnit.CombatUnitVo.CheckShieldEnabled() ShieldVo: " +
-                  (shield ? shield->ToString() : std::string()) + " name: " + gameObject()->Name());
+    GAME_LOG("ConfigShield AvatarUnit.CombatUnitVo.CheckShieldEnabled() ShieldVo: " +
+             (shield ? shield->ToString() : std::string()) + " name: " + gameObject()->Name());
     if (!shield || shield->Id <= 0 || shield->Shield <= 0) return CleanupShield();
     CleanupShield();
     if (shield->CurrentShield / shield->Shield <= 0) return;
@@ -542,7 +544,7 @@ void ActorController::ConfigShield() {
         shieldFxId = scene ? scene->PlayFx(shield->Id, {}, {}, {FreezeFxScale, FreezeFxScale, FreezeFxScale}, gameObject())
                            : store->PlayFx(shield->Id, gameObject());
     }
-    platform::Log("shieldFxId: " + std::to_string(shieldFxId));
+    GAME_LOG("shieldFxId: " + std::to_string(shieldFxId));
     if (unit_->attachMonitor) unit_->attachMonitor->BeAttach(shield->AttachmentData, nullptr, false);
     if (UIStatus* bar = _uiStatus.Get()) {
         bar->SwitchSlideBar(true);
@@ -579,7 +581,7 @@ void ActorController::InitUIStatus() {
         bar = instance ? instance->GetComponent<UIStatus>() : nullptr;
         if (!bar) return;
         _uiStatus = platform::Weak<UIStatus>(bar);
-        platform::Log("name: " + gameObject()->Name() + " _uiStatus: " + std::to_string(instance->InstanceId()));
+        GAME_LOG("name: " + gameObject()->Name() + " _uiStatus: " + std::to_string(instance->InstanceId()));
     }
     auto record = Record();
     bar->Reset();

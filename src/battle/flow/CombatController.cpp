@@ -55,7 +55,8 @@ bool CombatController::IsCombating() const {
 platform::Task<void> CombatController::RequestCombat(int combatId0, CombatGroup heroGroup0,
                                                      std::vector<CombatGroup> monsterGroups0, int powerCost) {
     if (building_) {
-        platform::LogWarning("RequestCombat refused: a battle is being built, combatId: " + std::to_string(combatId0));
+        GAME_LOG_WARNING("RequestCombat refused: a battle is being built, combatId: " +
+                         std::to_string(combatId0));
         if (BattleHost* host = Host()) host->RefundPower(powerCost);
         co_return;
     }
@@ -64,8 +65,8 @@ platform::Task<void> CombatController::RequestCombat(int combatId0, CombatGroup 
     heroGroup = std::move(heroGroup0);
     monsterGroups = std::move(monsterGroups0);
     currentCombatTeamIndex = 0;
-    platform::Log("RequestCombat combatId: " + std::to_string(combatId) + " monsterGroups: " +
-                  std::to_string(monsterGroups.size()) + " index: " + std::to_string(currentCombatTeamIndex));
+    GAME_LOG("RequestCombat combatId: " + std::to_string(combatId) + " monsterGroups: " +
+             std::to_string(monsterGroups.size()) + " index: " + std::to_string(currentCombatTeamIndex));
     co_await BuildAndStart(powerCost);
 }
 
@@ -104,7 +105,7 @@ platform::Task<void> CombatController::BuildAndStart(int powerCost) {
 }
 
 void CombatController::FailRequest(const std::string& reason, int powerCost) {
-    platform::LogError("RequestCombat 战斗有问题 e: " + reason);
+    GAME_LOG_ERROR("RequestCombat 战斗有问题 e: " + reason);
     building_ = false;
     if (game::CombatStage* stage = CombatStage()) stage->CleanupCombatStage(false);
     BattleHost* host = Host();
@@ -120,8 +121,8 @@ void CombatController::FailRequest(const std::string& reason, int powerCost) {
 void CombatController::AbortBattle(const std::string& reason) { FailRequest(reason, 0); }
 
 platform::Task<void> CombatController::UpdateMonsterTeam() {
-    platform::Log("UpdateMonsterTeam monsterGroups: " + std::to_string(monsterGroups.size()) +
-                  " index: " + std::to_string(currentCombatTeamIndex));
+    GAME_LOG("UpdateMonsterTeam monsterGroups: " + std::to_string(monsterGroups.size()) +
+             " index: " + std::to_string(currentCombatTeamIndex));
     game::CombatStage* stage = CombatStage();
     if (!stage || currentCombatTeamIndex >= monsterGroups.size()) throw std::runtime_error("no wave left to build");
     const CombatUnitVoList members = monsterGroups[currentCombatTeamIndex].Members();
@@ -130,8 +131,8 @@ platform::Task<void> CombatController::UpdateMonsterTeam() {
 }
 
 bool CombatController::CheckCombatMonsterGroupAce() const {
-    platform::Log("CheckCombatMonsterGroupAce monsterGroups.Count: " + std::to_string(monsterGroups.size()) +
-                  " index: " + std::to_string(currentCombatTeamIndex));
+    GAME_LOG("CheckCombatMonsterGroupAce monsterGroups.Count: " + std::to_string(monsterGroups.size()) +
+             " index: " + std::to_string(currentCombatTeamIndex));
     return currentCombatTeamIndex >= monsterGroups.size();
 }
 
@@ -163,7 +164,7 @@ void CombatController::ShowCombatWinUI(int lootId, int exp) {
     BattleHost* host = Host();
     if (!host) return;
     auto loot = ConfigManager::Instance().tables->TbLoot().GetOrDefault(lootId);
-    if (!loot) platform::LogWarning("ShowCombatWinUI: no loot row " + std::to_string(lootId));
+    if (!loot) GAME_LOG_WARNING("ShowCombatWinUI: no loot row " + std::to_string(lootId));
     host->ShowScreen("CombatWinUI", {loot, exp});
 }
 
@@ -294,7 +295,7 @@ void CombatController::GenerateSeedCore(AnimationActionController* caster, int s
     const bool playerCaster = caster->AvatarUnit->CombatUnitVo() && caster->AvatarUnit->CombatUnitVo()->IsPlayer;
     platform::SceneObject* seatObject = stage->Seat(!playerCaster, seat);
     if (!seatObject) {
-        platform::LogError("GenerateSeedCore: seat " + std::to_string(seat) + " is outside the seat list");
+        GAME_LOG_ERROR("GenerateSeedCore: seat " + std::to_string(seat) + " is outside the seat list");
         return;
     }
     stage->Seeds().GenerateSeedCore(caster, seat, seatObject->Position()).Forget();

@@ -74,7 +74,7 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
         const CombatMonsterConfig* config = co_await combat_->LoadCombatMonsterConfig();
         if (!*alive) co_return;
         if (!config) throw std::runtime_error("the line-up is not loaded");
-        platform::Log("RequestCombat, combatId: " + std::to_string(combatId));
+        GAME_LOG("RequestCombat, combatId: " + std::to_string(combatId));
         ConfigHeroGroup();
         waves = ConfigMonsterGroups(combatId, *config);
     } catch (const std::exception& e) {
@@ -89,7 +89,7 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
 
 void MapController::RequestCombat(int combatId, CombatGroup heroGroup0, std::vector<CombatGroup> monsterGroups,
                                   int powerCost) {
-    platform::Log("RequestCombat, monsterGroups count: " + std::to_string(monsterGroups.size()));
+    GAME_LOG("RequestCombat, monsterGroups count: " + std::to_string(monsterGroups.size()));
     combat_->RequestCombat(combatId, std::move(heroGroup0), std::move(monsterGroups), powerCost).Forget();
 }
 
@@ -128,7 +128,7 @@ std::optional<GridCell> MapController::GetNextResEmptyCell(int rows, int cols) {
             return next;
         }
         ++outerCount;
-        platform::Log("outerCount: " + std::to_string(outerCount));
+        GAME_LOG("outerCount: " + std::to_string(outerCount));
     }
     return std::nullopt;
 }

@@ -59,7 +59,7 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
         system->Stop();
         system->Play();
     }
-    platform::Log("Play FX id: " + std::to_string(id) + " name: " + name + " audioName: " + audioName);
+    GAME_LOG("Play FX id: " + std::to_string(id) + " name: " + name + " audioName: " + audioName);
     if (!audioName.empty()) {
         platform::Log("PlayAudio");
         AudioPort::PlayOnce(audioName);

@@ -135,7 +135,7 @@ CombatStage* CombatStage::Find() {
 void CombatStage::SetCombating(bool value) {
     IsCombating = value;
     IsCombatReadying = !value;
-    platform::Log("SetCombating IsCombating: " + platform::ToText(value));
+    GAME_LOG("SetCombating IsCombating: " + platform::ToText(value));
 }
 
 platform::SceneObject* CombatStage::Seat(bool leftSide, int seat) const {
@@ -167,17 +167,17 @@ platform::Task<void> CombatStage::ConfigCombat_Hero(CombatUnitVoList heroList) {
     for (const auto& record : heroList) {
         record->Rebirth();
         leftCombatUnitVos.push_back(record);
-        platform::Log("ConfigCombatData_Hero id: " + std::to_string(record->Id) +
-                      " health: " + std::to_string(record->Health));
+        GAME_LOG("ConfigCombatData_Hero id: " + std::to_string(record->Id) +
+                 " health: " + std::to_string(record->Health));
     }
     co_await ConfigCombatUnits(true);
 }
 
 platform::Task<void> CombatStage::ConfigCombat_Monster(CombatUnitVoList monsterList) {
-    platform::Log("ConfigCombat_Monster monsterList: " + std::to_string(monsterList.size()));
+    GAME_LOG("ConfigCombat_Monster monsterList: " + std::to_string(monsterList.size()));
     PlayerServices* player = Port<PlayerServices>::Installed();
     const float factor = player ? player->GetMonsterAttrsBonusFactor() : 1.0f;
-    platform::Log("ConfigCombatData_Monster bonusFactor: " + platform::ToText(factor));
+    GAME_LOG("ConfigCombatData_Monster bonusFactor: " + platform::ToText(factor));
     for (const auto& member : monsterList) rightCombatUnitVos.push_back(MonsterRecord(*member, factor));
     co_await ConfigCombatUnits(false);
 }
@@ -233,8 +233,8 @@ platform::Task<void> CombatStage::ConfigCombatUnits(bool leftSide) {
     for (const auto& record : records) {
         platform::SceneObject* seat = Seat(leftSide, record->Seat);
         const std::string path = ModelPath(*record, leftSide);
-        platform::Log("ConfigCombatUnits leftSide: " + platform::ToText(leftSide) + " id: " +
-                      std::to_string(record->Id) + " path: " + path);
+        GAME_LOG("ConfigCombatUnits leftSide: " + platform::ToText(leftSide) +
+                 " id: " + std::to_string(record->Id) + " path: " + path);
         auto model = co_await AssetManager::Instance().GetTemplate(path);
         if (!token) co_return;
         if (!model) throw std::runtime_error("no model template at " + path);
@@ -407,7 +407,7 @@ platform::Task<void> CombatStage::SwitchWave() {
         co_await _combatController->UpdateMonsterTeam();
     } catch (const std::exception& e) {
         if (!token) co_return;
-        platform::LogError(std::string("the next wave could not be built: ") + e.what());
+        GAME_LOG_ERROR(std::string("the next wave could not be built: ") + e.what());
         phase_ = BattlePhase::Settled;
         _combatController->AbortBattle(e.what());
         co_return;
@@ -516,7 +516,7 @@ void CombatStage::StopCombat() {
     _starScheduler.Stop();
     BuffManager::Instance().ClearAllTimers();
     timers_.Remove(autoCastTimer);
-    platform::Log("StopCheckCombatResult, checkCombatResultTimer: " + std::to_string(checkCombatResultTimer));
+    GAME_LOG("StopCheckCombatResult, checkCombatResultTimer: " + std::to_string(checkCombatResultTimer));
     timers_.Remove(checkCombatResultTimer);
     timers_.RemoveAll();
     CommandManager::Clear();
@@ -557,7 +557,7 @@ void CombatStage::CleanupCombat(bool isMonster, bool removeBuff) {
         Unit* unit = actor->GetUnit();
         actor->Cleanup();
         if (removeBuff && unit) BuffManager::Instance().RemoveUnitBuffs(unit, false);
-        platform::Log("CleanupCombat name: " + actor->gameObject()->Name());
+        GAME_LOG("CleanupCombat name: " + actor->gameObject()->Name());
         platform::ObjectPool::Despawn(actor->gameObject());
     }
     actors.clear();

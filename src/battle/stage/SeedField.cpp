@@ -49,7 +49,7 @@ platform::Task<void> SeedField::GenerateSeedCore(AnimationActionController* cast
     seed->SetTimerStatus(paused_);
     _seedCores.push_back(seed);
     if (_seedCores.size() > SeedCoreMaxCount) _seedCores.front()->BlossomBomb(true);
-    platform::Log("GenerateSeedCore seat: " + std::to_string(seat));
+    GAME_LOG("GenerateSeedCore seat: " + std::to_string(seat));
 }
 
 void SeedField::Remove(SeedCore* seed) { std::erase(_seedCores, seed); }

@@ -166,7 +166,7 @@ void UIStatus::AddElementalIcon(ElementalType elementalType) {
     }
     const auto element = static_cast<size_t>(elementalType);
     if (element >= ResConsts::ElementalIconUrls.size()) {
-        platform::LogError("UIStatus: no icon entry for element " + std::to_string(element));
+        GAME_LOG_ERROR("UIStatus: no icon entry for element " + std::to_string(element));
         return;
     }
     const std::string path = ResConsts::ElementalIconUrls[element];

@@ -56,7 +56,7 @@ private:
         try {
             job();
         } catch (const std::exception& e) {
-            LogError(std::string("SDK worker: ") + e.what());
+            GAME_LOG_ERROR(std::string("SDK worker: ") + e.what());
         }
     }
 

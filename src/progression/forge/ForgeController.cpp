@@ -42,7 +42,7 @@ void ForgeController::SpendCost(const RowList<Pair>& propPairs, int gemCost) {
         if (auto stack = equips->GetPropVoInBag(pair->Type))
             stack->count -= pair->Value;
         else
-            platform::LogWarning("Forge: no bag stack of prop " + std::to_string(pair->Type));
+            GAME_LOG_WARNING("Forge: no bag stack of prop " + std::to_string(pair->Type));
     }
     PlayerManager::Instance().PlayerVo->MinusGem(gemCost);
 }

@@ -133,7 +133,7 @@ void PlayerManager::Config() {
     if (!PlayerVo->RoleVo) PlayerVo->RoleVo = std::make_shared<RoleVo>();
     RoleVo& role = *PlayerVo->RoleVo;
     role.Name = DesignTables().TbHero().Get(PlayerVo->Id)->Name;
-    platform::Log("Gold: " + std::to_string(PlayerVo->Gold()) + " Gem: " + std::to_string(PlayerVo->Gem()));
+    GAME_LOG("Gold: " + std::to_string(PlayerVo->Gold()) + " Gem: " + std::to_string(PlayerVo->Gem()));
     AddMember(PlayerVo->Id, PlayerVo->Lv(), 0, true);
     ConfigCombatUnitVo(role);
 }
@@ -176,8 +176,8 @@ void PlayerManager::Login() {
 
 void PlayerManager::Logout() {
     const DateTime now = Now();
-    platform::Log("logoutDate: " + now.ToString(NetworkTime::kTimeFormat) +
-                  " PlayerVo: " + (PlayerVo ? nlohmann::json(*PlayerVo).dump() : std::string("null")));
+    GAME_LOG("logoutDate: " + now.ToString(NetworkTime::kTimeFormat) +
+             " PlayerVo: " + (PlayerVo ? nlohmann::json(*PlayerVo).dump() : std::string("null")));
     if (!PlayerVo) return;
     PlayerVo->OfflineDate = now;
     if (PlayerVo->OfflineTotalSeconds >= 43200 || PlayerVo->OfflineTotalSeconds < 0)
@@ -350,8 +350,8 @@ void PlayerManager::RecordStageUnitBonusLoot(bool hardMode, int stageId, int sta
         unit->BonusLootPicked = bonusLootPicked;
         return;
     }
-    platform::LogWarning("未通关, stageId: " + std::to_string(stageId) +
-                         " stageUnitId: " + std::to_string(stageUnitId));
+    GAME_LOG_WARNING("未通关, stageId: " + std::to_string(stageId) +
+                     " stageUnitId: " + std::to_string(stageUnitId));
 }
 
 // Context answers -----------------------------------------------------------------------------

@@ -75,7 +75,7 @@ void ShopController::Load() {
             stored && slot < static_cast<int>(stored->size()) ? (*stored)[slot] : nullptr;
         if (cell) cell->equipData = equips.GetOrDefault(cell->id);
         if (!cell || !cell->equipData) {
-            if (stored) platform::LogWarning("ShopSepcialChests: slot " + std::to_string(slot) + " made again");
+            if (stored) GAME_LOG_WARNING("ShopSepcialChests: slot " + std::to_string(slot) + " made again");
             cell = std::make_shared<ShopCellVo>();
             FillSpecialChest(*cell, slot, 0);
         } else if (!cell->readyDate) {
@@ -152,7 +152,7 @@ std::shared_ptr<ShopCellVo> ShopController::MakeChest(ChestType type) {
 
 void ShopController::RefreshSpecialChest(int index) {
     if (index < 0 || index >= static_cast<int>(_specialChests.size())) {
-        platform::LogWarning("RefreshSpecialChest: no free slot " + std::to_string(index));
+        GAME_LOG_WARNING("RefreshSpecialChest: no free slot " + std::to_string(index));
         return;
     }
     FillSpecialChest(*_specialChests[index], index, specialChestCdTimers[index]);

@@ -76,7 +76,7 @@ platform::Task<void> LoginAgent::NextAsync() {
         LoginFailed();
         co_return;
     }
-    platform::Log(std::string("Next2EnterGame userIdentifier: ") + (userIdentifier.empty() ? "" : "(present)"));
+    GAME_LOG(std::string("Next2EnterGame userIdentifier: ") + (userIdentifier.empty() ? "" : "(present)"));
     if (userIdentifier.empty()) {
         platform::Log("Next2EnterGame userIdentifier为null");
         LoginFailed();
