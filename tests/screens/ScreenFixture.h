@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ScreenSnapshot.h"
+#include "progression/support/ProgressionFixture.h"
+#include "shell/ShellFixture.h"
+#include "shell/ui/UIManager.h"
+
+namespace screentest {
+
+// A screen test: the shell's world on the shipped data, a progression run with its own save
+// folder, and an event system, so the test reads the screen as drawn and taps it by position.
+class ScreenTest : public shelltest::ShellTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The drawn elements whose path ends with `suffix`, in draw order.
+    static std::vector<platform::ScreenElement> Seen(const std::string& suffix);
+    static bool IsSeen(const std::string& suffix) { return !Seen(suffix).empty(); }
+    // The text of the top-most drawn element ending with `suffix`; empty when none is drawn.
+    static std::string TextOf(const std::string& suffix);
+    // Taps the centre of the top-most drawn element ending with `suffix`, then runs a frame.
+    void Tap(const std::string& suffix);
+
+    // The cached screen of that class, once mounted and showing (steps frames until then).
+    template <typename T>
+    std::shared_ptr<T> Showing(int maxFrames = 200) {
+        auto& screens = game::UIManager::Instance().viewDict;
+        for (int i = 0; i < maxFrames; ++i) {
+            auto found = screens.find(platform::TypeName<T>());
+            if (found != screens.end() && found->second->isShowing())
+                return std::static_pointer_cast<T>(found->second);
+            Step();
+        }
+        return nullptr;
+    }
+
+    game::test::ProgressionRun& run() { return *run_; }
+
+private:
+    std::optional<game::test::ProgressionRun> run_;
+};
+
+}  // namespace screentest
