@@ -5,11 +5,20 @@
 #include "shell/effects/FlyEffectManager.h"
 
 namespace screentest {
+namespace {
+// Pumps the timer service once a frame, as the application object does.
+class TimerPump : public platform::Component {
+public:
+    void Update() override { game::TimerManager::Instance().Update(); }
+};
+}  // namespace
 
 void ScreenTest::SetUp() {
     ShellTest::SetUp();
     run_.emplace();
-    platform::SceneObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+    auto* input = platform::SceneObject::Create("EventSystem");
+    input->AddComponent<platform::EventSystem>();
+    input->AddComponent<TimerPump>();
     game::FlyEffectManager::ResetInstance();
 }
 
@@ -36,6 +45,17 @@ void ScreenTest::Tap(const std::string& suffix) {
     ASSERT_FALSE(seen.empty()) << suffix << " is not on screen";
     const platform::UiRect& rect = seen.back().rect;
     platform::EventSystem::Current()->Tap({(rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2});
+    Step();
+}
+
+}  // namespace screentest
+
+namespace screentest {
+
+void ScreenTest::TapBackdrop(const std::string& suffix) {
+    auto seen = Seen(suffix);
+    ASSERT_FALSE(seen.empty()) << suffix << " is not on screen";
+    platform::EventSystem::Current()->Tap({seen.back().rect.xMin + 10, seen.back().rect.yMin + 10});
     Step();
 }
 

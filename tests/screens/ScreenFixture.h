@@ -26,6 +26,8 @@ protected:
     static std::string TextOf(const std::string& suffix);
     // Taps the centre of the top-most drawn element ending with `suffix`, then runs a frame.
     void Tap(const std::string& suffix);
+    // Taps a popup's dimmed backdrop in its corner, outside the popup itself.
+    void TapBackdrop(const std::string& suffix);
 
     // The cached screen of that class, once mounted and showing (steps frames until then).
     template <typename T>
