@@ -8,7 +8,18 @@ namespace game {
 namespace {
 using SlotCellTable = BindingTable<SlotCellComps>;
 const bool registered = platform::ComponentRegistry::Register<SlotCell>("SlotCell");
-const bool cataloged = BindingCatalog::Register(SlotCellComps::kTemplatePath, &SlotCellComps::Missing);
+
+// The cell's root takes the taps and drags: its frame image, the cell, a drag handle and a
+// bring-to-front component, besides the elements of the table.
+std::vector<ElementBinding> SlotCellMissing(const platform::SceneObject& root) {
+    auto missing = SlotCellComps::Missing(root);
+    if (!root.GetComponent<platform::Image>()) missing.push_back({"SlotCell", "", "Image"});
+    if (!root.GetComponent<SlotCell>()) missing.push_back({"SlotCell", "", "SlotCell"});
+    if (!root.GetComponent<platform::DragHandle>()) missing.push_back({"SlotCell", "", "DragHandle"});
+    if (!root.GetComponent<platform::BringToFront>()) missing.push_back({"SlotCell", "", "BringToFront"});
+    return missing;
+}
+const bool cataloged = BindingCatalog::Register(SlotCellComps::kTemplatePath, &SlotCellMissing);
 
 void Show(const platform::Component* element, bool shown) {
     if (element) element->gameObject()->SetActive(shown);

@@ -4,10 +4,21 @@
 
 #include "config/Consts.h"
 #include "platform/scene/ComponentRegistry.h"
+#include "shell/ui/BindingCatalog.h"
 
 namespace game {
 namespace {
 const bool registered = platform::ComponentRegistry::Register<SwapableTag>("SwapableTag");
+
+// A drop cell is a frame that can be tapped and carries its tag.
+std::vector<ElementBinding> EmptySlotMissing(const platform::SceneObject& root) {
+    std::vector<ElementBinding> missing;
+    if (!root.GetComponent<platform::Image>()) missing.push_back({"EmptySlot", "", "Image"});
+    if (!root.GetComponent<platform::Button>()) missing.push_back({"EmptySlot", "", "Button"});
+    if (!root.GetComponent<SwapableTag>()) missing.push_back({"EmptySlot", "", "SwapableTag"});
+    return missing;
+}
+const bool cataloged = BindingCatalog::Register(SwapableTag::kTemplatePath, &EmptySlotMissing);
 
 template <typename T>
 T* ChildComponent(const platform::SceneObject& root, const std::string& path) {
