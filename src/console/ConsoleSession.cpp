@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "platform/core/Time.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiRaycast.h"
 
 namespace game {
@@ -63,6 +66,19 @@ platform::EventSystem* Events() {
     return platform::EventSystem::Current();
 }
 
+// What the toggles and sliders on screen show of their values, by element path.
+std::map<std::string, std::string> ControlStates() {
+    std::map<std::string, std::string> states;
+    for (platform::Graphic* graphic : platform::UiRaycast::DrawOrder()) {
+        const platform::SceneObject& object = *graphic->gameObject();
+        if (const auto* toggle = object.GetComponent<platform::Toggle>())
+            states[platform::ScreenSnapshot::PathOf(object)] = toggle->isOn() ? "[x]" : "[ ]";
+        else if (const auto* slider = object.GetComponent<platform::Slider>())
+            states[platform::ScreenSnapshot::PathOf(object)] =
+                std::to_string(std::lround(slider->normalizedValue() * 100)) + "%";
+    }
+    return states;
+}
 }  // namespace
 
 std::string ConsoleSession::PromptText() {
@@ -89,7 +105,7 @@ void ConsoleSession::Frame(float delta) {
 
 const ConsoleView& ConsoleSession::Refresh() {
     view_ = ConsoleView::Of(platform::ScreenSnapshot::Take(), static_cast<float>(platform::Screen::width),
-                            static_cast<float>(platform::Screen::height));
+                            static_cast<float>(platform::Screen::height), ControlStates());
     return view_;
 }
 

@@ -40,15 +40,13 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool IsToggle(const platform::ScreenElement& e) { return e.kind == "Toggle" || e.kind == "Switch"; }
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string Describe(const ConsoleItem& item) {
     const auto& e = item.element;
     std::string line = item.id + " " + e.kind;
     if (!item.label.empty()) line += " " + Quoted(item.label);
-    if (IsToggle(e)) line += item.checked ? " [x]" : " [ ]";
+    if (!item.state.empty()) line += " " + item.state;
     if (IsControl(e) && !e.interactable) line += " (disabled)";
     return line;
 }
@@ -82,7 +80,7 @@ std::string PlainText(std::string_view marked) {
 }
 
 ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, float screenWidth,
-                            float screenHeight) {
+                            float screenHeight, const std::map<std::string, std::string>& states) {
     std::size_t first = 0;
     for (std::size_t i = 0; i < screen.size(); ++i)
         if (Blocks(screen[i], screenWidth, screenHeight)) first = i;
@@ -98,13 +96,12 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
                                   [&](const ConsoleItem& c) { return IsControl(c.element) && Below(e.path, c.element.path); });
         const std::string text = PlainText(e.text);
         if (owner != items.rend()) {
-            // A toggle's check mark is drawn only while it is on.
-            if (IsToggle(owner->element) && e.kind == "Image") owner->checked = true;
             if (!text.empty()) owner->label += owner->label.empty() ? text : " " + text;
             continue;
         }
         if (!IsControl(e) && text.empty()) continue;
-        items.push_back({"", e, text, DepthOf(e.path), false});
+        const auto state = states.find(e.path);
+        items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second});
     }
 
     ConsoleView view;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ struct ConsoleItem {
     platform::ScreenElement element;
     std::string label;
     int depth = 0;
-    bool checked = false;  // a toggle showing its check mark
+    std::string state;  // a toggle's [x] or [ ], a slider's percent
 };
 
 // The elements of one screen (the root object they hang under), in tree order.
@@ -29,7 +30,9 @@ struct ConsoleGroup {
 // screen shows the same elements.
 class ConsoleView {
 public:
-    static ConsoleView Of(const std::vector<platform::ScreenElement>& screen, float screenWidth, float screenHeight);
+    // `states` holds, by element path, what a control shows of its value ("[x]", "40%").
+    static ConsoleView Of(const std::vector<platform::ScreenElement>& screen, float screenWidth, float screenHeight,
+                          const std::map<std::string, std::string>& states = {});
 
     std::vector<ConsoleGroup> groups;  // topmost first
 

@@ -32,10 +32,10 @@ TEST(ConsoleViewTest, ScreensListTopmostFirstWithIdsInTreeOrderAndLabelsFoldedIn
                                        Element("Hall/Start/Icon", "Image", kSmall),
                                        Element("Hall/Locked", "Button", kSmall, "", false),
                                        Element("Hall/Sound", "Toggle", kSmall),
-                                       Element("Hall/Sound/Check", "Image", kSmall),
                                        Element("Hall/Music", "Toggle", kSmall),
+                                       Element("Hall/Volume", "Slider", kSmall),
                                        Element("Toast/Text", "Text", kSmall, "Saved")},
-                                      100, 200);
+                                      100, 200, {{"Hall/Sound", "[x]"}, {"Hall/Music", "[ ]"}, {"Hall/Volume", "40%"}});
     EXPECT_EQ(view.Text(),
               "== Toast ==\n"
               "  E1 Text \"Saved\"\n"
@@ -44,10 +44,11 @@ TEST(ConsoleViewTest, ScreensListTopmostFirstWithIdsInTreeOrderAndLabelsFoldedIn
               "  E3 Button \"Start\"\n"
               "  E4 Button (disabled)\n"
               "  E5 Toggle [x]\n"
-              "  E6 Toggle [ ]\n");
+              "  E6 Toggle [ ]\n"
+              "  E7 Slider 40%\n");
     ASSERT_NE(view.Find("e3"), nullptr);
     EXPECT_EQ(view.Find("e3")->element.path, "Hall/Start");
-    EXPECT_EQ(view.Find("E7"), nullptr);
+    EXPECT_EQ(view.Find("E8"), nullptr);
 }
 
 TEST(ConsoleViewTest, AFullScreenImageThatCatchesTapsHidesWhatLiesBelowIt) {
