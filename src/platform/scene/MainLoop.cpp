@@ -51,8 +51,9 @@ std::vector<std::shared_ptr<Component>> LiveComponents() {
         live.push_back(std::move(c));
     }
     registry.resize(kept);
-    std::stable_sort(live.begin(), live.end(),
-                     [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); });
+    const auto earlier = [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); };
+    // Components mostly register in execution order already; only an out-of-order list is sorted.
+    if (!std::is_sorted(live.begin(), live.end(), earlier)) std::stable_sort(live.begin(), live.end(), earlier);
     return live;
 }
 

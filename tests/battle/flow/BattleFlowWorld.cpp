@@ -58,8 +58,7 @@ std::pair<int, int> RecordingBattleHost::RecordStageWin(int star) {
     return {1, 10};
 }
 
-void BattleFlowTest::SetUp() {
-    CombatFixture::SetUp();
+void BattleRun::Begin() {
     Open();
     for (const char* kept : {"[App]", "ElementalConfig", "MainCamera", "CombatCanvas"})
         platform::SceneObject::FindByName(kept)->DontDestroyOnLoad();
@@ -71,16 +70,15 @@ void BattleFlowTest::SetUp() {
     SetHero(30);
 }
 
-void BattleFlowTest::TearDown() {
+void BattleRun::End() {
     if (CombatStage* stage = Stage()) stage->CleanupCombatStage(false);
     Close();
     map.reset();
     combat.reset();
     Port<BattleHost>::Uninstall();
-    CombatFixture::TearDown();
 }
 
-void BattleFlowTest::SetHero(int level) {
+void BattleRun::SetHero(int level) {
     const auto& tables = *ConfigManager::Instance().tables;
     host->members->clear();
     auto hero = BattleHarness::HeroRecord(tables.TbHeroLevel().Get(1, level), 0);
@@ -89,22 +87,22 @@ void BattleFlowTest::SetHero(int level) {
     host->members->push_back(hero);
 }
 
-void BattleFlowTest::StartStageBattle(int combatId) {
+void BattleRun::StartStageBattle(int combatId) {
     map->Go2Scene("BattleScene", CombatMode::StageMode, [this, combatId] {
            host->power -= 5;
            map->RequestCombat(combatId, 5).Forget();
        }).Forget();
 }
 
-bool BattleFlowTest::RunUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds; t += Dt) {
+bool BattleRun::RunUntil(const std::function<bool()>& done, float seconds, float dt) {
+    for (float t = 0; t < seconds; t += dt) {
         if (done()) return true;
-        Step(Dt);
+        Step(dt);
     }
     return done();
 }
 
-bool BattleFlowTest::Running() const {
+bool BattleRun::Running() const {
     CombatStage* stage = Stage();
     return stage && stage->Phase() == BattlePhase::Running && stage->IsCombating;
 }
@@ -118,7 +116,7 @@ void KillSide(const std::vector<ActorController*>& side) {
 
 }  // namespace
 
-void BattleFlowTest::KillMonsters() { KillSide(Stage()->rightCombatUnits); }
-void BattleFlowTest::KillHeroes() { KillSide(Stage()->leftCombatUnits); }
+void BattleRun::KillMonsters() { KillSide(Stage()->rightCombatUnits); }
+void BattleRun::KillHeroes() { KillSide(Stage()->leftCombatUnits); }
 
 }  // namespace game::test

@@ -69,20 +69,21 @@ public:
 // A run of the game around one battle on the shipped data: the battle world (tables, templates,
 // effect stores, timer pump) kept across scene loads, the battle and main scenes from the data
 // folder, the recording host, the orchestrator serving the combat model and the map controller.
-// The player's hero (id 1) stands on seat 0 at the level asked.
-class BattleFlowTest : public CombatFixture, public BattleWorld {
-protected:
+// The player's hero (id 1) stands on seat 0 at the level asked. The caller resets the world
+// around it.
+class BattleRun : public BattleWorld {
+public:
     static constexpr float Dt = 1.0f / 32;
     using BattleWorld::Run;
 
-    void SetUp() override;
-    void TearDown() override;
+    void Begin();
+    void End();
 
     void SetHero(int level);
     // The stage controller's path: to the battle scene, the power taken, the battle requested.
     void StartStageBattle(int combatId);
-    // Frames until `done` holds or `seconds` have passed; whether it held.
-    bool RunUntil(const std::function<bool()>& done, float seconds);
+    // Frames of `dt` until `done` holds or `seconds` have passed; whether it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds, float dt = Dt);
     CombatStage* Stage() const { return CombatStage::Find(); }
     bool Running() const;
     // Kills every monster standing now.
@@ -92,6 +93,19 @@ protected:
     std::shared_ptr<RecordingBattleHost> host = std::make_shared<RecordingBattleHost>();
     std::shared_ptr<battle::CombatController> combat;
     std::unique_ptr<MapController> map;
+};
+
+class BattleFlowTest : public CombatFixture, public BattleRun {
+protected:
+    using BattleRun::Run;
+    void SetUp() override {
+        CombatFixture::SetUp();
+        Begin();
+    }
+    void TearDown() override {
+        End();
+        CombatFixture::TearDown();
+    }
 };
 
 }  // namespace game::test
