@@ -136,8 +136,12 @@ bool Showing(const std::string& screen) {
 }
 
 void Boot() {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    // Without SA_RESTART, so a console waiting on its next input line stops waiting and quits.
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 
     platform::SceneManager::Register("Main", [] {
         platform::SceneObject::Create("Main")->AddComponent<game::Main>();
