@@ -89,7 +89,7 @@ void LootAlert::SetData(const UIData& data) {
         comps->Tips->text = tips ? *tips : "";
     }
     if (data.size() > 4) {
-        if (const auto* given = std::any_cast<LootAlertStyle>(&data[4])) style = *given;
+        if (const auto* chosen = std::any_cast<LootAlertStyle>(&data[4])) style = *chosen;
         ActiveUtils::SetActive(comps->Button_Claim ? comps->Button_Claim->gameObject() : nullptr,
                                style == LootAlertStyle::Normal);
     }
