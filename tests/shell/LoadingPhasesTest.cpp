@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/assets/AssetManager.h"
+#include "platform/core/Settings.h"
+#include "platform/scene/MainLoop.h"
 #include "shell/loading/LoadingManager.h"
 
 namespace game {
@@ -33,6 +36,27 @@ TEST(LoadingPhasesTest, MonsterFoldersByFamilyAndAnimationEachOnce) {
              Case{{{}}, {}}}) {
         EXPECT_EQ(LoadingManager::MonstersFolders(Waves(c.waves)), c.folders);
     }
+}
+
+
+// The phases a battle request runs find every bundle they ask for in the shipped data folder.
+TEST(LoadingPhasesTest, ABattlesPhasesLoadFromTheShippedData) {
+    platform::MainLoop::ResetWorld();
+    platform::Settings::Load(GAME_DATA_DIR);
+    AssetManager::useAssetBundle = true;
+    AssetManager::ResetInstance();
+    auto fx = LoadingManager::Instance().LoadCombatFxAssetBundles();
+    EXPECT_TRUE(platform::MainLoop::RunUntilDone(fx, 200));
+    EXPECT_FALSE(fx.IsFaulted());
+    std::vector<int> monsters;
+    for (int family : {1000, 2000})
+        for (int i = 1; i <= 7; ++i) monsters.push_back(family + i);
+    auto waves = LoadingManager::Instance().LoadMonstersAssetBundles(Waves({monsters, {1011, 1016}}));
+    EXPECT_TRUE(platform::MainLoop::RunUntilDone(waves, 200));
+    EXPECT_FALSE(waves.IsFaulted());
+    AssetManager::useAssetBundle = false;
+    AssetManager::ResetInstance();
+    platform::MainLoop::ResetWorld();
 }
 
 }  // namespace

@@ -24,7 +24,12 @@ BattleHost* Host() { return Port<BattleHost>::Installed(); }
 
 }  // namespace
 
-game::CombatStage* CombatController::CombatStage() const { return game::CombatStage::Find(); }
+game::CombatStage* CombatController::CombatStage() const {
+    if (game::CombatStage* cached = stage_.Get()) return cached;
+    game::CombatStage* found = game::CombatStage::Find();
+    stage_ = platform::Weak<game::CombatStage>(found);
+    return found;
+}
 
 ActorController* CombatController::GetPlayerCtrl() const {
     game::CombatStage* stage = CombatStage();

@@ -8,6 +8,7 @@
 #include "battle/stage/CombatMonsterConfig.h"
 #include "combat/ports/CombatController.h"
 #include "platform/async/Task.h"
+#include "platform/scene/Component.h"
 
 namespace game {
 
@@ -85,6 +86,7 @@ private:
     const std::vector<AnimationActionController*>& Alive(std::vector<AnimationActionController*>& list, bool left);
 
     std::optional<CombatMonsterConfig> combatMonsterConfig_;
+    mutable platform::Weak<game::CombatStage> stage_;  // the scene's stage, found again once it has gone
     std::vector<AnimationActionController*> leftAliveUnitCtrls_, rightAliveUnitCtrls_;
     std::vector<AvatarUnitBase*> noUnits_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,6 +1,7 @@
 #include "shell/loading/LoadingManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "combat/attr/CombatUnitVo.h"
 #include "framework/assets/AssetManager.h"
@@ -60,8 +61,16 @@ std::vector<std::string> LoadingManager::MonstersFolders(const std::vector<Comba
     return paths;
 }
 
+// Fetches every bundle at once and waits for all; a bundle that cannot be fetched fails the phase.
+platform::Task<void> LoadingManager::FetchAll(std::vector<std::string> names) {
+    std::vector<platform::Task<std::shared_ptr<Asset>>> loads;
+    for (const auto& name : names) loads.push_back(AssetManager::Instance().GetAssetBundle(name));
+    for (size_t i = 0; i < loads.size(); ++i)
+        if (!co_await loads[i]) throw std::runtime_error("the bundle " + names[i] + " could not be fetched");
+}
+
 platform::Task<void> LoadingManager::LoadMonstersAssetBundles(std::vector<CombatGroup> monsters) {
-    co_await AssetManager::Instance().LoadAssetBundles(MonstersFolders(monsters));
+    co_await FetchAll(MonstersFolders(monsters));
 }
 
 platform::Task<void> LoadingManager::LoadMonsterAssetBundles(int monsterId) {
@@ -73,12 +82,10 @@ platform::Task<void> LoadingManager::LoadMonsterAssetBundles(int monsterId) {
 }
 
 platform::Task<void> LoadingManager::LoadCombatFxAssetBundles() {
-    std::vector<platform::Task<std::shared_ptr<Asset>>> loads;
-    const std::vector<std::string> folders{"Combat/Buff",       "Combat/Common",           "Combat/Skill/Impact",
-                                           "Combat/Skill/Nova", "Combat/Skill/PillarBlast", "Combat/Special"};
-    for (const auto& folder : folders) loads.push_back(AssetManager::Instance().GetAssetBundle("Prefabs/" + folder));
-    loads.push_back(AssetManager::Instance().GetAssetBundle("Fbx/Fx"));
-    for (auto& load : loads) co_await load;
+    std::vector<std::string> bundles{"Prefabs/Combat/Buff",       "Prefabs/Combat/Common",
+                                     "Prefabs/Combat/Skill/Impact", "Prefabs/Combat/Skill/Nova",
+                                     "Prefabs/Combat/Skill/PillarBlast", "Prefabs/Combat/Special", "Fbx/Fx"};
+    co_await FetchAll(std::move(bundles));
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ public:
 private:
     friend class Singleton<LoadingManager>;
     LoadingManager() = default;
+    platform::Task<void> FetchAll(std::vector<std::string> names);
 };
 
 }  // namespace game
