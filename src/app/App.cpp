@@ -22,6 +22,10 @@
 #include "shell/fonts/FontManager.h"
 #include "shell/login/LoginAgent.h"
 #include "shell/login/LoginController.h"
+#include "shell/progression/AnalyticsPort.h"
+#include "shell/progression/HallPort.h"
+#include "shell/progression/ScreensPort.h"
+#include "shell/progression/ToastPort.h"
 
 namespace game {
 
@@ -35,7 +39,11 @@ void App::Awake() {
               .skillCommands = std::make_shared<BattleCommandStack>(),
               .audio = std::make_shared<BattleAudio>(),
               .battleView = std::make_shared<AppBattleView>(),
-              .battleHost = std::make_shared<AppBattleHost>()}
+              .battleHost = std::make_shared<AppBattleHost>(),
+              .toasts = std::make_shared<ToastPort>(),
+              .analytics = std::make_shared<AnalyticsPort>(),
+              .progressionScreens = std::make_shared<ScreensPort>(),
+              .hall = std::make_shared<HallPort>()}
         .Connect();
     RegisterBattleComponents();  // the battle scene names the battle's component kinds
     platform::SceneFile::RegisterFolder(std::filesystem::path(platform::Settings::DataFolder()) / "Scenes");

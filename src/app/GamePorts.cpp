@@ -9,6 +9,10 @@
 #include "combat/ports/PlayerServices.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Port.h"
+#include "progression/ports/Analytics.h"
+#include "progression/ports/HallNavigation.h"
+#include "progression/ports/ProgressionScreens.h"
+#include "progression/ports/Toasts.h"
 #include "shell/ports/IAppServices.h"
 
 namespace game {
@@ -32,6 +36,10 @@ void GamePorts::Connect() const {
     ConnectGiven(audio);
     ConnectGiven(battleView);
     ConnectGiven(battleHost);
+    ConnectGiven(toasts);
+    ConnectGiven(analytics);
+    ConnectGiven(progressionScreens);
+    ConnectGiven(hall);
 }
 
 void GamePorts::Disconnect() {
@@ -44,6 +52,10 @@ void GamePorts::Disconnect() {
     Port<BattleView>::Uninstall();
     Port<BattleHost>::Uninstall();
     Port<Injector>::Uninstall();
+    Port<Toasts>::Uninstall();
+    Port<Analytics>::Uninstall();
+    Port<ProgressionScreens>::Uninstall();
+    Port<HallNavigation>::Uninstall();
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@ class IAppServices;
 class Injector;
 class CombatFloatTips;
 class PlayerServices;
+class Toasts;
+class Analytics;
+class ProgressionScreens;
+class HallNavigation;
 
 // The one place the game's ports meet their implementations: each field is a port held by
 // Port<Interface>, beside the room that implements it. Two more ports of the combat model are
@@ -28,6 +32,10 @@ struct GamePorts {
     std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
     std::shared_ptr<BattleView> battleView{};              // app: the cameras and the combat canvas
     std::shared_ptr<BattleHost> battleHost{};              // app: screens, overlay, team and progress, for the battle
+    std::shared_ptr<Toasts> toasts{};                      // shell: the toast, for progression's messages
+    std::shared_ptr<Analytics> analytics{};                // shell: the analytics agent, for progression's events
+    std::shared_ptr<ProgressionScreens> progressionScreens{};  // shell: the screens progression opens
+    std::shared_ptr<HallNavigation> hall{};                // shell: the home hall, for the jumps to its screens
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,8 @@ constexpr const char* kUsage =
     "  --log        keep logging on\n"
     "  --set K=V    override a setting\n"
     "  --help       show this text\n";
+
+constexpr const char* kGameFolder = "HeroRPG";
 
 struct Options {
     std::string dataFolder = "data";
@@ -123,6 +126,23 @@ void LoadSettings(const std::string& dataFolder) {
     if (!platform::Settings::Load(dataFolder))
         throw std::runtime_error((std::filesystem::path(dataFolder) / platform::Settings::kFileName).string() +
                                  ": no such file");
+}
+
+// The writable folder unless the settings name one: the user's data directory ($XDG_DATA_HOME, an
+// absolute path, else ~/.local/share) plus the game's own folder, so saves never land in the
+// packaged data folder.
+void DefaultWritableFolder() {
+    if (platform::Settings::Has("PersistentDataPath")) return;
+    std::filesystem::path base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && std::filesystem::path(xdg).is_absolute())
+        base = xdg;
+    else if (home && std::filesystem::path(home).is_absolute())
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        throw std::runtime_error("no writable folder: set XDG_DATA_HOME or HOME, or --set PersistentDataPath=DIR");
+    platform::Settings::Set("PersistentDataPath", (base / kGameFolder).string());
 }
 
 void OnSignal(int) { platform::MainLoop::RequestQuit(); }
@@ -213,9 +233,11 @@ int main(int argc, char** argv) {
     try {
         LoadSettings(options.dataFolder);
         if (!options.script.empty()) CheckScript(options.script);
+        DefaultWritableFolder();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 2;
     }
+    std::printf("game: writable folder %s\n", platform::Settings::Get("PersistentDataPath").c_str());
     return Run(options);
 }

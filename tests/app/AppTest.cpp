@@ -30,7 +30,7 @@ protected:
         game::TimerManager::ResetInstance();
         for (SceneObject* root : SceneObject::Roots())
             if (root->Name() != "[App]") SceneObject::DestroyImmediate(root);
-        for (int i = 0; i < 10; ++i) MainLoop::Step(0.016f);
+        for (int i = 0; i < 120; ++i) MainLoop::Step(0.016f);  // until the start-up loading has ended
         MainLoop::ResetWorld();
         platform::Logger::SetEnabled(true);
     }

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int exitCode = -1;
     std::string standardError;
+    std::string standardOutput;
 };
 
 std::string ReadText(const fs::path& file) {
@@ -48,25 +49,42 @@ protected:
         return (folder_ / name).string();
     }
 
-    Outcome Run(std::vector<std::string> args) const {
+    // Runs the game with `args`; `environment` entries ("NAME=value", or "NAME=" to drop NAME)
+    // replace the test's own.
+    Outcome Run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) const {
         args.insert(args.begin(), GAME_RUNNER);
+        std::vector<std::string> variables;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string variable = *entry;
+            bool replaced = false;
+            for (const auto& given : environment)
+                replaced = replaced || variable.starts_with(given.substr(0, given.find('=') + 1));
+            if (!replaced) variables.push_back(variable);
+        }
+        for (const auto& given : environment)
+            if (!given.ends_with("=")) variables.push_back(given);
+        std::vector<char*> envp;
+        for (auto& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
         std::vector<char*> argv;
         for (auto& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
         const fs::path errors = folder_ / "stderr.txt";
+        const fs::path output = folder_ / "stdout.txt";
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t child = 0;
         Outcome outcome;
-        if (posix_spawn(&child, GAME_RUNNER, &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&child, GAME_RUNNER, &actions, nullptr, argv.data(), envp.data()) == 0) {
             int status = 0;
             waitpid(child, &status, 0);
             outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&actions);
         outcome.standardError = ReadText(errors);
+        outcome.standardOutput = ReadText(output);
         return outcome;
     }
 
@@ -113,6 +131,36 @@ TEST_F(RunnerOptionsTest, RefusesWhatItCannotGoOnWithNamingTheProblem) {
             EXPECT_TRUE(firstLine.starts_with(c.firstLine.substr(0, c.firstLine.size() - 3))) << firstLine;
         else
             EXPECT_EQ(firstLine, c.firstLine);
+    }
+}
+
+TEST_F(RunnerOptionsTest, TheWritableFolderDefaultsToTheUsersDataDirectoryAndIsPrinted) {
+    const std::string home = Folder("home");
+    const std::string xdg = Folder("xdg");
+    struct Case {
+        std::vector<std::string> environment;
+        std::vector<std::string> extraArgs;
+        std::string folder;  // empty: refused with exit code 2
+    };
+    const std::vector<Case> cases{
+        {{"XDG_DATA_HOME=" + xdg, "HOME=" + home}, {}, xdg + "/HeroRPG"},
+        {{"XDG_DATA_HOME=", "HOME=" + home}, {}, home + "/.local/share/HeroRPG"},
+        {{"XDG_DATA_HOME=relative/dir", "HOME=" + home}, {}, home + "/.local/share/HeroRPG"},
+        {{"XDG_DATA_HOME=" + xdg}, {"--set", "PersistentDataPath=" + home}, home},
+        {{"XDG_DATA_HOME=", "HOME="}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--data", GAME_DATA_DIR, "--fast", "--frames", "0"};
+        args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+        const Outcome outcome = Run(args, c.environment);
+        if (c.folder.empty()) {
+            EXPECT_EQ(outcome.exitCode, 2);
+            EXPECT_TRUE(outcome.standardError.starts_with("game: no writable folder")) << outcome.standardError;
+            continue;
+        }
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+        EXPECT_TRUE(outcome.standardOutput.starts_with("game: writable folder " + c.folder + "\n"))
+            << outcome.standardOutput;
     }
 }
 

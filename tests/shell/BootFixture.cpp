@@ -49,12 +49,16 @@ Boot::Boot() {
 }
 
 Boot::~Boot() {
-    for (int i = 0; i < 5; ++i) platform::MainLoop::Step(1.0f / 64);
+    Settle();
     game::GamePorts::Disconnect();
     platform::MainLoop::ResetWorld();
     ResetServices();
     platform::Settings::Clear();
     platform::Logger::SetEnabled(true);
+}
+
+void Boot::Settle() {
+    for (int i = 0; i < 120; ++i) platform::MainLoop::Step(1.0f / 64);
 }
 
 int Boot::RunToStoryScreen(float delta, int maxFrames) {

@@ -34,6 +34,9 @@ public:
     // Loads the first scene and steps frames of `delta` until the story screen is showing; the
     // frames it took, or -1 when it was not reached within `maxFrames`.
     int RunToStoryScreen(float delta = 1.0f / 64, int maxFrames = 600);
+    // Steps frames until the story screen's start-up loading has ended, so no load is cut off
+    // halfway by the next world.
+    static void Settle();
 
     testdata::TempDataFolder writable;
 };

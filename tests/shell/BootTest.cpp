@@ -62,6 +62,7 @@ TEST_F(BootTest, TheFourStartEventsAreSentInOrderAndDroppedBeforeTheAgentStarts)
     game::AnalyticsAgent::sdk = early;
     ASSERT_GT(boot.RunToStoryScreen(), 0);
     EXPECT_TRUE(early->events.empty());
+    boot.Settle();
 
     shelltest::Boot again;
     auto started = std::make_shared<shelltest::RecordingAnalytics>();
@@ -79,6 +80,7 @@ TEST_F(BootTest, PauseSavesThenLeavesResumeEntersAndQuitSavesThenLogsOut) {
     auto& agent = game::LoginAgent::Instance();
     agent.services = std::make_shared<RecordingLoginServices>();
 
+    agent.loginValid = false;
     platform::MainLoop::Pause(true);  // before the login SDK is set up: only the game's own save
     EXPECT_EQ(steps, std::vector<std::string>{"Logout"});
 

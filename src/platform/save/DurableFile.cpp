@@ -66,11 +66,14 @@ std::error_code DurableFile::KeepBackup() {
 }
 
 std::optional<std::string> DurableFile::Read(const Check& check) {
+    readError_.clear();
     if (auto content = ReadCandidate(path_, check)) return content;
     currentTrusted_ = !files_.Exists(path_);
     auto backup = ReadCandidate(BackupPath(), check);
-    if (backup)
+    if (backup) {
+        readError_.clear();
         GAME_LOG_WARNING("Save file " + path_.string() + " read from its backup " + BackupPath().string());
+    }
     return backup;
 }
 
@@ -80,12 +83,18 @@ std::optional<std::string> DurableFile::ReadCandidate(const Path& candidate, con
     if (error == std::errc::no_such_file_or_directory) return std::nullopt;
     if (error) {
         GAME_LOG_ERROR("Save file " + candidate.string() + " cannot be read: " + error.message());
+        NoteReadError(candidate.string() + ": " + error.message());
         return std::nullopt;
     }
     const std::string why = check(content);
     if (why.empty()) return content;
+    NoteReadError(candidate.string() + ": " + why);
     SetAside(candidate, why);
     return std::nullopt;
+}
+
+void DurableFile::NoteReadError(const std::string& what) {
+    readError_ += (readError_.empty() ? "" : "; ") + what;
 }
 
 void DurableFile::SetAside(const Path& candidate, const std::string& why) {

@@ -32,6 +32,9 @@ public:
     // nothing when neither is usable. A file that fails the check is renamed aside to
     // "<name>.bad-<UTC date and time>", never overwritten, and the error is logged with its name.
     std::optional<std::string> Read(const Check& check);
+    // Why the last Read found nothing usable although the file or its backup was there (each
+    // failing copy named with its reason); empty after a good read or when neither existed.
+    const std::string& ReadError() const { return readError_; }
 
 private:
     Path Sibling(std::string_view suffix) const;
@@ -40,12 +43,14 @@ private:
     // The content of one candidate when it passes the check; a failing one is set aside.
     std::optional<std::string> ReadCandidate(const Path& candidate, const Check& check);
     void SetAside(const Path& candidate, const std::string& why);
+    void NoteReadError(const std::string& what);
 
     Path path_;
     FileSystem& files_;
     // False while the current file is one that failed its check and could not be set aside: it
     // must not replace the good backup.
     bool currentTrusted_ = true;
+    std::string readError_;
 };
 
 }  // namespace platform

@@ -28,6 +28,11 @@ void SaveFile::Save(std::string_view key, nlohmann::json value) {
 }
 
 bool SaveFile::Flush() {
+    if (!ReadError().empty()) {
+        GAME_LOG_ERROR("Save file " + FilePath().string() + " is not written: it could not be read (" + ReadError() +
+                       ")");
+        return false;
+    }
     const std::error_code error = file_.Write(SaveFileFormat::Encode(data_));
     if (error)
         GAME_LOG_ERROR("Save file " + FilePath().string() + " could not be written: " + error.message());

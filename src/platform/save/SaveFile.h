@@ -15,6 +15,10 @@ public:
     explicit SaveFile(FileSystem::Path path, FileSystem& files = FileSystem::Posix());
 
     const FileSystem::Path& FilePath() const { return file_.FilePath(); }
+    // Why the file and its backup could not be read at opening; empty when the file loaded or
+    // did not exist. While it is not empty the file is never written, so nothing replaces what
+    // was found.
+    const std::string& ReadError() const { return file_.ReadError(); }
     bool HasKey(std::string_view key) const;
     // The value under the key, or nullptr when the key is absent.
     const nlohmann::json* Find(std::string_view key) const;

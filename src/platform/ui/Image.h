@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/assets/Material.h"
 #include "platform/assets/Sprite.h"
 #include "platform/ui/Graphic.h"
 
@@ -11,6 +12,8 @@ class Image : public Graphic {
 public:
     std::shared_ptr<Sprite> sprite;
     float alphaHitTestMinimumThreshold = 0;
+    // None: the toolkit's default UI material.
+    std::shared_ptr<Material> material;
 
     // Sizes the rectangle to the sprite's native size; nothing without a sprite.
     void SetNativeSize();

@@ -73,6 +73,13 @@ bool SaveManager::Store(std::string_view key, nlohmann::json value, SaveType typ
     return !sync || file->Flush();
 }
 
+std::string SaveManager::LoadError() const {
+    std::string error;
+    for (const auto* file : {systemFile.get(), gameFile.get(), storeFile.get()})
+        if (file && !file->ReadError().empty()) error += (error.empty() ? "" : "\n") + file->ReadError();
+    return error;
+}
+
 bool SaveManager::Sync(SaveType type) {
     platform::SaveFile* file = File(type);
     return file && file->Flush();

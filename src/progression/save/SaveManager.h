@@ -51,6 +51,10 @@ public:
         return Store(key, nlohmann::json(value), type, sync);
     }
 
+    // Why an open save file and its backup could not be read, each named; empty when every open
+    // file loaded or was new. Such a file is never written over.
+    std::string LoadError() const;
+
     bool Sync(SaveType type);
     // Flushes the system, game and store files, in this order; true when all three were written.
     bool SaveAllSync();

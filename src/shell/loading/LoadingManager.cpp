@@ -6,7 +6,9 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "framework/assets/AssetManager.h"
 #include "platform/core/Log.h"
+#include "shell/home/HallPages.h"
 #include "shell/ui/UIManager.h"
+#include "shell/widgets/Alert.h"
 #include "shell/widgets/LoadingUI.h"
 
 namespace game {
@@ -17,6 +19,11 @@ void AddOnce(std::vector<std::string>& paths, std::string path) {
 }
 
 int Family(int monsterId) { return monsterId / 1000 * 1000; }
+
+template <typename Screen>
+platform::Task<void> WarmUp() {
+    co_await UIManager::Instance().WarmUp<Screen>(false);
+}
 
 }  // namespace
 
@@ -86,6 +93,19 @@ platform::Task<void> LoadingManager::LoadCombatFxAssetBundles() {
                                      "Prefabs/Combat/Skill/Impact", "Prefabs/Combat/Skill/Nova",
                                      "Prefabs/Combat/Skill/PillarBlast", "Prefabs/Combat/Special", "Fbx/Fx"};
     co_await FetchAll(std::move(bundles));
+}
+
+platform::Task<void> LoadingManager::WarmUpUIs() {
+    // Every warm-up starts before any is awaited, in the hall's order.
+    std::vector<platform::Task<void>> warmUps;
+    warmUps.push_back(WarmUp<pages::BlessUI>());
+    warmUps.push_back(WarmUp<pages::EquipUI>());
+    warmUps.push_back(WarmUp<pages::StageUI>());
+    warmUps.push_back(WarmUp<pages::ShopUI>());
+    warmUps.push_back(WarmUp<pages::ForgeUI>());
+    warmUps.push_back(WarmUp<pages::TaskUI>());
+    warmUps.push_back(WarmUp<Alert>());
+    co_await platform::WhenAll(std::move(warmUps));
 }
 
 }  // namespace game

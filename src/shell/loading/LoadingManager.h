@@ -19,6 +19,8 @@ public:
     platform::Task<void> LoadMonstersAssetBundles(std::vector<CombatGroup> monsters);
     platform::Task<void> LoadMonsterAssetBundles(int monsterId);
     platform::Task<void> LoadCombatFxAssetBundles();
+    // Warms up the hall's screens together, without the overlay, and waits for all of them.
+    platform::Task<void> WarmUpUIs();
 
     // The folders of a battle's monsters, each once, in first-use order.
     static std::vector<std::string> MonstersFolders(const std::vector<CombatGroup>& monsters);

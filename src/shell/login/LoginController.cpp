@@ -1,10 +1,84 @@
 #include "shell/login/LoginController.h"
 
+#include <exception>
+#include <string>
+
+#include "framework/assets/AssetManager.h"
+#include "framework/core/Port.h"
+#include "platform/core/Log.h"
+#include "progression/equip/EquipController.h"
+#include "progression/manager/PlayerManager.h"
+#include "progression/save/SaveManager.h"
+#include "shell/home/MainController.h"
+#include "shell/loading/LoadingManager.h"
+#include "shell/login/StartErrorUI.h"
 #include "shell/login/StoryUI.h"
+#include "shell/ports/IAppServices.h"
+#include "shell/sdk/SdkAgent.h"
 #include "shell/ui/UIManager.h"
+#include "shell/widgets/LoadingUI.h"
 
 namespace game {
+namespace {
+constexpr float kLoginOverlaySeconds = 2.0f;
+
+template <typename T>
+std::shared_ptr<T> Controller() {
+    return Port<IAppServices>::Get().RootInjector()->GetInstance<T>();
+}
+}  // namespace
 
 void LoginController::ShowStoryUI() { UIManager::Instance().Show<StoryUI>().Forget(); }
+
+platform::Task<void> LoginController::Login() {
+    if (loginStarted_) co_return;
+    loginStarted_ = true;
+    std::string failure;
+    try {
+        co_await BuildHall();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (failure.empty()) co_return;
+    GAME_LOG_ERROR("Login failed: " + failure);
+    LoadingUI::HideLoading();
+    UIManager::Instance().Show<StartErrorUI>({failure}).Forget();
+}
+
+platform::Task<void> LoginController::BuildHall() {
+    LoadingUI::ShowLoading(kLoginOverlaySeconds).Forget();
+    co_await LoadingManager::Instance().WarmUpUIs();
+    SdkAgent::Instance().LoadExpressRewardAd();
+    PlayerManager::Instance().Login();
+    LoadSetting();
+    settingsLoaded = true;
+    auto main = Controller<MainController>();
+    main->Init();
+    Controller<EquipController>()->Init();
+    co_await main->ConfigScreens();
+    co_await main->ShowMainUI(false);
+    UIManager::Instance().Destory("StoryUI");
+    AssetManager::Instance().UnloadAssetBundle("Prefabs/UI/Login");
+    LoadingUI::HideLoading();
+}
+
+void LoginController::Logout() {
+    if (settingsLoaded) SaveSetting();
+    auto injector = Port<IAppServices>::Get().RootInjector();
+    injector->GetInstance<EquipController>()->Save();
+    SaveShop();
+    PlayerManager& player = PlayerManager::Instance();
+    if (player.PlayerVo && injector->GetInstance<MainController>()->OfflineSettled()) {
+        player.Logout();
+        player.SavePlayerVo(false);
+    }
+    SaveManager::Instance().SaveAllSync();
+}
+
+void LoginController::SelectArchive(int archive) { SaveManager::Instance().SetCurrentArchive(archive); }
+
+std::vector<int> LoginController::GetAchiveList() const {
+    return SaveManager::Instance().Load<std::vector<int>>("AllArchives", {}, SaveType::System);
+}
 
 }  // namespace game

@@ -1,18 +1,45 @@
 #pragma once
+#include <vector>
+
 #include "framework/core/Injector.h"
+#include "platform/async/Task.h"
 
 namespace game {
 
-// Starting and leaving a game: opens the story screen at start-up and saves on pause and quit.
-// One object from the root injector for the run.
+// Starting and leaving a game: opens the story screen at start-up, builds the home hall once the
+// story screen has let the player in and the start-up loading has finished, and saves on pause
+// and quit. One object from the root injector for the run.
 class LoginController : public IInjectable {
 public:
     // Opens the story screen; fire-and-forget.
     void ShowStoryUI();
+    // Builds and shows the home hall, once per run. A step that fails ends the flow on the
+    // start-up error screen.
+    platform::Task<void> Login();
     // Saves everything before a pause or the quit; the application calls it and waits for it.
-    // Nothing is loaded yet that it would save: the settings, the equipment, the shop and the
-    // player record join it with their controllers.
-    virtual void Logout() {}
+    // Only what this run has loaded is written, and the player's offline stamp only once this
+    // run's offline power and bonus have been worked out, so a pause before that keeps the time
+    // away for the next start.
+    virtual void Logout();
+
+    void SelectArchive(int archive);
+    std::vector<int> GetAchiveList() const;
+    void CreateArchive() {}
+
+    bool settingsLoaded = false;
+
+protected:
+    // The music and sound switches, read at login and written at logout; the settings controller
+    // joins here.
+    virtual void LoadSetting() {}
+    virtual void SaveSetting() {}
+    // The shop's chests; the shop controller joins here.
+    virtual void SaveShop() {}
+
+private:
+    platform::Task<void> BuildHall();
+
+    bool loginStarted_ = false;
 };
 
 }  // namespace game

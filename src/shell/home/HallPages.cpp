@@ -1,0 +1,25 @@
+#include "shell/home/HallPages.h"
+
+#include "shell/ui/BindingCatalog.h"
+
+namespace game::pages {
+namespace {
+template <typename Page>
+bool Catalog() {
+    return BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing);
+}
+
+const bool cataloged = Catalog<BlessUI>() && Catalog<EquipUI>() && Catalog<StageUI>() && Catalog<ShopUI>() &&
+                       Catalog<ForgeUI>() && Catalog<TaskUI>() && Catalog<RoleAttrsUI>();
+}  // namespace
+
+const BindingTable<HallPageComps>& HallPageComps::Table() {
+    using T = BindingTable<HallPageComps>;
+    static const T table{
+        T::Bind("Background", "Background", &HallPageComps::Background),
+        T::Bind("Text_Title", "Text_Title", &HallPageComps::Text_Title),
+    };
+    return table;
+}
+
+}  // namespace game::pages

@@ -1,0 +1,56 @@
+#pragma once
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/ui/BaseUI.h"
+#include "shell/ui/ComponentUIAttribute.h"
+#include "shell/ui/ElementBindings.h"
+
+// The feature screens that the home hall swipes between and that progression opens, as the empty
+// pages of their templates: each shows its background and title only, until the screen itself is
+// built (it then replaces its page here).
+namespace game::pages {
+
+class HallPageComps : public Comps<HallPageComps> {
+public:
+    platform::Image* Background = nullptr;
+    platform::Text* Text_Title = nullptr;
+
+    static const BindingTable<HallPageComps>& Table();
+};
+
+class HallPage : public BaseUI {
+public:
+    // Pages swipe in and out silently.
+    void Init() override {
+        useAnchorPresetsStretchAll = true;
+        isPlayPopAudio = false;
+        isPlayCloseAudio = false;
+    }
+};
+
+#define GAME_HALL_PAGE(Name, Module)                                                     \
+    class Name : public HallPage {                                                       \
+    public:                                                                              \
+        static inline const ComponentUIAttribute componentUI{#Name, Module, false};      \
+    };
+
+GAME_HALL_PAGE(BlessUI, "Bless")
+GAME_HALL_PAGE(EquipUI, "Equip")
+GAME_HALL_PAGE(StageUI, "Stage")
+GAME_HALL_PAGE(ShopUI, "Shop")
+GAME_HALL_PAGE(ForgeUI, "Forge")
+GAME_HALL_PAGE(TaskUI, "Task")
+GAME_HALL_PAGE(RoleAttrsUI, "Equip")
+#undef GAME_HALL_PAGE
+
+}  // namespace game::pages
+
+namespace game {
+template <> inline const ComponentUIAttribute* kComponentUI<pages::BlessUI> = &pages::BlessUI::componentUI;
+template <> inline const ComponentUIAttribute* kComponentUI<pages::EquipUI> = &pages::EquipUI::componentUI;
+template <> inline const ComponentUIAttribute* kComponentUI<pages::StageUI> = &pages::StageUI::componentUI;
+template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
+template <> inline const ComponentUIAttribute* kComponentUI<pages::ForgeUI> = &pages::ForgeUI::componentUI;
+template <> inline const ComponentUIAttribute* kComponentUI<pages::TaskUI> = &pages::TaskUI::componentUI;
+template <> inline const ComponentUIAttribute* kComponentUI<pages::RoleAttrsUI> = &pages::RoleAttrsUI::componentUI;
+}  // namespace game
