@@ -12,7 +12,20 @@
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "config/ConfigManager.h"
+#include "platform/sdk/LoginSdk.h"
+#include "platform/sdk/SdkAnswers.h"
+#include "platform/sdk/SdkWorker.h"
+#include "platform/async/Scheduler.h"
+#include "shell/sdk/SdkAgent.h"
+#include "shell/sdk/SdkCallback.h"
+#include "shell/sdk/SdkMisc.h"
+#include "progression/manager/PlayerManager.h"
+#include "progression/save/SaveManager.h"
+#include "progression/unlock/StartupManager.h"
 #include "shell/analytics/AnalyticsAgent.h"
+#include "shell/audio/AudioManager.h"
+#include "shell/loading/LoadingManager.h"
 #include "shell/fonts/FontManager.h"
 #include "shell/login/LoginAgent.h"
 #include "shell/ui/UIManager.h"
@@ -20,12 +33,27 @@
 namespace shelltest {
 namespace {
 void ResetServices() {
+    platform::SdkWorker::WaitIdle();
+    platform::MainThread::RunPosted();
+    platform::LoginSdk::Reset();
+    platform::AgeCheckService::Reset();
+    game::SdkAgent::ResetInstance();
+    game::SdkMisc::ResetInstance();
+    game::SdkCallback::Clear();
+    game::SdkMisc::initSdkSuccess = false;
     game::UIManager::ResetInstance();
     game::AssetManager::ResetInstance();
     game::TimerManager::ResetInstance();
     game::FontManager::ResetInstance();
     game::NetworkTime::ResetInstance();
     game::LoginAgent::ResetInstance();
+    game::PlayerManager::ResetInstance();
+    game::SaveManager::ResetInstance();
+    game::ConfigManager::ResetInstance();
+    game::StartupManager::ResetInstance();
+    game::LoadingManager::ResetInstance();
+    game::AudioManager::ResetInstance();
+    platform::SdkAnswers::Reset();
     game::AnalyticsAgent::valid = false;
     game::AnalyticsAgent::sdk = std::make_shared<game::AnalyticsFileSdk>();
     game::AssetManager::useAssetBundle = false;

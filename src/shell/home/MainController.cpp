@@ -211,10 +211,10 @@ void MainController::Swipe(size_t index, int from, int target, float shift, bool
     tween->OnComplete([held, wasInView, isTarget] {
         auto done = held.lock();
         if (!done || isTarget) return;
-        if (wasInView)
-            done->CloseSelf();
-        else
-            done->SetActive(false);
+        // The screen that was in view closes; one that was only passed over is hidden. A screen
+        // closed before (as at the first showing) is hidden either way.
+        if (wasInView) done->CloseSelf();
+        done->SetActive(false);
     });
     swipeTweeners[index] = tween;
 }

@@ -234,7 +234,8 @@ void StoryUI::OnLoginFailed() {
 void StoryUI::CheckShowLoadingUI() {
     if (!isClickedClose || isLoadCompleted || isLoadingUIShowing) return;
     isLoadingUIShowing = true;
-    LoadingUI::ShowLoading(kLoadingTotal, 0).Forget();
+    loadingOverlay_ = LoadingUI::ShowLoading(kLoadingTotal, 0);
+    loadingOverlay_->Forget();
 }
 
 platform::Task<void> StoryUI::CheckLogin() {
@@ -245,8 +246,7 @@ platform::Task<void> StoryUI::CheckLogin() {
         if (!screen) co_return;
         if (screen->isLoadCompleted) break;
         if (!screen->loadError.empty()) {
-            LoadingUI::HideLoading();
-            UIManager::Instance().Show<StartErrorUI>({screen->loadError}).Forget();
+            co_await screen->ShowLoadError();
             co_return;
         }
         screen.reset();
@@ -254,6 +254,14 @@ platform::Task<void> StoryUI::CheckLogin() {
     }
     platform::Log("CheckLogin, isLoadCompleted: True");
     Port<IAppServices>::Get().RootInjector()->GetInstance<LoginController>()->Login().Forget();
+}
+
+platform::Task<void> StoryUI::ShowLoadError() {
+    // The counting overlay may still be opening: it closes once it is up.
+    if (loadingOverlay_) co_await *loadingOverlay_;
+    LoadingUI::HideLoading();
+    UIData data(1, std::any(loadError));
+    co_await UIManager::Instance().Show<StartErrorUI>(std::move(data));
 }
 
 platform::Task<void> StoryUI::LoadGameResources() {

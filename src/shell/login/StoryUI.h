@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/async/Task.h"
@@ -72,6 +73,9 @@ private:
     void Next();
     void ShowLoginChoices();
     void RunStartUpLoading();
+    platform::Task<void> ShowLoadError();
+
+    std::optional<platform::Task<void>> loadingOverlay_;
 };
 
 template <>
