@@ -30,7 +30,10 @@
 #include "progression/task/TaskController.h"
 #include "progression/unlock/StartupManager.h"
 #include "shell/BootFixture.h"
+#include "progression/bonus/BonusController.h"
+#include "progression/shop/ShopController.h"
 #include "shell/home/MainController.h"
+#include "shell/setting/SettingController.h"
 #include "shell/login/LoginController.h"
 #include "shell/login/StoryUI.h"
 #include "shell/ui/UIManager.h"
@@ -51,9 +54,14 @@ std::vector<std::string> saveSteps;
 // offline stamp was still unset in memory when they ran.
 class RecordingLoginController : public game::LoginController {
 protected:
-    void LoadSetting() override { saveSteps.push_back("LoadSetting"); }
-    void SaveSetting() override { saveSteps.push_back("SaveSetting" + Stamped()); }
-    void SaveShop() override { saveSteps.push_back("SaveShop" + Stamped()); }
+    void SaveSetting() override {
+        saveSteps.push_back("SaveSetting" + Stamped());
+        LoginController::SaveSetting();
+    }
+    void SaveShop() override {
+        saveSteps.push_back("SaveShop" + Stamped());
+        LoginController::SaveShop();
+    }
 
 private:
     static std::string Stamped() {
@@ -87,6 +95,9 @@ protected:
         App::Injector->Bind(std::make_shared<game::MainController>());
         App::Injector->Bind(std::make_shared<game::EquipController>());
         App::Injector->Bind(std::make_shared<game::TaskController>());
+        App::Injector->Bind(std::make_shared<game::SettingController>());
+        App::Injector->Bind(std::make_shared<game::ShopController>());
+        App::Injector->Bind(std::make_shared<game::BonusController>());
         EXPECT_GT(boot->RunToStoryScreen(kFrame), 0);
         platform::SceneObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
         return boot;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/bonus/BonusController.h"
 #include "progression/equip/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "shell/analytics/AnalyticsAgent.h"
@@ -150,7 +151,7 @@ void MainController::OnMainUIShown() {
         snapping = true;
         AnalyticsAgent::Event(GAConsts::Login);
         TimerManager::Instance().Once(kOfflineBonusDelay, [this] {
-            if (showOfflineBonusUI) showOfflineBonusUI();
+            Port<IAppServices>::Get().RootInjector()->GetInstance<BonusController>()->ShowOfflineBonusUI();
             offlineSettled_ = true;
         });
     }

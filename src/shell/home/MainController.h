@@ -68,11 +68,6 @@ public:
     // video claim only); `claimed` runs after a successful claim. The preview screen joins here.
     std::function<void(int lootId, bool adOnly, const std::string& tips, std::function<void()> claimed)>
         showLootAlert;
-    // The offline-bonus popup and the daily-bonus board (the bonus controller joins here) and the
-    // settings popup (the settings controller joins here).
-    std::function<void()> showOfflineBonusUI;
-    std::function<void()> showDailyBonusUI;
-    std::function<void()> showSettingUI;
 
     std::shared_ptr<MainUI> _mainUI;
     std::optional<std::vector<platform::Vector3>> _flyEffectEndPositions;

@@ -10,6 +10,7 @@
 #include "platform/input/Screen.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/tween/Tweens.h"
+#include "progression/bonus/BonusController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/task/TaskController.h"
 #include "progression/unlock/StartupManager.h"
@@ -18,6 +19,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
 #include "shell/ports/IAppServices.h"
+#include "shell/setting/SettingController.h"
 #include "shell/ui/BindingCatalog.h"
 
 namespace game {
@@ -31,6 +33,11 @@ constexpr float kShortBarAspect = 0.5f;
 constexpr float kShortTopContentY = 20;
 constexpr float kHighlightScale = 1.1f;
 constexpr float kHighlightSeconds = 0.1f;
+
+template <typename T>
+std::shared_ptr<T> Injected() {
+    return Port<IAppServices>::Get().RootInjector()->GetInstance<T>();
+}
 
 PlayerVo& Record() { return *PlayerManager::Instance().PlayerVo; }
 
@@ -96,9 +103,7 @@ void MainUIComps::Init(platform::SceneObject* root) {
     StatsUI.Init(StatsUINode ? StatsUINode->gameObject() : nullptr);
 }
 
-MainController& MainUI::Controller() const {
-    return *Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>();
-}
+MainController& MainUI::Controller() const { return *Injected<MainController>(); }
 
 platform::Task<void> MainUI::LoadResources() {
     spriteOutlineMat = co_await AssetManager::Instance().GetAsset<platform::Material>(kOutlineMaterialPath);
@@ -126,15 +131,9 @@ void MainUI::Init() {
     });
     Wire(comps->Button_Forge, GAConsts::ClickForgeUI, gated("ForgeUI", 4));
     Wire(comps->Button_Bless, GAConsts::ClickBlessUI, gated("BlessUI", 0));
-    Wire(comps->Button_Daliy, GAConsts::ClickDailyUI, [this] {
-        if (Controller().showDailyBonusUI) Controller().showDailyBonusUI();
-    }, true);
-    Wire(comps->Button_Task, GAConsts::ClickTaskUI, [] {
-        Port<IAppServices>::Get().RootInjector()->GetInstance<TaskController>()->ShowTaskUI().Forget();
-    }, true);
-    Wire(comps->Button_Settings, nullptr, [this] {
-        if (Controller().showSettingUI) Controller().showSettingUI();
-    }, true);
+    Wire(comps->Button_Daliy, GAConsts::ClickDailyUI, [] { Injected<BonusController>()->ShowDailyBonusUI(); }, true);
+    Wire(comps->Button_Task, GAConsts::ClickTaskUI, [] { Injected<TaskController>()->ShowTaskUI().Forget(); }, true);
+    Wire(comps->Button_Settings, nullptr, [] { Injected<SettingController>()->ShowSettingUI(); }, true);
     for (platform::Button* add : {comps->StatsUI.btnAddGold, comps->StatsUI.btnAddGem, comps->StatsUI.btnAddPower})
         add->onClick.AddListener([this] { Controller().ProcessAddStats(); });
     mainButtons = {comps->Button_Bless, comps->Button_Inventory, comps->Button_Stage, comps->Button_Shop,

@@ -9,12 +9,14 @@
 #include "progression/equip/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/save/SaveManager.h"
+#include "progression/shop/ShopController.h"
 #include "shell/home/MainController.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/login/StartErrorUI.h"
 #include "shell/login/StoryUI.h"
 #include "shell/ports/IAppServices.h"
 #include "shell/sdk/SdkAgent.h"
+#include "shell/setting/SettingController.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/LoadingUI.h"
 
@@ -51,7 +53,6 @@ platform::Task<void> LoginController::BuildHall() {
     SdkAgent::Instance().LoadExpressRewardAd();
     PlayerManager::Instance().Login();
     LoadSetting();
-    settingsLoaded = true;
     auto main = Controller<MainController>();
     main->Init();
     Controller<EquipController>()->Init();
@@ -63,7 +64,7 @@ platform::Task<void> LoginController::BuildHall() {
 }
 
 void LoginController::Logout() {
-    if (settingsLoaded) SaveSetting();
+    SaveSetting();
     auto injector = Port<IAppServices>::Get().RootInjector();
     injector->GetInstance<EquipController>()->Save();
     SaveShop();
@@ -74,6 +75,16 @@ void LoginController::Logout() {
     }
     SaveManager::Instance().SaveAllSync();
 }
+
+void LoginController::LoadSetting() { Controller<SettingController>()->LoadSetting(); }
+
+void LoginController::SaveSetting() {
+    // The stored switches stay as they are until this run has read them.
+    auto settings = Controller<SettingController>();
+    if (settings->loaded) settings->SaveSetting();
+}
+
+void LoginController::SaveShop() { Controller<ShopController>()->Save(); }
 
 void LoginController::SelectArchive(int archive) { SaveManager::Instance().SetCurrentArchive(archive); }
 

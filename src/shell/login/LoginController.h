@@ -26,15 +26,12 @@ public:
     std::vector<int> GetAchiveList() const;
     void CreateArchive() {}
 
-    bool settingsLoaded = false;
-
 protected:
-    // The music and sound switches, read at login and written at logout; the settings controller
-    // joins here.
-    virtual void LoadSetting() {}
-    virtual void SaveSetting() {}
-    // The shop's chests; the shop controller joins here.
-    virtual void SaveShop() {}
+    // The music and sound switches, read at login and written at logout (the settings controller).
+    virtual void LoadSetting();
+    virtual void SaveSetting();
+    // The shop's chests (the shop controller, which saves nothing before it has loaded them).
+    virtual void SaveShop();
 
 private:
     platform::Task<void> BuildHall();

@@ -15,6 +15,7 @@
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/effects/FlyEffectManager.h"
 #include "shell/fonts/FontManager.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/login/LoginAgent.h"
@@ -281,6 +282,7 @@ platform::Task<void> StoryUI::LoadGameResources() {
     co_await LoadingManager::Instance().LoadHeroAssetBundles(PlayerManager::Instance().PlayerVo->Id);
     if (auto screen = Alive(self)) screen->CheckShowLoadingUI();
     co_await LoadingManager::Instance().LoadCommonAssetBundles();
+    FlyEffectManager::Instance();  // starts the fly-in's loads
     auto screen = Alive(self);
     if (!screen) co_return;
     screen->isLoadCompleted = true;
