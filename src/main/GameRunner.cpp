@@ -130,7 +130,7 @@ void LoadSettings(const std::string& dataFolder) {
 
 // The writable folder unless the settings name one: the user's data directory ($XDG_DATA_HOME, an
 // absolute path, else ~/.local/share) plus the game's own folder, so saves never land in the
-// packaged data folder.
+// packaged data folder. The default is printed; a folder given by setting is not.
 void DefaultWritableFolder() {
     if (platform::Settings::Has("PersistentDataPath")) return;
     std::filesystem::path base;
@@ -143,6 +143,7 @@ void DefaultWritableFolder() {
     else
         throw std::runtime_error("no writable folder: set XDG_DATA_HOME or HOME, or --set PersistentDataPath=DIR");
     platform::Settings::Set("PersistentDataPath", (base / kGameFolder).string());
+    std::printf("game: writable folder %s\n", platform::Settings::Get("PersistentDataPath").c_str());
 }
 
 void OnSignal(int) { platform::MainLoop::RequestQuit(); }
@@ -238,6 +239,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 2;
     }
-    std::printf("game: writable folder %s\n", platform::Settings::Get("PersistentDataPath").c_str());
     return Run(options);
 }

@@ -41,8 +41,8 @@ TEST_F(ConsoleAlertTest, TappingTheDialogsButtonsConfirmsOrCancelsIt) {
     std::ostringstream out;
     EXPECT_EQ(game::ConsoleModes::Script(confirm, out), 0);
     open("Second");
-    std::istringstream cancel("wait 0.5\ntap E2\nwait 0.5\ntap E2\n");
-    EXPECT_EQ(game::ConsoleModes::Script(cancel, out), 1);  // the dialog has gone: E2 is no more
+    std::istringstream cancel("wait 0.5\ntap E2\nwait 0.5\ntap E9\n");
+    EXPECT_EQ(game::ConsoleModes::Script(cancel, out), 1);  // the dialog has gone: E9 is no more
     EXPECT_EQ(out.str(), Expected("alert.expected"));
     EXPECT_EQ(calls, (std::vector<std::string>{"confirm First", "cancel Second"}));
 }

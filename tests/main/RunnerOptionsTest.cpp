@@ -140,13 +140,13 @@ TEST_F(RunnerOptionsTest, TheWritableFolderDefaultsToTheUsersDataDirectoryAndIsP
     struct Case {
         std::vector<std::string> environment;
         std::vector<std::string> extraArgs;
-        std::string folder;  // empty: refused with exit code 2
+        std::string folder;  // empty: refused with exit code 2; "given": the setting's, not printed
     };
     const std::vector<Case> cases{
         {{"XDG_DATA_HOME=" + xdg, "HOME=" + home}, {}, xdg + "/HeroRPG"},
         {{"XDG_DATA_HOME=", "HOME=" + home}, {}, home + "/.local/share/HeroRPG"},
         {{"XDG_DATA_HOME=relative/dir", "HOME=" + home}, {}, home + "/.local/share/HeroRPG"},
-        {{"XDG_DATA_HOME=" + xdg}, {"--set", "PersistentDataPath=" + home}, home},
+        {{"XDG_DATA_HOME=" + xdg}, {"--set", "PersistentDataPath=" + home}, "given"},
         {{"XDG_DATA_HOME=", "HOME="}, {}, ""},
     };
     for (const auto& c : cases) {
@@ -159,6 +159,10 @@ TEST_F(RunnerOptionsTest, TheWritableFolderDefaultsToTheUsersDataDirectoryAndIsP
             continue;
         }
         EXPECT_EQ(outcome.exitCode, 0) << outcome.standardError;
+        if (c.folder == "given") {
+            EXPECT_EQ(outcome.standardOutput.find("writable folder"), std::string::npos);
+            continue;
+        }
         EXPECT_TRUE(outcome.standardOutput.starts_with("game: writable folder " + c.folder + "\n"))
             << outcome.standardOutput;
     }
