@@ -7,7 +7,7 @@
 
 namespace game::test {
 
-PassiveRows PassiveRowsOf(const std::string& className, const PassiveSpec& setup, float paramValue,
+PassiveRows PassiveRowsOf(const std::string& className, const PassiveSetup& setup, float paramValue,
                           std::vector<int> contextTypes) {
     const bool reaction = className == "ReactionAmplify";
     auto row = std::make_shared<const PassiveSkill>(

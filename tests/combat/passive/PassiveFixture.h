@@ -16,7 +16,7 @@
 namespace game::test {
 
 // The passive fields a test sets up; the rest stay as a new passive has them.
-struct PassiveSpec {
+struct PassiveSetup {
     AttrType attr = AttrType::CriticalRate;
     float value = 0.2f;
     AffectType affectType = AffectType::Buff;
@@ -34,7 +34,7 @@ struct PassiveRows {
     RowPtr<PassiveSkill> row;
     RowPtr<PassiveSkillLevel> level;
 };
-PassiveRows PassiveRowsOf(const std::string& className, const PassiveSpec& setup, float paramValue = 0,
+PassiveRows PassiveRowsOf(const std::string& className, const PassiveSetup& setup, float paramValue = 0,
                           std::vector<int> contextTypes = {});
 
 // A hero with a real passive manager facing one monster, player services installed, and the
@@ -48,7 +48,7 @@ protected:
 
     // A passive of kind T with the hero as caster.
     template <typename T>
-    std::shared_ptr<T> Make(const PassiveSpec& setup) {
+    std::shared_ptr<T> Make(const PassiveSetup& setup) {
         auto passive = std::make_shared<T>();
         passive->Id = setup.id;
         passive->Lv = setup.lv;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 using test::EquipRow;
-using test::EquipSpec;
+using test::EquipRowSetup;
 
 class EquipModelTest : public ::testing::Test {
 protected:

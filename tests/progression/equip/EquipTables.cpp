@@ -6,7 +6,7 @@
 
 namespace game::test {
 
-RowPtr<Equip> EquipRow(const EquipSpec& s) {
+RowPtr<Equip> EquipRow(const EquipRowSetup& s) {
     return std::make_shared<const Equip>(
         s.id, "equip" + std::to_string(s.id), s.category, s.lv, s.color, ToInt(s.type), s.hp, s.attack, 0.0f,
         s.defense, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, s.star, s.starDebuffDizzyDuration, 0.0f, 0.0f, 0.0f,

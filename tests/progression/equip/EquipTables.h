@@ -9,7 +9,7 @@ namespace game::test {
 
 // The row numbers an equipment test varies; every derived field starts at 0 and is rewritten
 // from the colour when the game first sees the row.
-struct EquipSpec {
+struct EquipRowSetup {
     int id = 1;
     int color = 0;
     EquipType type = EquipType::Helmet;
@@ -22,7 +22,7 @@ struct EquipSpec {
     float starDebuffDizzyDuration = 0;
 };
 
-RowPtr<Equip> EquipRow(const EquipSpec& spec);
+RowPtr<Equip> EquipRow(const EquipRowSetup& setup);
 RowPtr<Forge> ForgeRow(int color, int lv, float factor);
 RowPtr<Prop> PropRow(int id, int type, int color, int lv);
 // A passive row that every pass picks (generate factor 1) or never picks (0), and its level 1 row.

@@ -168,9 +168,9 @@ TEST_F(InventorySlotsTest, TidyOrdersTheRangeAndRenumbersIt) {
     };
     for (const Case& c : cases) {
         EquipList items;
-        for (const Item& spec : c.items) {
-            auto item = equip().ConfigEquip(spec.id, Original::Bag, spec.order, 5);
-            item->PassiveSkillLv = spec.passiveLv;
+        for (const Item& entry : c.items) {
+            auto item = equip().ConfigEquip(entry.id, Original::Bag, entry.order, 5);
+            item->PassiveSkillLv = entry.passiveLv;
             items.push_back(item);
         }
         EXPECT_EQ(EquipController::Sort(items, c.start, c.end), c.renumbered) << c.what;
