@@ -15,6 +15,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "progression/manager/HeroPlayerServices.h"
+#include "progression/stage/StageController.h"
+#include "screens/hall/EconomyScreensPort.h"
+#include "screens/hall/ProgressionScreensPort.h"
+#include "screens/hall/ScreenCatalog.h"
+#include "screens/hall/StageScreensPort.h"
 #include "shell/audio/AudioConfig.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/analytics/AnalyticsAgent.h"
@@ -24,7 +29,6 @@
 #include "shell/login/LoginController.h"
 #include "shell/progression/AnalyticsPort.h"
 #include "shell/progression/HallPort.h"
-#include "shell/progression/ScreensPort.h"
 #include "shell/progression/ToastPort.h"
 
 namespace game {
@@ -42,9 +46,13 @@ void App::Awake() {
               .battleHost = std::make_shared<AppBattleHost>(),
               .toasts = std::make_shared<ToastPort>(),
               .analytics = std::make_shared<AnalyticsPort>(),
-              .progressionScreens = std::make_shared<ScreensPort>(),
-              .hall = std::make_shared<HallPort>()}
+              .progressionScreens = std::make_shared<ProgressionScreensPort>(),
+              .hall = std::make_shared<HallPort>(),
+              .economyScreens = std::make_shared<EconomyScreensPort>(),
+              .stageScreens = std::make_shared<StageScreensPort>()}
         .Connect();
+    Injector->Bind(std::make_shared<StageController>(*Map));
+    screens::ProvideScreens();
     RegisterBattleComponents();  // the battle scene names the battle's component kinds
     platform::SceneFile::RegisterFolder(std::filesystem::path(platform::Settings::DataFolder()) / "Scenes");
     Init().Forget();

@@ -10,8 +10,10 @@
 #include "framework/core/Injector.h"
 #include "framework/core/Port.h"
 #include "progression/ports/Analytics.h"
+#include "progression/ports/EconomyScreens.h"
 #include "progression/ports/HallNavigation.h"
 #include "progression/ports/ProgressionScreens.h"
+#include "progression/ports/StageScreens.h"
 #include "progression/ports/Toasts.h"
 #include "shell/ports/IAppServices.h"
 
@@ -40,6 +42,8 @@ void GamePorts::Connect() const {
     ConnectGiven(analytics);
     ConnectGiven(progressionScreens);
     ConnectGiven(hall);
+    ConnectGiven(economyScreens);
+    ConnectGiven(stageScreens);
 }
 
 void GamePorts::Disconnect() {
@@ -56,6 +60,8 @@ void GamePorts::Disconnect() {
     Port<Analytics>::Uninstall();
     Port<ProgressionScreens>::Uninstall();
     Port<HallNavigation>::Uninstall();
+    Port<EconomyScreens>::Uninstall();
+    Port<StageScreens>::Uninstall();
 }
 
 }  // namespace game

@@ -16,6 +16,8 @@ class Toasts;
 class Analytics;
 class ProgressionScreens;
 class HallNavigation;
+class EconomyScreens;
+class StageScreens;
 
 // The one place the game's ports meet their implementations: each field is a port held by
 // Port<Interface>, beside the room that implements it. Two more ports of the combat model are
@@ -34,8 +36,10 @@ struct GamePorts {
     std::shared_ptr<BattleHost> battleHost{};              // app: screens, overlay, team and progress, for the battle
     std::shared_ptr<Toasts> toasts{};                      // shell: the toast, for progression's messages
     std::shared_ptr<Analytics> analytics{};                // shell: the analytics agent, for progression's events
-    std::shared_ptr<ProgressionScreens> progressionScreens{};  // shell: the screens progression opens
+    std::shared_ptr<ProgressionScreens> progressionScreens{};  // screens: the equipment, task and role screens
     std::shared_ptr<HallNavigation> hall{};                // shell: the home hall, for the jumps to its screens
+    std::shared_ptr<EconomyScreens> economyScreens{};      // screens: the forge, shop, bonus, mine and skill screens
+    std::shared_ptr<StageScreens> stageScreens{};          // screens: the stage screens and the music
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "shell/ShellFixture.h"
 #include "shell/login/StoryUI.h"
+#include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/LoadingUI.h"
 
@@ -114,6 +115,27 @@ TEST_F(ScreenManagerTest, OverlappingShowsMakeOneInjectedScreenThatIsReadyForBot
     EXPECT_EQ(screen->transform()->Parent(), Canvas());
     EXPECT_EQ(Await(Manager().WarmUp<ProbeUI>(false)), screen);
     EXPECT_EQ(journal.size(), 4u);
+}
+
+TEST_F(ScreenManagerTest, AScreenShownByNameIsTheRealClassProvidedForItWhateverTheOrder) {
+    using game::ScreenKinds;
+    const ScreenKinds::Kind standIn{&ProbeUI::componentUI, [] { return std::make_shared<OtherUI>(); }, true};
+    const ScreenKinds::Kind real{&ProbeUI::componentUI, [] { return std::make_shared<ProbeUI>(); }, false};
+    // A stand-in first, then the real class; then a late stand-in that must not take over again.
+    ScreenKinds::Provide("NamedProbeUI", standIn);
+    ScreenKinds::Provide("NamedProbeUI", real);
+    ScreenKinds::Provide("NamedProbeUI", standIn);
+
+    auto screen = Await(Manager().Show("NamedProbeUI", {3}));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(journal, (std::vector<std::string>{"Init", "SetData", "OnShow"}));  // not "Other."
+    EXPECT_EQ(screen->name(), "NamedProbeUI");
+    EXPECT_TRUE(screen->isShowing());
+    EXPECT_EQ(Await(Manager().WarmUp("NamedProbeUI", false)), screen);
+
+    platform::LogCapture capture;
+    EXPECT_EQ(Await(Manager().Show("NeverProvidedUI")), nullptr);
+    EXPECT_FALSE(Manager().Exists("NeverProvidedUI"));
 }
 
 TEST_F(ScreenManagerTest, AWarmedUpScreenIsMountedAndHiddenWithItsRootActive) {

@@ -19,15 +19,13 @@ public:
     virtual void CloseSelf() = 0;
 };
 
-// The stage screens, the home hall's swipe and the music, through Port<StageScreens>; the shell
-// implements it.
+// The stage screens and the music, through Port<StageScreens>; the screens room implements it.
 class StageScreens {
 public:
     virtual ~StageScreens() = default;
     virtual platform::Task<std::shared_ptr<StageScreen>> ShowStageUI() = 0;
     virtual std::shared_ptr<StageScreen> ShowStageUnitUI(bool hardMode, const RowPtr<Stage>& stage,
                                                          const RowList<StageUnit>& units) = 0;
-    virtual void SwipeScreen(int index, bool immediately) = 0;
     virtual void PlayBGM(const std::string& clipName, bool loop, float volume) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "progression/manager/PlayerManager.h"
+#include "progression/ports/HallNavigation.h"
 #include "progression/player/PlayerVo.h"
 
 namespace game {
@@ -152,7 +153,7 @@ platform::Task<std::shared_ptr<StageScreen>> StageController::ShowStageUI() {
 
 std::shared_ptr<StageScreen> StageController::ShowStageUI(int tab) {
     if (stageUI_) stageUI_->SetTab(tab);
-    if (StageScreens* screens = Screens()) screens->SwipeScreen(2, false);
+    if (auto* hall = Port<HallNavigation>::Installed()) hall->SwipeScreen(2, false);
     return stageUI_;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/home/HallPages.h"
 
 #include "shell/ui/BindingCatalog.h"
+#include "shell/ui/ScreenKinds.h"
 
 namespace game::pages {
 namespace {
@@ -12,6 +13,16 @@ bool Catalog() {
 const bool cataloged = Catalog<BlessUI>() && Catalog<EquipUI>() && Catalog<StageUI>() && Catalog<ShopUI>() &&
                        Catalog<ForgeUI>() && Catalog<TaskUI>() && Catalog<RoleAttrsUI>();
 }  // namespace
+
+void ProvideHallPages() {
+    ScreenKinds::Provide<BlessUI>(true);
+    ScreenKinds::Provide<EquipUI>(true);
+    ScreenKinds::Provide<StageUI>(true);
+    ScreenKinds::Provide<ShopUI>(true);
+    ScreenKinds::Provide<ForgeUI>(true);
+    ScreenKinds::Provide<TaskUI>(true);
+    ScreenKinds::Provide<RoleAttrsUI>(true);
+}
 
 const BindingTable<HallPageComps>& HallPageComps::Table() {
     using T = BindingTable<HallPageComps>;

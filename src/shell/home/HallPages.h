@@ -7,7 +7,7 @@
 
 // The feature screens that the home hall swipes between and that progression opens, as the empty
 // pages of their templates: each shows its background and title only, until the screen itself is
-// built (it then replaces its page here).
+// built (it then provides its own class under the page's name, and its page leaves this list).
 namespace game::pages {
 
 class HallPageComps : public Comps<HallPageComps> {
@@ -42,6 +42,9 @@ GAME_HALL_PAGE(ForgeUI, "Forge")
 GAME_HALL_PAGE(TaskUI, "Task")
 GAME_HALL_PAGE(RoleAttrsUI, "Equip")
 #undef GAME_HALL_PAGE
+
+// Provides every page above as the fallback class of its screen name (ScreenKinds).
+void ProvideHallPages();
 
 }  // namespace game::pages
 

@@ -11,11 +11,14 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/bonus/BonusController.h"
 #include "progression/equip/EquipController.h"
+#include "progression/forge/ForgeController.h"
 #include "progression/manager/PlayerManager.h"
+#include "progression/mine/BlessController.h"
+#include "progression/shop/ShopController.h"
+#include "progression/stage/StageController.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/home/HallPages.h"
 #include "shell/home/MainUI.h"
 #include "shell/ports/IAppServices.h"
 #include "shell/sdk/SdkAgent.h"
@@ -31,16 +34,45 @@ platform::RectTransform* RectOf(const BaseUI& screen) {
     return screen.transform() ? screen.transform()->GetComponent<platform::RectTransform>() : nullptr;
 }
 
-template <typename Page>
-platform::Task<std::shared_ptr<BaseUI>> ShowPage() {
-    co_return co_await UIManager::Instance().Show<Page>();
+// The run's controller of that class; null for one the application has not bound and that has no
+// parameterless constructor.
+template <typename Controller>
+std::shared_ptr<Controller> Find() {
+    return Port<IAppServices>::Get().RootInjector()->GetInstance<Controller>();
 }
 
-platform::Task<std::shared_ptr<BaseUI>> ShowEquipScreen() {
-    co_await Port<IAppServices>::Get().RootInjector()->GetInstance<EquipController>()->ShowEquipUI(true);
+template <typename Controller>
+Controller& Get() {
+    return *Find<Controller>();
+}
+
+// The screen a controller has just shown, as the screen manager holds it.
+std::shared_ptr<BaseUI> Shown(const std::string& uiName) {
     auto& screens = UIManager::Instance().viewDict;
-    auto found = screens.find("EquipUI");
-    co_return found == screens.end() ? nullptr : found->second;
+    auto found = screens.find(uiName);
+    return found == screens.end() ? nullptr : found->second;
+}
+
+platform::Task<std::shared_ptr<BaseUI>> ShowScreenOf(int screenIndex) {
+    switch (screenIndex) {
+        case 0:
+            co_await Get<BlessController>().ShowBlessUI();
+            co_return Shown("BlessUI");
+        case 1:
+            co_await Get<EquipController>().ShowEquipUI(true);
+            co_return Shown("EquipUI");
+        case 2:
+            if (auto stages = Find<StageController>()) co_await stages->ShowStageUI();
+            co_return Shown("StageUI");
+        case 3:
+            co_await Get<ShopController>().ShowShopUI();
+            co_return Shown("ShopUI");
+        case 4:
+            co_await Get<ForgeController>().ShowForgeUI();
+            co_return Shown("ForgeUI");
+        default:
+            co_return nullptr;
+    }
 }
 }  // namespace
 
@@ -112,26 +144,8 @@ void MainController::ConfigScreenLayout() {
 }
 
 platform::Task<std::shared_ptr<BaseUI>> MainController::ShowScreen(int screenIndex) {
-    std::shared_ptr<BaseUI> screen;
-    switch (screenIndex) {
-        case 0:
-            screen = co_await ShowPage<pages::BlessUI>();
-            break;
-        case 1:
-            screen = co_await ShowEquipScreen();
-            break;
-        case 2:
-            screen = co_await ShowPage<pages::StageUI>();
-            break;
-        case 3:
-            screen = co_await ShowPage<pages::ShopUI>();
-            break;
-        case 4:
-            screen = co_await ShowPage<pages::ForgeUI>();
-            break;
-        default:
-            co_return nullptr;
-    }
+    if (screenIndex < 0 || screenIndex > 4) co_return nullptr;
+    std::shared_ptr<BaseUI> screen = co_await ShowScreenOf(screenIndex);
     platform::Log("ShowScreen screenIndex: " + std::to_string(screenIndex) +
                   " flagLogin: " + (flagLogin ? "True" : "False"));
     if (_mainUI && _mainUI->transform()) _mainUI->transform()->SetAsLastSibling();
@@ -151,7 +165,7 @@ void MainController::OnMainUIShown() {
         snapping = true;
         AnalyticsAgent::Event(GAConsts::Login);
         TimerManager::Instance().Once(kOfflineBonusDelay, [this] {
-            Port<IAppServices>::Get().RootInjector()->GetInstance<BonusController>()->ShowOfflineBonusUI();
+            Get<BonusController>().ShowOfflineBonusUI();
             offlineSettled_ = true;
         });
     }
@@ -161,7 +175,7 @@ void MainController::OnMainUIShown() {
 
 void MainController::HideMainUI() {
     if (_mainUI) _mainUI->CloseSelf();
-    Port<IAppServices>::Get().RootInjector()->GetInstance<EquipController>()->HideEquipUI();
+    Get<EquipController>().HideEquipUI();
     for (const auto& screen : uiList)
         if (screen && screen->name() != "EquipUI") screen->CloseSelf();
 }

@@ -20,9 +20,12 @@ void AddOnce(std::vector<std::string>& paths, std::string path) {
 
 int Family(int monsterId) { return monsterId / 1000 * 1000; }
 
-template <typename Screen>
-platform::Task<void> WarmUp() {
-    co_await UIManager::Instance().WarmUp<Screen>(false);
+platform::Task<void> WarmUp(std::string uiName) {
+    co_await UIManager::Instance().WarmUp(uiName, false);
+}
+
+platform::Task<void> WarmUpAlert() {
+    co_await UIManager::Instance().WarmUp<Alert>(false);
 }
 
 }  // namespace
@@ -98,13 +101,10 @@ platform::Task<void> LoadingManager::LoadCombatFxAssetBundles() {
 platform::Task<void> LoadingManager::WarmUpUIs() {
     // Every warm-up starts before any is awaited, in the hall's order.
     std::vector<platform::Task<void>> warmUps;
-    warmUps.push_back(WarmUp<pages::BlessUI>());
-    warmUps.push_back(WarmUp<pages::EquipUI>());
-    warmUps.push_back(WarmUp<pages::StageUI>());
-    warmUps.push_back(WarmUp<pages::ShopUI>());
-    warmUps.push_back(WarmUp<pages::ForgeUI>());
-    warmUps.push_back(WarmUp<pages::TaskUI>());
-    warmUps.push_back(WarmUp<Alert>());
+    pages::ProvideHallPages();
+    for (const char* page : {"BlessUI", "EquipUI", "StageUI", "ShopUI", "ForgeUI", "TaskUI"})
+        warmUps.push_back(WarmUp(page));
+    warmUps.push_back(WarmUpAlert());
     co_await platform::WhenAll(std::move(warmUps));
 }
 

@@ -1,6 +1,7 @@
 #include "shell/progression/HallPort.h"
 
 #include "framework/core/Port.h"
+#include "progression/stage/StageController.h"
 #include "shell/home/MainController.h"
 #include "shell/ports/IAppServices.h"
 
@@ -10,6 +11,8 @@ void HallPort::SwipeScreen(int screenIndex, bool snapping) {
     Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>()->SwipeScreen(screenIndex, snapping);
 }
 
-void HallPort::ShowStageUI(int) { SwipeScreen(2, false); }
+void HallPort::ShowStageUI(int tab) {
+    if (auto stages = Port<IAppServices>::Get().RootInjector()->GetInstance<StageController>()) stages->ShowStageUI(tab);
+}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "framework/core/Port.h"
 #include "shell/ports/IAppServices.h"
+#include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIConfig.h"
 #include "shell/widgets/LoadingUI.h"
 
@@ -43,6 +44,21 @@ UIManager::ScreenTask UIManager::WarmUp(std::string uiName, const ComponentUIAtt
     }
     warming_.erase(uiName);
     if (failure) std::rethrow_exception(failure);
+    co_return screen;
+}
+
+UIManager::ScreenTask UIManager::WarmUp(const std::string& uiName, bool showLoadingUI) {
+    const ScreenKinds::Kind* kind = ScreenKinds::Find(uiName);
+    if (!kind) {
+        GAME_LOG_ERROR("no screen class provided for " + uiName);
+        return ScreenTask::FromResult(nullptr);
+    }
+    return WarmUp(uiName, kind->attribute, kind->make, showLoadingUI);
+}
+
+UIManager::ScreenTask UIManager::Show(const std::string& uiName, UIData data) {
+    auto screen = co_await WarmUp(uiName, true);
+    if (screen) ShowWarm(*screen, false, true, data);
     co_return screen;
 }
 

@@ -47,6 +47,10 @@ public:
         co_return screen;
     }
 
+    // The same, for the class provided under `uiName` (ScreenKinds); no screen when none is.
+    ScreenTask WarmUp(const std::string& uiName, bool showLoadingUI);
+    ScreenTask Show(const std::string& uiName, UIData data = {});
+
     template <typename T>
     void Hide() {
         Hide(platform::TypeName<T>());

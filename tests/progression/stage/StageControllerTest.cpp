@@ -11,6 +11,7 @@
 #include "platform/core/DeviceClock.h"
 #include "platform/scene/MainLoop.h"
 #include "progression/economy/EconomyFixture.h"
+#include "progression/ports/HallNavigation.h"
 #include "progression/stage/StageController.h"
 
 namespace game::test {
@@ -60,15 +61,20 @@ public:
     };
     std::shared_ptr<Screen> stage = std::make_shared<Screen>(), units = std::make_shared<Screen>();
     std::vector<std::string> music;
-    std::vector<int> swipes;
     size_t unitsShown = 0;
     platform::Task<std::shared_ptr<StageScreen>> ShowStageUI() override { co_return stage; }
     std::shared_ptr<StageScreen> ShowStageUnitUI(bool, const RowPtr<Stage>&, const RowList<StageUnit>& list) override {
         unitsShown = list.size();
         return units;
     }
-    void SwipeScreen(int index, bool) override { swipes.push_back(index); }
     void PlayBGM(const std::string& clip, bool, float) override { music.push_back(clip); }
+};
+
+class RecordingHall : public HallNavigation {
+public:
+    std::vector<int> swipes;
+    void SwipeScreen(int index, bool) override { swipes.push_back(index); }
+    void ShowStageUI(int) override {}
 };
 
 constexpr int FirstStage = 1;  // five units; unit 1 fights combat 101, hard 1101
@@ -78,10 +84,12 @@ protected:
     StageControllerTest() {
         Port<BattleHost>::Install(host);
         Port<StageScreens>::Install(stageScreens);
+        Port<HallNavigation>::Install(hall);
         player().SetPowerMax(100);
         player().SetPower(100);
     }
     ~StageControllerTest() override {
+        Port<HallNavigation>::Uninstall();
         Port<StageScreens>::Uninstall();
         Port<BattleHost>::Uninstall();
     }
@@ -108,6 +116,7 @@ protected:
 
     std::shared_ptr<StubBattleHost> host = std::make_shared<StubBattleHost>();
     std::shared_ptr<RecordingStageScreens> stageScreens = std::make_shared<RecordingStageScreens>();
+    std::shared_ptr<RecordingHall> hall = std::make_shared<RecordingHall>();
     MapController map{std::make_shared<battle::CombatController>()};
     StageController stages{map};
 };
@@ -234,7 +243,7 @@ TEST_F(StageControllerTest, TheStageScreensOpenSwipeAndCloseThroughTheirPort) {
     ASSERT_TRUE(shown.IsDone());
     EXPECT_EQ(stages.ShowStageUI(1), stageScreens->stage);
     EXPECT_EQ(stageScreens->stage->tab, 1);
-    EXPECT_EQ(stageScreens->swipes, std::vector<int>{2});
+    EXPECT_EQ(hall->swipes, std::vector<int>{2});
     stageScreens->stage->index = 4;
     stages.ShowStageUnitUI(true, tables().TbStage().Get(FirstStage));
     EXPECT_EQ(stageScreens->unitsShown, 5u);

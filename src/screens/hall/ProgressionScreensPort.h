@@ -3,10 +3,8 @@
 
 namespace game {
 
-// The screens progression opens, through the screen manager. The equipment and task screens are
-// still the empty pages of their templates: they show, hide and report showing, and have no lists
-// to draw yet.
-class ScreensPort : public ProgressionScreens {
+// The equipment, task and role screens progression opens, through the screen manager.
+class ProgressionScreensPort : public ProgressionScreens {
 public:
     platform::Task<std::shared_ptr<EquipScreen>> ShowEquipUI() override;
     platform::Task<std::shared_ptr<TaskScreen>> ShowTaskUI(const RowList<Task>& working,

@@ -1,0 +1,39 @@
+#include "screens/hall/EconomyScreensPort.h"
+
+#include "platform/core/Log.h"
+#include "screens/hall/StandInScreens.h"
+
+namespace game {
+namespace {
+void NotBuilt(const char* uiName) { GAME_LOG(std::string("screen not built yet: ") + uiName); }
+}  // namespace
+
+platform::Task<std::shared_ptr<ForgeScreen>> EconomyScreensPort::ShowForgeUI(const EquipList&) {
+    std::shared_ptr<ForgeScreen> screen = co_await standin::ShowPage<standin::ForgePage>("ForgeUI");
+    co_return screen;
+}
+
+platform::Task<std::shared_ptr<ShopScreen>> EconomyScreensPort::ShowShopUI() {
+    std::shared_ptr<ShopScreen> screen = co_await standin::ShowPage<standin::ShopPage>("ShopUI");
+    co_return screen;
+}
+
+void EconomyScreensPort::ShowDailyBonusUI(const RowList<Loot>&) { NotBuilt("DailyBonusUI"); }
+
+void EconomyScreensPort::ShowOfflineBonusUI(const RowPtr<Loot>&, int, int) { NotBuilt("OfflineBonusUI"); }
+
+platform::Task<std::shared_ptr<BlessScreen>> EconomyScreensPort::ShowBlessUI(
+    const std::vector<std::shared_ptr<MineFieldVo>>&) {
+    std::shared_ptr<BlessScreen> screen = co_await standin::ShowPage<standin::BlessPage>("BlessUI");
+    co_return screen;
+}
+
+platform::Task<std::shared_ptr<SkillScreen>> EconomyScreensPort::ShowSkillUI(
+    const std::vector<std::shared_ptr<SkillVo>>&) {
+    NotBuilt("SkillUI");
+    co_return nullptr;
+}
+
+void EconomyScreensPort::ShowSkillDetailUI(const std::shared_ptr<SkillVo>&) { NotBuilt("SkillDetailUI"); }
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "screens/hall/ProgressionScreensPort.h"
+
+#include "screens/hall/StandInScreens.h"
+#include "shell/ui/UIManager.h"
+
+namespace game {
+
+platform::Task<std::shared_ptr<EquipScreen>> ProgressionScreensPort::ShowEquipUI() {
+    std::shared_ptr<EquipScreen> screen = co_await standin::ShowPage<standin::EquipPage>("EquipUI");
+    co_return screen;
+}
+
+platform::Task<std::shared_ptr<TaskScreen>> ProgressionScreensPort::ShowTaskUI(
+    const RowList<Task>&, const RowList<Task>&, const std::vector<std::shared_ptr<TaskVo>>&) {
+    std::shared_ptr<TaskScreen> screen = co_await standin::ShowPage<standin::TaskPage>("TaskUI");
+    co_return screen;
+}
+
+void ProgressionScreensPort::ShowRoleAttrsUI(const std::shared_ptr<RoleVo>&) {
+    UIManager::Instance().Show("RoleAttrsUI").Forget();
+}
+
+}  // namespace game

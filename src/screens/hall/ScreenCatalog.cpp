@@ -1,0 +1,12 @@
+#include "screens/hall/ScreenCatalog.h"
+
+#include "screens/rewards/LootAlert.h"
+#include "shell/ui/ScreenKinds.h"
+
+namespace game::screens {
+
+void ProvideScreens() {
+    ScreenKinds::Provide<LootAlert>();
+}
+
+}  // namespace game::screens

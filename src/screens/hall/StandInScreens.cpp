@@ -1,0 +1,20 @@
+#include "screens/hall/StandInScreens.h"
+
+#include "shell/ui/UIManager.h"
+
+namespace game::standin {
+
+template <typename Handle>
+platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName) {
+    std::shared_ptr<BaseUI> page = co_await UIManager::Instance().Show(uiName);
+    co_return page ? std::make_shared<Handle>(std::move(page)) : nullptr;
+}
+
+template platform::Task<std::shared_ptr<EquipPage>> ShowPage<EquipPage>(std::string);
+template platform::Task<std::shared_ptr<TaskPage>> ShowPage<TaskPage>(std::string);
+template platform::Task<std::shared_ptr<ForgePage>> ShowPage<ForgePage>(std::string);
+template platform::Task<std::shared_ptr<ShopPage>> ShowPage<ShopPage>(std::string);
+template platform::Task<std::shared_ptr<BlessPage>> ShowPage<BlessPage>(std::string);
+template platform::Task<std::shared_ptr<StagePage>> ShowPage<StagePage>(std::string);
+
+}  // namespace game::standin

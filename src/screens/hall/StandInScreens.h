@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "progression/ports/EconomyScreens.h"
+#include "progression/ports/ProgressionScreens.h"
+#include "progression/ports/StageScreens.h"
+#include "shell/ui/BaseUI.h"
+
+// The handles the ports give progression for a feature screen whose page is still the empty
+// template of the hall (shell/home/HallPages): they close the page and draw nothing else. Each goes
+// when its screen is built.
+namespace game::standin {
+
+// Shows the class provided under `uiName` and hands back its handle; null when nothing shows.
+template <typename Handle>
+platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName);
+
+class Page {
+public:
+    explicit Page(std::shared_ptr<BaseUI> page) : page_(std::move(page)) {}
+
+protected:
+    void ClosePage() { page_->CloseSelf(); }
+    bool PageShowing() const { return page_->isShowing(); }
+
+private:
+    std::shared_ptr<BaseUI> page_;
+};
+
+class EquipPage : public EquipScreen, Page {
+public:
+    using Page::Page;
+    void RefreshUI(const EquipList&, const EquipList&, const EquipList&, const PropList&, const PropList&,
+                   int) override {}
+    bool IsShowing() const override { return PageShowing(); }
+    bool IsStoreOpen() const override { return false; }
+    void Close() override { ClosePage(); }
+    void DecomposeSatisfyColorCheckList(const std::vector<bool>&) override {}
+};
+
+class TaskPage : public TaskScreen, Page {
+public:
+    using Page::Page;
+    void RefreshUI() override {}
+};
+
+class ForgePage : public ForgeScreen, Page {
+public:
+    using Page::Page;
+    void ForgeAddProcess(platform::SceneObject*, const EquipVoPtr&) override {}
+    void ForgeRemoveProcess(platform::SceneObject*, const EquipVoPtr&, float) override {}
+    void Close() override { ClosePage(); }
+};
+
+class ShopPage : public ShopScreen, Page {
+public:
+    using Page::Page;
+    void RefreshSpecialChest(const std::vector<std::shared_ptr<ShopCellVo>>&) override {}
+    void RefreshCurrentChests() override {}
+    void UpdateStatsUI() override {}
+    void Close() override { ClosePage(); }
+};
+
+class BlessPage : public BlessScreen, Page {
+public:
+    using Page::Page;
+    void RefreshUI() override {}
+    void Close() override { ClosePage(); }
+};
+
+class StagePage : public StageScreen, Page {
+public:
+    using Page::Page;
+    void SetTab(int) override {}
+    int GetSiblingIndex() const override { return 0; }
+    void SetSiblingIndex(int) override {}
+    void CloseSelf() override { ClosePage(); }
+};
+
+}  // namespace game::standin
