@@ -2,6 +2,7 @@
 
 #include "app/AppBattleHost.h"
 #include "app/AppBattleView.h"
+#include "app/AppLevelPorts.h"
 #include "app/AppServices.h"
 #include "app/GamePorts.h"
 #include "battle/BattleComponents.h"
@@ -36,6 +37,8 @@ namespace game {
 void App::Awake() {
     if (!Combat) Combat = std::make_shared<battle::CombatController>();
     if (!Map) Map = std::make_shared<::game::MapController>(Combat);
+    Injector->Bind(Map);
+    auto levelPorts = std::make_shared<AppLevelPorts>();
     GamePorts{.combatController = Combat,
               .playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
@@ -49,7 +52,9 @@ void App::Awake() {
               .progressionScreens = std::make_shared<ProgressionScreensPort>(),
               .hall = std::make_shared<HallPort>(),
               .economyScreens = std::make_shared<EconomyScreensPort>(),
-              .stageScreens = std::make_shared<StageScreensPort>()}
+              .stageScreens = std::make_shared<StageScreensPort>(),
+              .combatRequest = levelPorts,
+              .homeHall = levelPorts}
         .Connect();
     Injector->Bind(std::make_shared<StageController>(*Map));
     screens::ProvideScreens();

@@ -3,6 +3,8 @@
 #include "battle/ports/AudioPort.h"
 #include "battle/ports/BattleHost.h"
 #include "battle/ports/BattleView.h"
+#include "battle/ports/CombatRequestPort.h"
+#include "battle/ports/HomeHallPort.h"
 #include "combat/ports/CombatController.h"
 #include "combat/ports/SkillCommandStack.h"
 #include "combat/ports/CombatFloatTips.h"
@@ -44,6 +46,8 @@ void GamePorts::Connect() const {
     ConnectGiven(hall);
     ConnectGiven(economyScreens);
     ConnectGiven(stageScreens);
+    ConnectGiven(combatRequest);
+    ConnectGiven(homeHall);
 }
 
 void GamePorts::Disconnect() {
@@ -62,6 +66,8 @@ void GamePorts::Disconnect() {
     Port<HallNavigation>::Uninstall();
     Port<EconomyScreens>::Uninstall();
     Port<StageScreens>::Uninstall();
+    Port<CombatRequestPort>::Uninstall();
+    Port<HomeHallPort>::Uninstall();
 }
 
 }  // namespace game

@@ -18,6 +18,8 @@ class ProgressionScreens;
 class HallNavigation;
 class EconomyScreens;
 class StageScreens;
+class CombatRequestPort;
+class HomeHallPort;
 
 // The one place the game's ports meet their implementations: each field is a port held by
 // Port<Interface>, beside the room that implements it. Two more ports of the combat model are
@@ -40,6 +42,8 @@ struct GamePorts {
     std::shared_ptr<HallNavigation> hall{};                // shell: the home hall, for the jumps to its screens
     std::shared_ptr<EconomyScreens> economyScreens{};      // screens: the forge, shop, bonus, mine and skill screens
     std::shared_ptr<StageScreens> stageScreens{};          // screens: the stage screens and the music
+    std::shared_ptr<CombatRequestPort> combatRequest{};    // app: the map controller, for the track's battles
+    std::shared_ptr<HomeHallPort> homeHall{};              // app: the home hall screen the battleground opens
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "battle/flow/CombatController.h"
+#include "battle/level/Battleground.h"
+#include "battle/level/Spawner.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
@@ -73,6 +75,9 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
     try {
         const CombatMonsterConfig* config = co_await combat_->LoadCombatMonsterConfig();
         if (!*alive) co_return;
+        // Without the line-up file a level's spawner answers from its own teams and groups.
+        std::optional<CombatMonsterConfig> levelLineUp;
+        if (!config && Spawner::Instance()) config = &levelLineUp.emplace(Spawner::Instance()->LineUp());
         if (!config) throw std::runtime_error("the line-up is not loaded");
         GAME_LOG("RequestCombat, combatId: " + std::to_string(combatId));
         ConfigHeroGroup();
@@ -131,6 +136,18 @@ std::optional<GridCell> MapController::GetNextResEmptyCell(int rows, int cols) {
         GAME_LOG("outerCount: " + std::to_string(outerCount));
     }
     return std::nullopt;
+}
+
+void MapController::DispatchCard() {
+    Battleground* board = Battleground::Instance();
+    if (!board) return;
+    std::optional<GridCell> cell = GetNextResEmptyCell(board->Row, board->Col);
+    if (cell) currentResCell = *cell;
+    if (!cell || outerCount >= board->MaxOuterCount) {
+        GAME_LOG("到达最大资源外圈了, outerCount: " + std::to_string(outerCount));
+        return;
+    }
+    board->SetDecalUnit(cell->x, cell->y);
 }
 
 }  // namespace game

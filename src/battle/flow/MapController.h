@@ -49,6 +49,9 @@ public:
     std::optional<GridCell> GetNextResEmptyCell(int rows, int cols);
     GridCell currentResCell{};
     int outerCount = 0;
+    // Places a resource decal on the scene's battleground at the next spiral cell; nothing once the
+    // spiral has reached the board's MaxOuterCount ring or run out of cells.
+    void DispatchCard();
 
 private:
     std::shared_ptr<battle::CombatController> combat_;

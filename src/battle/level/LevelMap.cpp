@@ -1,6 +1,8 @@
 #include "battle/level/LevelMap.h"
 
 #include "battle/level/DollyTrackController.h"
+#include "battle/level/Spawner.h"
+#include "battle/ports/CombatRequestPort.h"
 #include "framework/core/Port.h"
 
 namespace game {
@@ -30,6 +32,10 @@ void LevelMap::SetDollyCartActive(bool active) {
 
 void LevelMap::RequestCombat(int combatId) {
     if (auto* port = Port<CombatRequestPort>::Installed()) port->RequestCombat(combatId);
+}
+
+void LevelMap::PresentTriggers(const std::vector<int>& waypoints) {
+    if (auto* spawner = Spawner::Instance()) spawner->PresentTriggers(waypoints);
 }
 
 }  // namespace game

@@ -1,21 +1,13 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 namespace game {
 
 class DollyTrackController;
 
-// Starts the battle a track trigger asks for; the map controller's combat request behind
-// Port<CombatRequestPort>.
-class CombatRequestPort {
-public:
-    virtual ~CombatRequestPort() = default;
-    virtual void RequestCombat(int combatId) = 0;
-};
-
 // The track side of the map: the level's registered track controller (the last one started) and
-// the requests triggers make of it, the scene's spawner reveal and the combat request.
+// the requests triggers make of it, the scene's spawner reveal and the combat request (the map
+// controller's, behind Port<CombatRequestPort>).
 class LevelMap {
 public:
     static void Register(DollyTrackController* controller);
@@ -29,11 +21,8 @@ public:
     static void SetDollyCartActive(bool active);
     static void RequestCombat(int combatId);
 
-    // Reveals the triggers at those waypoints; the scene's spawner installs it.
-    static inline std::function<void(const std::vector<int>&)> presentTriggers;
-    static void PresentTriggers(const std::vector<int>& waypoints) {
-        if (presentTriggers) presentTriggers(waypoints);
-    }
+    // Reveals the triggers at those waypoints through the scene's spawner, when there is one.
+    static void PresentTriggers(const std::vector<int>& waypoints);
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/Component.h"
+
 namespace platform {
 class SceneObject;
 }
@@ -21,10 +23,14 @@ enum class BuffAffectTarget { Self = 0, Enemy = 1 };
 const char* TriggerTypeName(TriggerType type);
 const char* PickTypeName(PickType type);
 
-struct PickTemplate {
-    platform::SceneObject* vfxEquip = nullptr;
-    platform::SceneObject* vfxBuff = nullptr;
+// The marker effects of a pick: placed effects (PickTemplate) or, in the scene's
+// TriggerActionTemplate, the templates they are made from.
+template <typename Effect>
+struct PickEffects {
+    Effect vfxEquip{};
+    Effect vfxBuff{};
 };
+using PickTemplate = PickEffects<platform::SceneObject*>;
 
 struct Pick {
     int pickId = 0;
@@ -34,12 +40,15 @@ struct Pick {
     PickTemplate templateInstance;
 };
 
-struct PortalTemplate {
-    platform::SceneObject* vfxPortalOpen = nullptr;
-    platform::SceneObject* vfxPortalIdle = nullptr;
-    platform::SceneObject* vfxPortalClose = nullptr;
-    platform::SceneObject* vfxPortalDestZone = nullptr;
+// The effects of a portal, placed or as templates (see PickEffects).
+template <typename Effect>
+struct PortalEffects {
+    Effect vfxPortalOpen{};
+    Effect vfxPortalIdle{};
+    Effect vfxPortalClose{};
+    Effect vfxPortalDestZone{};
 };
+using PortalTemplate = PortalEffects<platform::SceneObject*>;
 
 // A portal: its effects and the jump it makes.
 struct Portal {
@@ -57,8 +66,9 @@ struct Portal {
     void Close() const;
 };
 
-// One trigger along the track, as the scene's spawner lists it.
-struct TriggerActionConfig {
+// One trigger along the track, as the scene's spawner lists it. The authoring operations build its
+// trigger object under "TriggerActions" at its waypoint of the scene's smooth path.
+struct TriggerActionConfig : std::enable_shared_from_this<TriggerActionConfig> {
     int waypointIndex = 0;
     PresentType presentType = PresentType::Initial;
     TriggerType triggerType = TriggerType::None;
@@ -73,7 +83,16 @@ struct TriggerActionConfig {
     float activeInactiveDelay = 0;
     ActiveState activeState = ActiveState::None;
     std::vector<platform::SceneObject*> activeInactiveList;
-    TriggerAction* triggerAction = nullptr;
+    platform::Weak<TriggerAction> triggerAction;
+
+    // Builds or rebuilds the trigger object; with `buildTemplate` its collider and marker effects
+    // come from the scene's TriggerActionTemplate. A waypoint past the path's end moves to its last.
+    void GenerateTrigger(bool buildTemplate = true);
+    void UpdateTrigger();
+    void UpdateWaypoint() { GenerateTrigger(false); }
+    void RemoveTrigger();
+    bool wasTriggerActionGenerated() const;
+    void CheckWillTrigger();
 };
 
 }  // namespace game

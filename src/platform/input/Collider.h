@@ -9,9 +9,11 @@ class Collider : public Component {
 public:
     Vector3 center;
     Vector3 size{1, 1, 1};
+    // A trigger collider only reports what comes inside it (see the rig's TriggerVolume).
+    bool isTrigger = false;
 
     Bounds bounds() const;
-    // Settings: "center" and "size" as [x, y, z].
+    // Settings: "center" and "size" as [x, y, z], "isTrigger".
     void Configure(const nlohmann::json& settings) override;
 };
 

@@ -35,6 +35,7 @@ Bounds Collider::bounds() const { return BoxAround(*gameObject(), center, size);
 void Collider::Configure(const nlohmann::json& settings) {
     center = Read(settings, "center", center);
     size = Read(settings, "size", size);
+    isTrigger = settings.value("isTrigger", isTrigger);
 }
 
 Bounds Collider2D::bounds() const { return BoxAround(*gameObject(), {offset.x, offset.y, 0}, {size.x, size.y, 0}); }

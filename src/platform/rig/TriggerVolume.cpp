@@ -2,16 +2,23 @@
 
 #include <cmath>
 
+#include "platform/input/Collider.h"
 #include "platform/input/WorldTransform.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
 
 bool TriggerVolume::Contains(Vector3 p) const {
-    Vector3 c = gameObject()->Position();
-    Vector3 s = WorldTransform::Scale(*gameObject());
-    return std::fabs(p.x - c.x) <= size.x * s.x / 2 && std::fabs(p.y - c.y) <= size.y * s.y / 2 &&
-           std::fabs(p.z - c.z) <= size.z * s.z / 2;
+    Bounds box;
+    if (auto* collider = gameObject()->GetComponent<Collider>(); collider && collider->isTrigger)
+        box = collider->bounds();
+    else {
+        Vector3 s = WorldTransform::Scale(*gameObject());
+        box = {gameObject()->Position(), {size.x * s.x, size.y * s.y, size.z * s.z}};
+    }
+    Vector3 e = box.extents();
+    return std::fabs(p.x - box.center.x) <= e.x && std::fabs(p.y - box.center.y) <= e.y &&
+           std::fabs(p.z - box.center.z) <= e.z;
 }
 
 void TriggerVolume::LateUpdate() {

@@ -14,7 +14,8 @@ public:
     std::string tag;
 };
 
-// A box around its object that, after every frame's updates, tests the positions of active
+// A box around its object (its trigger collider's box when it has one, else `size` scaled with
+// the object) that, after every frame's updates, tests the positions of active
 // objects tagged `tag` and raises `onEnter` when one comes inside and `onExit` when it leaves.
 // With `repeat` off each of the two fires at most once over the volume's life.
 class TriggerVolume : public Component {

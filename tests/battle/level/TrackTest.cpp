@@ -1,14 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/level/DollyTrackController.h"
-#include "battle/level/LevelMap.h"
-#include "battle/level/TriggerAction.h"
-#include "framework/core/Port.h"
-#include "platform/rig/SmoothPath.h"
-#include "platform/rig/TriggerVolume.h"
-#include "platform/scene/MainLoop.h"
-#include "platform/scene/SceneObject.h"
-#include "support/CombatFixture.h"
+#include "TrackWorld.h"
+#include "battle/level/Spawner.h"
 
 namespace game::test {
 namespace {
@@ -16,53 +9,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-struct CombatSpy : CombatRequestPort {
-    std::vector<int> requested;
-    void RequestCombat(int combatId) override { requested.push_back(combatId); }
-};
-
-// A straight track of waypoints 10 units apart along x, a cart tagged as the player, and the
-// controller that drives it.
-class Track : public CombatFixture {
-protected:
-    void SetUp() override {
-        CombatFixture::SetUp();
-        Port<CombatRequestPort>::Install(spy);
-        auto* pathObject = NewObject("path");
-        path = pathObject->AddComponent<platform::SmoothPath>();
-        for (int i = 0; i < 8; ++i) path->waypoints.push_back({10.0f * i, 0, 0});
-        cartObject = NewObject("cart");
-        cart = cartObject->AddComponent<platform::DollyCart>();
-        cart->path = path;
-        cartObject->AddComponent<platform::Tag>()->tag = "Player";
-        controller = NewObject("track")->AddComponent<DollyTrackController>();
-        controller->speed = 2;
-        Step();
-    }
-    void TearDown() override {
-        Port<CombatRequestPort>::Uninstall();
-        LevelMap::presentTriggers = nullptr;
-        CombatFixture::TearDown();
-    }
-    void Step(int frames = 1, float dt = 0.05f) {
-        for (int i = 0; i < frames; ++i) platform::MainLoop::Step(dt);
-    }
-    TriggerAction* Trigger(int waypoint, TriggerType type) {
-        auto* object = NewObject("TriggerAction" + std::to_string(waypoint));
-        object->localPosition = path->EvaluatePosition(static_cast<float>(waypoint));
-        auto* trigger = object->AddComponent<TriggerAction>();
-        trigger->size = {4, 4, 4};
-        trigger->actionConfig->waypointIndex = waypoint;
-        trigger->actionConfig->triggerType = type;
-        return trigger;
-    }
-
-    std::shared_ptr<CombatSpy> spy = std::make_shared<CombatSpy>();
-    platform::SmoothPath* path;
-    SceneObject* cartObject;
-    platform::DollyCart* cart;
-    DollyTrackController* controller;
-};
+using Track = TrackWorld;
 
 TEST_F(Track, CartRunsBetweenWaypointsOnDrivenFramesAndStopsAtTheEnd) {
     EXPECT_EQ(LevelMap::dollyTrackController(), controller);
@@ -188,23 +135,33 @@ TEST_F(Track, PortalHidesTheCartJumpsItAndClosesBehind) {
 }
 
 TEST_F(Track, PickWithoutPauseActsOnTheRunAndRevealsItsList) {
-    std::vector<std::vector<int>> revealed;
-    LevelMap::presentTriggers = [&](const std::vector<int>& list) { revealed.push_back(list); };
+    auto* spawner = NewObject("spawner")->AddComponent<Spawner>();
     auto* pick = Trigger(1, TriggerType::Pick);
     pick->actionConfig->willTrigger = true;
     pick->actionConfig->willTriggerWaypointList = {4, 5};
     auto* reveal = Trigger(3, TriggerType::WillTrigger);
     reveal->actionConfig->willTriggerWaypointList = {6};
     reveal->actionConfig->isTriggerPauseInCentre = true;
+    std::vector<TriggerAction*> later;
+    for (int waypoint : {4, 5, 6}) later.push_back(Trigger(waypoint, TriggerType::Talk));
+    for (TriggerAction* t : {pick, reveal, later[0], later[1], later[2]}) {
+        t->actionConfig->triggerAction = platform::Weak<TriggerAction>(t);
+        spawner->actionConfigs.push_back(t->actionConfig);
+    }
+    for (TriggerAction* t : later) t->actionConfig->presentType = PresentType::BeTriggered;
+    spawner->InitTriggers();
+    for (TriggerAction* t : later) EXPECT_FALSE(t->gameObject()->ActiveSelf());
     controller->Startup();
     Step(12, 0.05f);  // past waypoint 1
     EXPECT_TRUE(controller->isRunning()) << "a pick that does not pause lets the cart run on";
     EXPECT_FALSE(pick->gameObject()->ActiveSelf());
     EXPECT_TRUE(pick->wasTriggered);
-    EXPECT_EQ(revealed, (std::vector<std::vector<int>>{{4, 5}}));
+    EXPECT_TRUE(later[0]->gameObject()->ActiveSelf()) << "the pick's list is revealed after its action";
+    EXPECT_TRUE(later[1]->gameObject()->ActiveSelf());
+    EXPECT_FALSE(later[2]->gameObject()->ActiveSelf());
     Step(30, 0.05f);
     EXPECT_FALSE(controller->isRunning()) << "the reveal pauses at its centre";
-    EXPECT_EQ(revealed.back(), (std::vector<int>{6})) << "a reveal trigger shows its list without the flag";
+    EXPECT_TRUE(later[2]->gameObject()->ActiveSelf()) << "a reveal trigger shows its list without the flag";
     EXPECT_FALSE(reveal->gameObject()->ActiveSelf());
 }
 

@@ -1,0 +1,16 @@
+#include "app/AppLevelPorts.h"
+
+#include "app/App.h"
+#include "battle/flow/MapController.h"
+#include "shell/home/MainUI.h"
+#include "shell/ui/UIManager.h"
+
+namespace game {
+
+void AppLevelPorts::RequestCombat(int combatId) {
+    if (App::Map) App::Map->RequestCombat(combatId).Forget();
+}
+
+void AppLevelPorts::ShowMainUI() { UIManager::Instance().Show<MainUI>().Forget(); }
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "battle/level/LevelLineUp.h"
+
+#include <algorithm>
+
+#include "platform/core/Random.h"
+
+namespace game {
+namespace {
+
+template <typename List, typename Id>
+auto FirstWith(const List& list, Id id) -> decltype(&*list.begin()) {
+    auto it = std::find_if(list.begin(), list.end(), id);
+    return it == list.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::shared_ptr<TriggerActionConfig> LevelLineUp::GetActionConfig(int waypointIndex) const {
+    auto* found = FirstWith(actionConfigs, [&](const auto& c) { return c && c->waypointIndex == waypointIndex; });
+    return found ? *found : nullptr;
+}
+
+const MonsterSpawnTeam* LevelLineUp::GetMonsterSpawnTeam(int teamId) const {
+    return FirstWith(monsterSpawnTeams, [&](const MonsterSpawnTeam& t) { return t.teamId == teamId; });
+}
+
+const MonsterCombatGroup* LevelLineUp::GetMonsterCombatGroup(int combatId) const {
+    return FirstWith(monsterCombatGroups, [&](const MonsterCombatGroup& g) { return g.combatId == combatId; });
+}
+
+int LevelLineUp::GenerateNewTeamId() {
+    do ++teamIdCounter;
+    while (CheckExistTeamId(teamIdCounter));
+    return teamIdCounter;
+}
+
+int LevelLineUp::GenerateNewCombatId() {
+    do ++combatIdCounter;
+    while (CheckExistCombatId(combatIdCounter));
+    return combatIdCounter;
+}
+
+int LevelLineUp::DrawInclusive(int from, int to) { return platform::Random::Range(from, to + 1); }
+
+int LevelLineUp::GenerateSeatCount() const { return DrawInclusive(monsterCountFrom, monsterCountTo); }
+
+MonsterCombatGroup LevelLineUp::GenerateMonsterCombatGroup() {
+    MonsterCombatGroup group = GenerateEmptyMonsterCombatGroup();
+    const std::vector<MonsterSpawnTeam>* pool = TeamPool();
+    if (!pool || pool->empty()) return group;
+    const int count = DrawInclusive(teamCountFrom, teamCountTo);
+    const int size = static_cast<int>(pool->size());
+    for (int i = 0; i < count; ++i) group.teamIds.push_back((*pool)[platform::Random::Range(0, size)].teamId);
+    return group;
+}
+
+std::shared_ptr<TriggerActionConfig> LevelLineUp::GenerateCombatTriggerActionConfig(int waypointIndex,
+                                                                                    int combatId) const {
+    auto config = std::make_shared<TriggerActionConfig>();
+    config->waypointIndex = waypointIndex;
+    config->combatId = combatId;
+    config->presentType = PresentType::BeTriggered;
+    config->triggerType = TriggerType::Combat;
+    config->GenerateTrigger(true);
+    return config;
+}
+
+}  // namespace game
