@@ -15,6 +15,7 @@
 #include "platform/assets/SceneFile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "progression/abyss/AbyssController.h"
 #include "progression/manager/HeroPlayerServices.h"
 #include "progression/stage/StageController.h"
 #include "screens/hall/EconomyScreensPort.h"
@@ -39,6 +40,9 @@ void App::Awake() {
     if (!Map) Map = std::make_shared<::game::MapController>(Combat);
     Injector->Bind(Map);
     auto levelPorts = std::make_shared<AppLevelPorts>();
+    // The abyss tower is made over the run's map controller and orchestrator.
+    auto abyss = std::make_shared<AbyssController>(*Map, *Combat);
+    Injector->Bind(abyss);
     GamePorts{.combatController = Combat,
               .playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
@@ -47,6 +51,7 @@ void App::Awake() {
               .audio = std::make_shared<BattleAudio>(),
               .battleView = std::make_shared<AppBattleView>(),
               .battleHost = std::make_shared<AppBattleHost>(),
+              .abyssBattle = abyss,
               .toasts = std::make_shared<ToastPort>(),
               .analytics = std::make_shared<AnalyticsPort>(),
               .progressionScreens = std::make_shared<ProgressionScreensPort>(),

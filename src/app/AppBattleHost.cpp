@@ -1,6 +1,7 @@
 #include "app/AppBattleHost.h"
 
 #include "app/App.h"
+#include "battle/ports/AbyssBattle.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/records/SkillVo.h"
 #include "framework/core/Injector.h"
@@ -54,6 +55,9 @@ void AppBattleHost::HideScreen(const std::string& name) {
 
 void AppBattleHost::StartCombatBanner() { Screen("CombatUI"); }
 void AppBattleHost::RefreshSkillsCD(int) {}
+void AppBattleHost::RefreshCombatSkills() { Screen("CombatUI"); }
+void AppBattleHost::CallAbyssUnitNext2Prepare() { Screen("CombatUI"); }
+void AppBattleHost::AbyssActiveCountAndAnimation(int, bool) { Screen("CombatUI"); }
 void AppBattleHost::ShowMainUI() { ShowScreen("MainUI", {false}); }
 void AppBattleHost::HideMainUI() { HideScreen("MainUI"); }
 void AppBattleHost::ConfigMainCamera() { App::ConfigMainCamera(); }
@@ -79,18 +83,22 @@ game::CombatMode AppBattleHost::CombatMode() { return PlayerManager::Instance().
 void AppBattleHost::SetCurrentScene(const std::string& scene) { PlayerManager::Instance().CurrentScene = scene; }
 bool AppBattleHost::IsInMainScene() { return PlayerManager::Instance().IsInMainScene(); }
 
+// In the abyss the hero fights with the skill runes' skills, elsewhere with the skills learned.
 void AppBattleHost::ProcessCombatSkills() {
     PlayerManager& players = PlayerManager::Instance();
     if (!players.PlayerVo || !players.PlayerVo->RoleVo) return;
     auto& role = *players.PlayerVo->RoleVo;
-    role.CombatSkills = role.Skills;
+    AbyssBattle* abyss = AbyssBattle::Of(players.CombatMode);
+    role.CombatSkills = abyss ? abyss->GetCombatSkillVos() : role.Skills;
     for (const auto& skill : role.CombatSkills) skill->Reset();
     if (auto member = players.GetPlayer()) member->SkillVos = role.CombatSkills;
 }
 
-// A hard-mode win grants the unit's hard loot when it has one.
+// A hard-mode win grants the unit's hard loot when it has one. Only a stage battle records its
+// unit: the current stage unit is whichever was requested last, also during an abyss run.
 std::pair<int, int> AppBattleHost::RecordStageWin(int star) {
     PlayerManager& players = PlayerManager::Instance();
+    if (players.CombatMode != game::CombatMode::StageMode) return {0, 0};
     players.RecordCurrentStageUnit(players.CurrentHardMode, star);
     const auto& unit = players.CurrentStageUnit;
     if (!unit) return {0, 0};

@@ -5,7 +5,8 @@ namespace game {
 
 // The battle's host in the game: screens through the screen manager by class name (a screen not
 // built yet is logged and skipped), the loading overlay, the alert, toasts, analytics, the player
-// manager's team and stage records, tasks, the picked buffs and the loading phases.
+// manager's team and stage records, the abyss runes' battle skills, tasks, the picked buffs and the
+// loading phases.
 class AppBattleHost : public BattleHost {
 public:
     platform::Task<void> WarmUpScreen(std::string name) override;
@@ -13,6 +14,9 @@ public:
     void HideScreen(const std::string& name) override;
     void StartCombatBanner() override;
     void RefreshSkillsCD(int roleId) override;
+    void RefreshCombatSkills() override;
+    void CallAbyssUnitNext2Prepare() override;
+    void AbyssActiveCountAndAnimation(int count, bool animation) override;
     void ShowMainUI() override;
     void HideMainUI() override;
     void ConfigMainCamera() override;

@@ -1,5 +1,6 @@
 #include "app/GamePorts.h"
 
+#include "battle/ports/AbyssBattle.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ports/BattleHost.h"
 #include "battle/ports/BattleView.h"
@@ -40,6 +41,7 @@ void GamePorts::Connect() const {
     ConnectGiven(audio);
     ConnectGiven(battleView);
     ConnectGiven(battleHost);
+    ConnectGiven(abyssBattle);
     ConnectGiven(toasts);
     ConnectGiven(analytics);
     ConnectGiven(progressionScreens);
@@ -59,6 +61,7 @@ void GamePorts::Disconnect() {
     Port<AudioPort>::Uninstall();
     Port<BattleView>::Uninstall();
     Port<BattleHost>::Uninstall();
+    Port<AbyssBattle>::Uninstall();
     Port<Injector>::Uninstall();
     Port<Toasts>::Uninstall();
     Port<Analytics>::Uninstall();

@@ -3,6 +3,7 @@
 
 namespace game {
 
+class AbyssBattle;
 class AudioPort;
 class BattleView;
 class BattleHost;
@@ -36,6 +37,7 @@ struct GamePorts {
     std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
     std::shared_ptr<BattleView> battleView{};              // app: the cameras and the combat canvas
     std::shared_ptr<BattleHost> battleHost{};              // app: screens, overlay, team and progress, for the battle
+    std::shared_ptr<AbyssBattle> abyssBattle{};            // progression: the abyss tower, for abyss battles
     std::shared_ptr<Toasts> toasts{};                      // shell: the toast, for progression's messages
     std::shared_ptr<Analytics> analytics{};                // shell: the analytics agent, for progression's events
     std::shared_ptr<ProgressionScreens> progressionScreens{};  // screens: the equipment, task and role screens

@@ -4,6 +4,7 @@
 
 #include "battle/actor/ActorController.h"
 #include "battle/flow/MapController.h"
+#include "battle/ports/AbyssBattle.h"
 #include "battle/ports/BattleHost.h"
 #include "battle/stage/CombatStage.h"
 #include "combat/Health.h"
@@ -103,10 +104,27 @@ platform::Task<void> CombatController::BuildAndStart(int powerCost) {
     }
     building_ = false;
     host->HideLoading();
-    stage->StartCombat();
-    host->StartCombatBanner();
+    // The first wave of an abyss floor waits for the rune pick, which starts it.
+    if (AbyssBattle* abyss = AbyssBattle::Of(host->CombatMode()); abyss && abyss->CheckWillSelectRune()) {
+        abyss->UpdateWillSelectRune(false);
+        abyss->ShowAbyssShopUI();
+    } else {
+        stage->StartCombat();
+        host->StartCombatBanner();
+    }
     host->PerformTask(2);
     host->PerformTask(6);
+}
+
+void CombatController::RefreshAndStartCombat() {
+    BattleHost* host = Host();
+    game::CombatStage* stage = CombatStage();
+    if (!host || !stage) return;
+    host->ProcessCombatSkills();
+    if (AbyssBattle* abyss = AbyssBattle::Of(host->CombatMode())) abyss->AddPassiveRunes();
+    host->RefreshCombatSkills();
+    stage->StartCombat();
+    host->StartCombatBanner();
 }
 
 void CombatController::FailRequest(const std::string& reason, int powerCost) {
@@ -179,6 +197,14 @@ void CombatController::ShowCombatLoseUI() {
 
 void CombatController::RefreshSkillsCD(int roleId) {
     if (BattleHost* host = Host()) host->RefreshSkillsCD(roleId);
+}
+
+void CombatController::CallAbyssUnitNext2Prepare() {
+    if (BattleHost* host = Host()) host->CallAbyssUnitNext2Prepare();
+}
+
+void CombatController::UpdateAbyssUnitCount(int unitCount, bool animation) {
+    if (BattleHost* host = Host()) host->AbyssActiveCountAndAnimation(unitCount, animation);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -52,12 +52,19 @@ public:
     // A running battle that cannot go on: the same, and back to the main scene.
     void AbortBattle(const std::string& reason);
 
+    // The fight of the prepared wave after the abyss rune pick: the rune skills and passives on
+    // the hero, the skill buttons rebuilt, the fight started with its banner.
+    void RefreshAndStartCombat();
+
     // Screens.
     void ShowCombatUI();
     void HideCombatUI();
     void ShowCombatWinUI(int lootId, int exp);
     void ShowCombatLoseUI();
     void RefreshSkillsCD(int roleId);
+    // The combat screen's countdown to the next abyss wave, and its wave bar.
+    void CallAbyssUnitNext2Prepare();
+    void UpdateAbyssUnitCount(int unitCount, bool animation);
 
     // The retreat question; refused while a wave switch or a settlement is pending.
     void RequestBreakCombat();

@@ -26,6 +26,12 @@ public:
     // The combat screen's start banner and its skill cooldown refresh.
     virtual void StartCombatBanner() = 0;
     virtual void RefreshSkillsCD(int roleId) = 0;
+    // The combat screen's skill buttons rebuilt from the role's battle skills.
+    virtual void RefreshCombatSkills() = 0;
+    // The combat screen's abyss parts: the countdown to the next wave of the floor (it ends the
+    // battle and asks the abyss for that wave) and the wave bar lit to `count`.
+    virtual void CallAbyssUnitNext2Prepare() = 0;
+    virtual void AbyssActiveCountAndAnimation(int count, bool animation) = 0;
     // The home hall's screen, shown again after a battle or hidden before leaving the main scene.
     virtual void ShowMainUI() = 0;
     virtual void HideMainUI() = 0;

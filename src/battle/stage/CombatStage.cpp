@@ -11,6 +11,7 @@
 #include "battle/command/AttackAction.h"
 #include "battle/command/CommandManager.h"
 #include "battle/flow/CombatController.h"
+#include "battle/ports/AbyssBattle.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ports/BattleHost.h"
 #include "combat/FxManager.h"
@@ -46,6 +47,12 @@ constexpr int MonsterStartAnger = 50;
 constexpr int WinTaskIds[] = {3, 5};
 
 BattleHost* Host() { return Port<BattleHost>::Installed(); }
+
+// The abyss tower while an abyss battle is fought.
+AbyssBattle* RunningAbyss() {
+    BattleHost* host = Host();
+    return host ? AbyssBattle::Of(host->CombatMode()) : nullptr;
+}
 
 std::vector<platform::SceneObject*> SeatsUnder(platform::SceneObject* owner, const char* name) {
     std::vector<platform::SceneObject*> seats;
@@ -170,6 +177,7 @@ platform::Task<void> CombatStage::ConfigCombat_Hero(CombatUnitVoList heroList) {
         GAME_LOG("ConfigCombatData_Hero id: " + std::to_string(record->Id) +
                  " health: " + std::to_string(record->Health));
     }
+    if (AbyssBattle* abyss = RunningAbyss()) abyss->RestoreHealths(leftCombatUnitVos);
     co_await ConfigCombatUnits(true);
 }
 
@@ -305,11 +313,17 @@ void CombatStage::StartCombat() {
     if (!leftAvatarUnits.empty() && host)
         for (const auto& [buffId, buffLv] : host->SelectedBuffs())
             BuffManager::Instance().AddBuff(buffId, buffLv, leftAvatarUnits.front());
+    AbyssBattle* abyss = RunningAbyss();
     for (Unit* unit : leftAvatarUnits) {
         if (!unit->PassiveSkillManager) continue;
         unit->PassiveSkillManager->ConfigEquipPassiveSkills();
         unit->PassiveSkillManager->ProcessHealthSatisfyAmplify();
         unit->PassiveSkillManager->ProcessPassiveBase();
+        // The shield bonus armed for a floor's first fight goes to the first hero only.
+        if (abyss && abyss->CheckWillStartupShieldAmplify()) {
+            abyss->UpdateStartupShieldAmplify(false);
+            unit->PassiveSkillManager->ProcessShieldAmplify();
+        }
     }
     SetCombating(true);
     phase_ = BattlePhase::Running;
@@ -454,9 +468,30 @@ void CombatStage::SettleWin() {
     if (!host) return;
     host->Event("WinCombat", std::to_string(combatId));
     for (int taskId : WinTaskIds) host->PerformTask(taskId);
-    if (host->CombatMode() != CombatMode::StageMode || !_combatController) return;
+    if (!_combatController) return;
+    if (AbyssBattle* abyss = AbyssBattle::Of(host->CombatMode())) {
+        SettleAbyssWin(*abyss);
+        return;
+    }
+    // Only a stage battle records its stage unit.
+    if (host->CombatMode() != CombatMode::StageMode) return;
     const auto [lootId, exp] = host->RecordStageWin(WinStars);
     _combatController->ShowCombatWinUI(lootId, exp);
+}
+
+// A won wave with more to come carries the heroes' health over and counts down to the next one; the
+// floor's last wave records the floor and opens the win screen with the floor's loot.
+void CombatStage::SettleAbyssWin(AbyssBattle& abyss) {
+    if (abyss.CheckNextCount()) {
+        abyss.ActiveAbyssUnitCount(true);
+        abyss.SnapshootHealths(leftCombatUnitVos);
+        _combatController->CallAbyssUnitNext2Prepare();
+        return;
+    }
+    abyss.ActiveAbyssUnitCount(false);
+    abyss.UpdateAbyssRecord();
+    const auto floor = abyss.GetChallengedAbyss();
+    _combatController->ShowCombatWinUI(floor ? floor->LootId : 0, floor ? floor->Exp : 0);
 }
 
 void CombatStage::ForEachAlive(void (*action)(ActorController&)) {

@@ -19,6 +19,7 @@ class SceneObject;
 
 namespace game {
 
+class AbyssBattle;
 class ActorController;
 class AvatarUnitBase;
 class Unit;
@@ -119,6 +120,7 @@ private:
     void Settle(bool won);
     void PopLoseUI();
     void SettleWin();
+    void SettleAbyssWin(AbyssBattle& abyss);
     void ForEachAlive(void (*action)(ActorController&));
     std::shared_ptr<CombatUnitVo> MonsterRecord(const CombatUnitVo& member, float factor) const;
 

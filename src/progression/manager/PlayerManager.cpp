@@ -292,8 +292,10 @@ void PlayerManager::RecordCurrentStageUnit(bool hardMode, int star) {
     RecordStageUnit(hardMode, CurrentStageUnit->StageId, CurrentStageUnit->Id, star);
 }
 
+// The win screen's claim: after an abyss battle the current stage unit is whichever was requested
+// last from the stage screens, so only a stage battle's claim records on it.
 void PlayerManager::RecordCurrentStageUnit(bool hardMode, bool lootPicked) {
-    if (CurrentStageUnit)
+    if (CurrentStageUnit && CombatMode == game::CombatMode::StageMode)
         RecordStageUnit(hardMode, CurrentStageUnit->StageId, CurrentStageUnit->Id, lootPicked);
 }
 

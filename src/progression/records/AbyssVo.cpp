@@ -11,8 +11,6 @@ constexpr const char* kSkillRunes = "SkillRuneVos";
 constexpr const char* kPassiveRunes = "PassiveRuneVos";
 constexpr const char* kSelected = "CurrentSelectRuneVo";
 
-using RuneList = std::vector<std::shared_ptr<RuneVo>>;
-
 // {"list": <list key>, "index": <position>} when the rune is held in that list.
 std::optional<nlohmann::json> ReferenceIn(const RuneList& runes, const char* listKey,
                                           const std::shared_ptr<RuneVo>& rune) {
@@ -42,6 +40,14 @@ std::shared_ptr<RuneVo> ResolveSelected(const nlohmann::json& form, const AbyssV
     return nullptr;
 }
 }  // namespace
+
+void AbyssVo::ResetFloor() {
+    CurrentSelectRuneVo.reset();
+    CurrentCombatAbyssId = 1;
+    CurrentCombatAbyssUnitCount = 1;
+    SkillRuneVos.clear();
+    PassiveRuneVos.clear();
+}
 
 void to_json(nlohmann::json& j, const AbyssVo& abyss) {
     j = {{"CurrentCombatAbyssId", abyss.CurrentCombatAbyssId},

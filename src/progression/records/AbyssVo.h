@@ -26,6 +26,8 @@ struct RuneVo {
     std::string RuneTypeStr() const { return IsSkillRune() ? "技能" : "天赋"; }
 };
 
+using RuneList = std::vector<std::shared_ptr<RuneVo>>;
+
 // The abyss record: the floor and wave being fought, the best floor cleared, the legend stones
 // and the runes of the current run. The selected rune, when set, is one of the listed runes.
 struct AbyssVo {
@@ -35,8 +37,11 @@ struct AbyssVo {
     int CurrentPassAbyssUnitCount = 0;  // not saved
     int Stone = 0;
     std::shared_ptr<RuneVo> CurrentSelectRuneVo;
-    std::vector<std::shared_ptr<RuneVo>> SkillRuneVos;
-    std::vector<std::shared_ptr<RuneVo>> PassiveRuneVos;
+    RuneList SkillRuneVos;
+    RuneList PassiveRuneVos;
+
+    // A new run: floor 1 wave 1, no runes and no pick; the best floor and the stones stay.
+    void ResetFloor();
 };
 
 // A rune is stored without its passive skill object, which nothing reads.

@@ -40,6 +40,11 @@ public:
     void HideScreen(const std::string& name) override { calls.push_back("Hide " + name); }
     void StartCombatBanner() override { calls.push_back("StartCombatBanner"); }
     void RefreshSkillsCD(int) override {}
+    void RefreshCombatSkills() override { calls.push_back("RefreshCombatSkills"); }
+    void CallAbyssUnitNext2Prepare() override { calls.push_back("CallAbyssUnitNext2Prepare"); }
+    void AbyssActiveCountAndAnimation(int count, bool animation) override {
+        calls.push_back("AbyssActiveCountAndAnimation " + std::to_string(count) + (animation ? " animated" : ""));
+    }
     void ShowMainUI() override { calls.push_back("ShowMainUI"); }
     void HideMainUI() override { calls.push_back("HideMainUI"); }
     void ConfigMainCamera() override {}

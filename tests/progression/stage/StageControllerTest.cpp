@@ -27,6 +27,9 @@ public:
     void HideScreen(const std::string&) override {}
     void StartCombatBanner() override {}
     void RefreshSkillsCD(int) override {}
+    void RefreshCombatSkills() override {}
+    void CallAbyssUnitNext2Prepare() override {}
+    void AbyssActiveCountAndAnimation(int, bool) override {}
     void ShowMainUI() override {}
     void HideMainUI() override {}
     void ConfigMainCamera() override {}
