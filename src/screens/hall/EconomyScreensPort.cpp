@@ -2,6 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "screens/hall/StandInScreens.h"
+#include "screens/skill/SkillDetailUI.h"
+#include "screens/skill/SkillUI.h"
+#include "shell/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -29,11 +32,14 @@ platform::Task<std::shared_ptr<BlessScreen>> EconomyScreensPort::ShowBlessUI(
 }
 
 platform::Task<std::shared_ptr<SkillScreen>> EconomyScreensPort::ShowSkillUI(
-    const std::vector<std::shared_ptr<SkillVo>>&) {
-    NotBuilt("SkillUI");
-    co_return nullptr;
+    const std::vector<std::shared_ptr<SkillVo>>& skills) {
+    UIData data{std::any(skills)};
+    std::shared_ptr<SkillScreen> screen = co_await UIManager::Instance().Show<SkillUI>(std::move(data));
+    co_return screen;
 }
 
-void EconomyScreensPort::ShowSkillDetailUI(const std::shared_ptr<SkillVo>&) { NotBuilt("SkillDetailUI"); }
+void EconomyScreensPort::ShowSkillDetailUI(const std::shared_ptr<SkillVo>& skill) {
+    UIManager::Instance().Show<SkillDetailUI>({skill}).Forget();
+}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
+#include "screens/common/NestedBindings.h"
 #include "screens/rewards/Rewards.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/sdk/SdkAgent.h"
@@ -17,12 +18,7 @@ using LootAlertTable = BindingTable<LootAlertComps>;
 // The alert's own elements and those of the reward panel nested at its Rewards element.
 std::vector<ElementBinding> LootAlertMissing(const platform::SceneObject& root) {
     auto missing = LootAlertComps::Missing(root);
-    const std::string panel = LootAlertComps::Table().Path("Rewards");
-    if (const platform::SceneObject* nested = root.Find(panel))
-        for (ElementBinding lost : RewardsComps::Missing(*nested)) {
-            lost.path = panel + "/" + lost.path;
-            missing.push_back(std::move(lost));
-        }
+    AddNestedMissing<LootAlertComps, RewardsComps>(missing, root, "Rewards");
     return missing;
 }
 

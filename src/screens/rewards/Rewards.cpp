@@ -13,6 +13,7 @@
 #include "progression/equip/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/manager/PlayerManager.h"
+#include "screens/common/NestedBindings.h"
 #include "screens/common/ScreenText.h"
 #include "screens/equipment/EquipRawTips.h"
 #include "screens/equipment/PropTips.h"
@@ -30,8 +31,8 @@ using RewardItemTable = BindingTable<RewardItemComps>;
 // A reward cell is tapped for its tip: the root needs its frame image and its button.
 std::vector<ElementBinding> RewardItemMissing(const platform::SceneObject& root) {
     auto missing = RewardItemComps::Missing(root);
-    if (!root.GetComponent<platform::Image>()) missing.push_back({"RewardItem", "", "Image"});
-    if (!root.GetComponent<platform::Button>()) missing.push_back({"RewardItem", "", "Button"});
+    AddRootMissing<platform::Image>(missing, root, "RewardItem");
+    AddRootMissing<platform::Button>(missing, root, "RewardItem");
     return missing;
 }
 
