@@ -39,6 +39,25 @@ public:
                 }};
     }
 
+    // The node itself at `path`.
+    static Entry BindNode(std::string name, std::string path, platform::SceneObject* Comps::*member) {
+        return {{std::move(name), std::move(path), "SceneObject"}, [member](Comps& comps, platform::SceneObject& child) {
+                    comps.*member = &child;
+                    return true;
+                }};
+    }
+
+    // Every component of kind T under the node at `path` (the node's own first, hidden ones too),
+    // in child order.
+    template <typename T>
+    static Entry BindAll(std::string name, std::string path, std::vector<T*> Comps::*member) {
+        return {{std::move(name), std::move(path), platform::TypeName<T>() + "[]"},
+                [member](Comps& comps, platform::SceneObject& child) {
+                    comps.*member = child.GetComponentsInChildren<T>(true);
+                    return true;
+                }};
+    }
+
     BindingTable(std::initializer_list<Entry> entries) : entries_(entries) {}
 
     // Finds every element below `root`, in table order; yields those that are missing or lack

@@ -1,0 +1,33 @@
+#include "shell/overlay/FadeUI.h"
+
+#include "shell/ui/BindingCatalog.h"
+#include "shell/ui/UIManager.h"
+
+namespace game {
+namespace {
+const bool cataloged = BindingCatalog::Register(FadeUI::componentUI.path(), &FadeUIComps::Missing);
+}  // namespace
+
+const BindingTable<FadeUIComps>& FadeUIComps::Table() {
+    using T = BindingTable<FadeUIComps>;
+    static const T table{
+        T::Bind("Dimed", "Dimed", &FadeUIComps::Dimed),
+        T::Bind("Text_Tips", "Popup/Text_Tips", &FadeUIComps::Text_Tips),
+    };
+    return table;
+}
+
+void FadeUI::Init() {
+    comps = std::make_unique<FadeUIComps>();
+    comps->Init(transform());
+    isPlayPopAudio = false;
+    useAnchorPresetsStretchAll = true;
+    fullScreenFlag = true;
+    SetUIFloat(ZOrder);
+}
+
+void FadeUI::FadeIn() { UIManager::Instance().Show<FadeUI>(UIData{}).Forget(); }
+
+void FadeUI::FadeOut() { UIManager::Instance().Hide<FadeUI>(); }
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "shell/overlay/Modal.h"
+
+#include "battle/flow/MapController.h"
+#include "framework/core/Injector.h"
+#include "shell/ui/BindingCatalog.h"
+
+namespace game {
+namespace {
+const bool cataloged = BindingCatalog::Register(Modal::componentUI.path(), &ModalComps::Missing);
+const bool injected = Reflector::Register<Modal>({Inject(&Modal::mapController)});
+}  // namespace
+
+const BindingTable<ModalComps>& ModalComps::Table() {
+    using T = BindingTable<ModalComps>;
+    static const T table{T::Bind("Background", "Background", &ModalComps::Background)};
+    return table;
+}
+
+void Modal::Init() {
+    comps = std::make_unique<ModalComps>();
+    comps->Init(transform());
+}
+
+void Modal::OnShow() {
+    if (mapController) mapController->DispatchCard();
+}
+
+}  // namespace game
