@@ -147,7 +147,7 @@ def guide():
 
 # The empty pages: class name and module.
 PAGES = [("BlessUI", "Bless"), ("EquipUI", "Equip"), ("StageUI", "Stage"), ("ShopUI", "Shop"),
-         ("ForgeUI", "Forge"), ("TaskUI", "Task"), ("RoleAttrsUI", "Equip")]
+         ("ForgeUI", "Forge"), ("RoleAttrsUI", "Equip")]
 
 
 def page(name):

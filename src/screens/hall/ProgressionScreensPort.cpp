@@ -1,6 +1,7 @@
 #include "screens/hall/ProgressionScreensPort.h"
 
 #include "screens/hall/StandInScreens.h"
+#include "screens/task/TaskUI.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
@@ -11,8 +12,9 @@ platform::Task<std::shared_ptr<EquipScreen>> ProgressionScreensPort::ShowEquipUI
 }
 
 platform::Task<std::shared_ptr<TaskScreen>> ProgressionScreensPort::ShowTaskUI(
-    const RowList<Task>&, const RowList<Task>&, const std::vector<std::shared_ptr<TaskVo>>&) {
-    std::shared_ptr<TaskScreen> screen = co_await standin::ShowPage<standin::TaskPage>("TaskUI");
+    const RowList<Task>& working, const RowList<Task>& completed, const std::vector<std::shared_ptr<TaskVo>>& records) {
+    UIData data{std::any(&working), std::any(&completed), std::any(&records)};
+    std::shared_ptr<TaskScreen> screen = co_await UIManager::Instance().Show<TaskUI>(std::move(data));
     co_return screen;
 }
 

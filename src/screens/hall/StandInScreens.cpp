@@ -11,7 +11,6 @@ platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName) {
 }
 
 template platform::Task<std::shared_ptr<EquipPage>> ShowPage<EquipPage>(std::string);
-template platform::Task<std::shared_ptr<TaskPage>> ShowPage<TaskPage>(std::string);
 template platform::Task<std::shared_ptr<ForgePage>> ShowPage<ForgePage>(std::string);
 template platform::Task<std::shared_ptr<ShopPage>> ShowPage<ShopPage>(std::string);
 template platform::Task<std::shared_ptr<BlessPage>> ShowPage<BlessPage>(std::string);

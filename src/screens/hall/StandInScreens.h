@@ -39,12 +39,6 @@ public:
     void DecomposeSatisfyColorCheckList(const std::vector<bool>&) override {}
 };
 
-class TaskPage : public TaskScreen, Page {
-public:
-    using Page::Page;
-    void RefreshUI() override {}
-};
-
 class ForgePage : public ForgeScreen, Page {
 public:
     using Page::Page;

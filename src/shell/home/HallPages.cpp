@@ -11,7 +11,7 @@ bool Catalog() {
 }
 
 const bool cataloged = Catalog<BlessUI>() && Catalog<EquipUI>() && Catalog<StageUI>() && Catalog<ShopUI>() &&
-                       Catalog<ForgeUI>() && Catalog<TaskUI>() && Catalog<RoleAttrsUI>();
+                       Catalog<ForgeUI>() && Catalog<RoleAttrsUI>();
 }  // namespace
 
 void ProvideHallPages() {
@@ -20,7 +20,6 @@ void ProvideHallPages() {
     ScreenKinds::Provide<StageUI>(true);
     ScreenKinds::Provide<ShopUI>(true);
     ScreenKinds::Provide<ForgeUI>(true);
-    ScreenKinds::Provide<TaskUI>(true);
     ScreenKinds::Provide<RoleAttrsUI>(true);
 }
 

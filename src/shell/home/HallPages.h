@@ -39,7 +39,6 @@ GAME_HALL_PAGE(EquipUI, "Equip")
 GAME_HALL_PAGE(StageUI, "Stage")
 GAME_HALL_PAGE(ShopUI, "Shop")
 GAME_HALL_PAGE(ForgeUI, "Forge")
-GAME_HALL_PAGE(TaskUI, "Task")
 GAME_HALL_PAGE(RoleAttrsUI, "Equip")
 #undef GAME_HALL_PAGE
 
@@ -54,6 +53,5 @@ template <> inline const ComponentUIAttribute* kComponentUI<pages::EquipUI> = &p
 template <> inline const ComponentUIAttribute* kComponentUI<pages::StageUI> = &pages::StageUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ForgeUI> = &pages::ForgeUI::componentUI;
-template <> inline const ComponentUIAttribute* kComponentUI<pages::TaskUI> = &pages::TaskUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::RoleAttrsUI> = &pages::RoleAttrsUI::componentUI;
 }  // namespace game
