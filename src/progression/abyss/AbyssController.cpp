@@ -82,20 +82,6 @@ std::shared_ptr<RuneVo> FindRune(const AbyssVo* record, bool skillRunes, Matches
     return it == runes.end() ? nullptr : *it;
 }
 
-std::shared_ptr<RuneVo> SkillRune(int id, int lv) {
-    auto rune = std::make_shared<RuneVo>();
-    rune->RuneType = 0;
-    rune->skillVo = std::make_shared<SkillVo>(id, lv);
-    return rune;
-}
-
-std::shared_ptr<RuneVo> PassiveRune(int id, int lv) {
-    auto rune = std::make_shared<RuneVo>();
-    rune->RuneType = 1;
-    rune->passiveVo = std::make_shared<PassiveVo>(id, lv);
-    return rune;
-}
-
 // Walks a shuffled pool while the offers hold fewer than `until`: a row not owned is offered at
 // level 1, an owned one a level up unless it is at its maximum.
 template <typename Row, typename Owned, typename Make>
@@ -268,9 +254,9 @@ RuneList AbyssController::GetSelectRandomRuneVos() {
     const auto wanted = static_cast<size_t>(ownsSkillRune ? platform::Random::Range(0, 3) : 1);
     RuneList offers;
     OfferFrom(selectableSkills_, wanted, offers,
-              [this](const Skill& row, int& lv) { return CheckOwnRunesContains(row, lv); }, SkillRune);
+              [this](const Skill& row, int& lv) { return CheckOwnRunesContains(row, lv); }, MakeSkillRune);
     OfferFrom(selectablePassiveSkills_, static_cast<size_t>(willSelectRuneCount), offers,
-              [this](const PassiveSkill& row, int& lv) { return CheckOwnRunesContains(row, lv); }, PassiveRune);
+              [this](const PassiveSkill& row, int& lv) { return CheckOwnRunesContains(row, lv); }, MakePassiveRune);
     RandomUtils::Shuffle(offers);
     return offers;
 }

@@ -41,6 +41,20 @@ std::shared_ptr<RuneVo> ResolveSelected(const nlohmann::json& form, const AbyssV
 }
 }  // namespace
 
+std::shared_ptr<RuneVo> MakeSkillRune(int id, int lv) {
+    auto rune = std::make_shared<RuneVo>();
+    rune->RuneType = 0;
+    rune->skillVo = std::make_shared<SkillVo>(id, lv);
+    return rune;
+}
+
+std::shared_ptr<RuneVo> MakePassiveRune(int id, int lv) {
+    auto rune = std::make_shared<RuneVo>();
+    rune->RuneType = 1;
+    rune->passiveVo = std::make_shared<PassiveVo>(id, lv);
+    return rune;
+}
+
 void AbyssVo::ResetFloor() {
     CurrentSelectRuneVo.reset();
     CurrentCombatAbyssId = 1;

@@ -28,6 +28,10 @@ struct RuneVo {
 
 using RuneList = std::vector<std::shared_ptr<RuneVo>>;
 
+// A new skill rune (type 0) or passive rune (type 1) of that id and level.
+std::shared_ptr<RuneVo> MakeSkillRune(int id, int lv);
+std::shared_ptr<RuneVo> MakePassiveRune(int id, int lv);
+
 // The abyss record: the floor and wave being fought, the best floor cleared, the legend stones
 // and the runes of the current run. The selected rune, when set, is one of the listed runes.
 struct AbyssVo {

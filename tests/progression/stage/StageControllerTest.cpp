@@ -9,49 +9,15 @@
 #include "battle/ports/BattleHost.h"
 #include "framework/core/Port.h"
 #include "platform/core/DeviceClock.h"
+#include "platform/core/Log.h"
 #include "platform/scene/MainLoop.h"
 #include "progression/economy/EconomyFixture.h"
 #include "progression/ports/HallNavigation.h"
 #include "progression/stage/StageController.h"
+#include "progression/support/StubBattleHost.h"
 
 namespace game::test {
 namespace {
-
-// The battle's needs answered by the test: records which combats were asked for and the power
-// handed back; the scene is the one the player manager holds.
-class StubBattleHost : public BattleHost {
-public:
-    std::vector<std::string> events;
-    platform::Task<void> WarmUpScreen(std::string) override { co_return; }
-    void ShowScreen(const std::string&, std::vector<std::any>) override {}
-    void HideScreen(const std::string&) override {}
-    void StartCombatBanner() override {}
-    void RefreshSkillsCD(int) override {}
-    void RefreshCombatSkills() override {}
-    void CallAbyssUnitNext2Prepare() override {}
-    void AbyssActiveCountAndAnimation(int, bool) override {}
-    void ShowMainUI() override {}
-    void HideMainUI() override {}
-    void ConfigMainCamera() override {}
-    void StopBgm() override {}
-    void ShowLoading(float) override {}
-    void HideLoading() override {}
-    void Ask(const std::string&, const std::string&, std::function<void()>, std::function<void()>) override {}
-    void Toast(const std::string&) override {}
-    void Event(const std::string& id, const std::string& label) override { events.push_back(id + " " + label); }
-    std::shared_ptr<CombatUnitVoList> Members() override { return std::make_shared<CombatUnitVoList>(); }
-    int PlayerId() override { return 1; }
-    game::CombatMode CombatMode() override { return PlayerManager::Instance().CombatMode; }
-    void SetCurrentScene(const std::string& scene) override { PlayerManager::Instance().CurrentScene = scene; }
-    bool IsInMainScene() override { return PlayerManager::Instance().IsInMainScene(); }
-    void ProcessCombatSkills() override {}
-    std::pair<int, int> RecordStageWin(int) override { return {0, 0}; }
-    void RefundPower(int) override {}
-    void PerformTask(int) override {}
-    std::vector<std::pair<int, int>> SelectedBuffs() override { return {}; }
-    platform::Task<void> LoadCombatFxAssetBundles() override { co_return; }
-    platform::Task<void> LoadMonstersAssetBundles(std::vector<CombatGroup>) override { co_return; }
-};
 
 class RecordingStageScreens : public StageScreens {
 public:
@@ -189,6 +155,7 @@ TEST_F(StageControllerTest, AHardSweepCompletesOnTheGameClockAcrossARestartAndPa
     constexpr int FrameMs = 1000 / 30 + 1;
     while (!stages.CheckStageSweepComplete(remain) && frames < 10000) {
         platform::DeviceClock::Advance(FrameMs);
+        platform::MainLoop::Step(FrameMs / 1000.0f);
         ++frames;
     }
     EXPECT_EQ(remain, 0);
@@ -233,8 +200,10 @@ TEST_F(StageControllerTest, AnEarlyStopPaysNothingAndTheRefundIsCappedButNeverSi
     player().AddPower(30);  // refilled while the sweep ran
     const int exp = player().CurrentExp();
 
+    platform::LogCapture log;
     EXPECT_EQ(stages.RefundSweepPower(stages.CalcStageSweepPowerCost(FirstStage)), 5);
     EXPECT_EQ(player().Power(), 100);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "20 of 25 power not returned"));
     stages.StopSweepStage();
     EXPECT_FALSE(stages.CheckStageSweeping());
     EXPECT_EQ(player().CurrentExp(), exp);
