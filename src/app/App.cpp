@@ -38,6 +38,7 @@ namespace game {
 void App::Awake() {
     if (!Combat) Combat = std::make_shared<battle::CombatController>();
     if (!Map) Map = std::make_shared<::game::MapController>(Combat);
+    Injector->Bind(Combat);  // the battle screens call the orchestrator
     Injector->Bind(Map);
     auto levelPorts = std::make_shared<AppLevelPorts>();
     // The abyss tower is made over the run's map controller and orchestrator.

@@ -10,9 +10,11 @@
 #include "progression/buffpick/BuffController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/task/TaskController.h"
+#include "screens/battle/CombatUI.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/LoadingManager.h"
+#include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
 #include "shell/widgets/LoadingUI.h"
@@ -35,17 +37,27 @@ std::shared_ptr<BaseUI> Screen(const std::string& name) {
     return nullptr;
 }
 
+std::shared_ptr<CombatUI> CombatScreen() {
+    auto& screens = UIManager::Instance().viewDict;
+    auto found = screens.find(platform::TypeName<CombatUI>());
+    return found == screens.end() ? nullptr : std::dynamic_pointer_cast<CombatUI>(found->second);
+}
+
 }  // namespace
 
 platform::Task<void> AppBattleHost::WarmUpScreen(std::string name) {
-    Screen(name);
-    co_return;
+    if (ScreenKinds::Find(name)) co_await UIManager::Instance().WarmUp(name, false);  // behind the scene switch's overlay
+    else Screen(name);
 }
 
+// A screen with a class known by its name is built when first shown; any other must have been
+// built by its own owner.
 void AppBattleHost::ShowScreen(const std::string& name, std::vector<std::any> data) {
-    if (auto screen = Screen(name)) {
-        screen->SetData(data);
-        screen->Show();
+    if (ScreenKinds::Find(name)) {
+        UIManager::Instance().Show(name, std::move(data)).Forget();
+    } else if (auto built = Screen(name)) {
+        built->SetData(data);
+        built->Show();
     }
 }
 
@@ -53,11 +65,26 @@ void AppBattleHost::HideScreen(const std::string& name) {
     if (UIManager::Instance().Exists(name)) UIManager::Instance().Hide(name);
 }
 
-void AppBattleHost::StartCombatBanner() { Screen("CombatUI"); }
-void AppBattleHost::RefreshSkillsCD(int) {}
-void AppBattleHost::RefreshCombatSkills() { Screen("CombatUI"); }
-void AppBattleHost::CallAbyssUnitNext2Prepare() { Screen("CombatUI"); }
-void AppBattleHost::AbyssActiveCountAndAnimation(int, bool) { Screen("CombatUI"); }
+void AppBattleHost::StartCombatBanner() {
+    if (auto screen = CombatScreen()) screen->StartCombat();
+}
+
+void AppBattleHost::RefreshSkillsCD(int roleId) {
+    if (auto screen = CombatScreen()) screen->RefreshSkillsCD(roleId);
+}
+
+void AppBattleHost::RefreshCombatSkills() {
+    if (auto screen = CombatScreen()) screen->RefreshCombatSkills();
+}
+
+void AppBattleHost::CallAbyssUnitNext2Prepare() {
+    if (auto screen = CombatScreen()) screen->CallAbyssUnitNext2Prepare();
+}
+
+void AppBattleHost::AbyssActiveCountAndAnimation(int count, bool animation) {
+    if (auto screen = CombatScreen()) screen->AbyssActiveCountAndAnimation(count, animation);
+}
+
 void AppBattleHost::ShowMainUI() { ShowScreen("MainUI", {false}); }
 void AppBattleHost::HideMainUI() { HideScreen("MainUI"); }
 void AppBattleHost::ConfigMainCamera() { App::ConfigMainCamera(); }

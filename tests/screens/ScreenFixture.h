@@ -29,13 +29,14 @@ protected:
     // Taps a popup's dimmed backdrop in its corner, outside the popup itself.
     void TapBackdrop(const std::string& suffix);
 
-    // The cached screen of that class, once mounted and showing (steps frames until then).
+    // The cached screen of that class, once mounted and showing (steps frames until then). A
+    // screen still being built is registered, and its template shown, before its Init has run.
     template <typename T>
     std::shared_ptr<T> Showing(int maxFrames = 200) {
         auto& screens = game::UIManager::Instance().viewDict;
         for (int i = 0; i < maxFrames; ++i) {
             auto found = screens.find(platform::TypeName<T>());
-            if (found != screens.end() && found->second->isShowing())
+            if (found != screens.end() && found->second->hadMount && found->second->isShowing())
                 return std::static_pointer_cast<T>(found->second);
             Step();
         }

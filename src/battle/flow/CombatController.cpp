@@ -210,12 +210,16 @@ void CombatController::UpdateAbyssUnitCount(int unitCount, bool animation) {
 // ---------------------------------------------------------------------------------------------
 // Retreat, revival and the end
 
-// Asked while the fight runs or a wave switch or settlement is pending; the question holds the
-// fight and whatever is pending until it is answered. Leaving cancels what was pending.
+// Asked while the fight runs, a wave switch or settlement is pending, or a settled battle still
+// stands (a loss whose lose screen was left without a revival, the countdown to the next abyss
+// wave); refused while a battle is being built or after it was cleaned up. The question holds
+// the fight and whatever is pending until it is answered. Leaving cancels what was pending.
 void CombatController::RequestBreakCombat() {
     game::CombatStage* stage = CombatStage();
     BattleHost* host = Host();
-    const bool live = stage && (stage->Phase() == BattlePhase::Running || stage->IsTransitionPending());
+    const bool live = stage && !building_ &&
+                      (stage->Phase() == BattlePhase::Running || stage->IsTransitionPending() ||
+                       stage->Phase() == BattlePhase::Settled);
     if (!host || !live || stage->IsQuestionOpen()) {
         platform::LogWarning("RequestBreakCombat refused: no fight to leave, or the question is open");
         return;

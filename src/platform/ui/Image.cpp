@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/ComponentRegistry.h"
@@ -18,6 +20,7 @@ void Image::Configure(const nlohmann::json& settings) {
     Graphic::Configure(settings);
     alphaHitTestMinimumThreshold =
         settings.value("alphaHitTestMinimumThreshold", alphaHitTestMinimumThreshold);
+    fillAmount = std::clamp(settings.value("fillAmount", fillAmount), 0.0f, 1.0f);
 }
 
 }  // namespace platform

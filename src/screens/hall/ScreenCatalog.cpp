@@ -1,5 +1,9 @@
 #include "screens/hall/ScreenCatalog.h"
 
+#include "screens/battle/CombatLoseUI.h"
+#include "screens/battle/CombatUI.h"
+#include "screens/battle/CombatWinUI.h"
+#include "screens/battle/SelectBuffUI.h"
 #include "screens/rewards/LootAlert.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
@@ -9,6 +13,10 @@
 namespace game::screens {
 
 void ProvideScreens() {
+    ScreenKinds::Provide<CombatUI>();
+    ScreenKinds::Provide<CombatWinUI>();
+    ScreenKinds::Provide<CombatLoseUI>();
+    ScreenKinds::Provide<SelectBuffUI>();
     ScreenKinds::Provide<LootAlert>();
     ScreenKinds::Provide<SkillUI>();
     ScreenKinds::Provide<SkillDetailUI>();

@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "framework/core/Injector.h"
+#include "framework/core/Port.h"
+#include "platform/core/Log.h"
+#include "shell/ports/IAppServices.h"
+
+namespace game {
+
+// A controller of the application's root injector for the battle screens; nullptr (logged) when
+// the injector cannot give one, such as a controller that no one has bound yet.
+template <typename T>
+std::shared_ptr<T> Injected() {
+    IAppServices* app = Port<IAppServices>::Installed();
+    std::shared_ptr<Injector> injector = app ? app->RootInjector() : nullptr;
+    if (!injector) return nullptr;
+    try {
+        return injector->GetInstance<T>();
+    } catch (const InjectorException& e) {
+        GAME_LOG_ERROR(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace game
