@@ -175,9 +175,9 @@ TEST_F(UnitAttackTest, ZeroHitWithoutShieldChangesNothing) {
 }
 
 TEST_F(UnitAttackTest, LifeStealHealsAndEveryDamagingHitResetsThePendingMultiplier) {
-    CombatStats heroStats;
-    heroStats.suck = 0.5f;
-    Build(heroStats);
+    Build();
+    // Life steal comes from worn items; a level row's own value is not used.
+    hero->record->EquipAttrVo->SetSuck(0.5f);
     std::vector<float> gained;
     hero->unit->OnHealthGained().Add([&](float amount) { gained.push_back(amount); });
     hero->health->SetCurValue(500);

@@ -6,6 +6,7 @@
 #include "combat/Rounding.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/attr/CombatUnitVo.h"
+#include "combat/attr/LevelStats.h"
 #include "combat/element/AttachMonitor.h"
 #include "combat/element/Enchanting.h"
 #include "combat/gauge/ElementalConfig.h"
@@ -23,33 +24,9 @@ namespace game::test {
 namespace {
 
 constexpr int HeroMaxAnger = 200;
+constexpr int MonsterMaxAnger = 200;
 constexpr int HeroAngerDelta = 50;
 constexpr int MonsterAngerDelta = 25;
-
-template <typename Row>
-void CopyCommonStats(AvatarBaseVo& block, const Row& row) {
-    block.Lv = row.Lv;
-    block.LvFactor = row.LvFactor;
-    block.SetDodge(row.Dodge);
-    block.SetCounter(row.Counter);
-    block.SetAttackFrequency(row.AttackFrequency);
-    block.AttackInterval = row.AttackInterval;
-    block.SetCriticalRate(row.CriticalRate);
-    block.SetCriticalDamageRate(row.CriticalDamageRate);
-    block.SetSuck(row.Suck);
-    block.SetPostwarHealing(row.PostwarHealing);
-    block.MaxStar = row.MaxStar;
-    block.CombatDelay = row.CombatDelay;
-    block.SetPhysicalResistance(row.PhysicalResistance);
-    block.SetWaterResistance(row.WaterResistance);
-    block.SetFireResistance(row.FireResistance);
-    block.SetIceResistance(row.IceResistance);
-    block.SetThunderResistance(row.ThunderResistance);
-    block.SetGrassResistance(row.GrassResistance);
-    block.Shield = static_cast<float>(row.Shield);
-    block.ShieldFactor = row.ShieldFactor;
-    block.MaxAnger = HeroMaxAnger;
-}
 
 }  // namespace
 
@@ -87,7 +64,8 @@ std::shared_ptr<CombatUnitVo> BattleHarness::HeroRecord(const RowPtr<HeroLevel>&
     base.MaxHealth = row->Hp;
     base.SetAttack(row->Attack);
     base.SetDefense(row->Defense);
-    CopyCommonStats(base, *row);
+    CopyLevelStats(base, *row);
+    base.MaxAnger = HeroMaxAnger;
     base.AngerDelta = HeroAngerDelta;
     base.GrowFactor = growFactor;
     record->Health = record->MaxHealth();
@@ -116,8 +94,8 @@ std::shared_ptr<CombatUnitVo> BattleHarness::MonsterRecord(const RowPtr<Monster>
     base.SetAttack(RoundHalfEvenToInt(static_cast<float>(level->Attack) * bonusFactor));
     base.SetDefense(RoundHalfEvenToInt(static_cast<float>(level->Defense) * bonusFactor));
     base.MaxHealth = RoundHalfEvenToInt(static_cast<float>(level->Hp) * bonusFactor);
-    CopyCommonStats(base, *level);
-    base.SetStarDebuffDizzyDuration(level->StarDebuffDizzyDuration);
+    CopyLevelStats(base, *level);
+    base.MaxAnger = MonsterMaxAnger;
     base.GrowFactor = monster->GrowFactor;
     base.AngerDelta = MonsterAngerDelta;
     for (const auto& pair : monster->SkillIds)

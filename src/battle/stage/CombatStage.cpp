@@ -19,6 +19,7 @@
 #include "combat/Rounding.h"
 #include "combat/ability/CombatTargetAssigner.h"
 #include "combat/attr/CombatUnitVo.h"
+#include "combat/attr/LevelStats.h"
 #include "combat/buff/BuffManager.h"
 #include "combat/passive/PassiveSkillManager.h"
 #include "combat/ports/PlayerServices.h"
@@ -81,29 +82,6 @@ void Face(ActorController* actor, ICombatUnit* target) {
     if (from.x == to.x && from.z == to.z) return;
     actor->gameObject()->localEulerAngles.y =
         std::atan2(to.x - from.x, to.z - from.z) * 180.0f / std::numbers::pi_v<float>;
-}
-
-template <typename Row>
-void CopyLevelStats(AvatarBaseVo& block, const Row& row) {
-    block.Lv = row.Lv;
-    block.LvFactor = row.LvFactor;
-    block.SetDodge(row.Dodge);
-    block.SetCounter(row.Counter);
-    block.SetAttackFrequency(row.AttackFrequency);
-    block.AttackInterval = row.AttackInterval;
-    block.SetCriticalRate(row.CriticalRate);
-    block.SetCriticalDamageRate(row.CriticalDamageRate);
-    block.MaxStar = row.MaxStar;
-    block.SetStarDebuffDizzyDuration(row.StarDebuffDizzyDuration);
-    block.CombatDelay = row.CombatDelay;
-    block.SetPhysicalResistance(row.PhysicalResistance);
-    block.SetWaterResistance(row.WaterResistance);
-    block.SetFireResistance(row.FireResistance);
-    block.SetIceResistance(row.IceResistance);
-    block.SetThunderResistance(row.ThunderResistance);
-    block.SetGrassResistance(row.GrassResistance);
-    block.Shield = static_cast<float>(row.Shield);
-    block.ShieldFactor = row.ShieldFactor;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/attr/CombatUnitVo.h"
+#include "combat/attr/LevelStats.h"
 #include "combat/records/ShieldVo.h"
 #include "combat/records/SkillVo.h"
 #include "config/ConfigManager.h"
@@ -52,25 +53,8 @@ std::shared_ptr<AvatarBaseVo> BaseBlock(const RoleVo& role, const Hero& hero, co
     block->Id = role.Id;
     block->SetAttack(level.Attack);
     block->SetDefense(level.Defense);
-    block->Lv = level.Lv;
-    block->LvFactor = level.LvFactor;
-    block->SetDodge(level.Dodge);
-    block->SetCounter(level.Counter);
     block->MaxHealth = level.Hp;
-    block->SetAttackFrequency(level.AttackFrequency);
-    block->AttackInterval = level.AttackInterval;
-    block->SetCriticalRate(level.CriticalRate);
-    block->SetCriticalDamageRate(level.CriticalDamageRate);
-    block->MaxStar = level.MaxStar;
-    block->CombatDelay = level.CombatDelay;
-    block->SetPhysicalResistance(level.PhysicalResistance);
-    block->SetWaterResistance(level.WaterResistance);
-    block->SetFireResistance(level.FireResistance);
-    block->SetIceResistance(level.IceResistance);
-    block->SetThunderResistance(level.ThunderResistance);
-    block->SetGrassResistance(level.GrassResistance);
-    block->Shield = static_cast<float>(level.Shield);
-    block->ShieldFactor = level.ShieldFactor;
+    CopyLevelStats(*block, level);
     block->GrowFactor = hero.GrowFactor;
     block->SetCurrentAnger(50);
     block->CurrentStar = 0;
