@@ -88,7 +88,7 @@ platform::Task<void> App::Init() {
     if (!self) co_return;
     if (audioTable) audioTable->Instantiate();
     NetworkTime::Instance().GetNetworkTime();
-    platform::Log(std::string("main camera: ") + (mainCamera ? mainCamera->gameObject()->Name() : "none"));
+    GAME_LOG(std::string("main camera: ") + (mainCamera ? mainCamera->gameObject()->Name() : "none"));
     GameStart().Forget();
 }
 

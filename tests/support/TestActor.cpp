@@ -57,8 +57,7 @@ bool TestActor::CheckCastSkill(const std::shared_ptr<SkillVo>& skill) {
 bool TestActor::CastSkill(const std::shared_ptr<SkillVo>& skill) {
     if (!CheckCastSkill(skill)) return false;
     AvatarUnit->CombatUnitVo()->CurrentAnger -= skill->SkillLevel()->Cost;
-    platform::Log("CastSkill  skill id: " + std::to_string(skill->Id) +
-                  " name: " + skill->SkillConfig()->Name);
+    GAME_LOG("CastSkill  skill id: " + std::to_string(skill->Id) + " name: " + skill->SkillConfig()->Name);
     return skillManager->CastSkill(skill);
 }
 

@@ -55,8 +55,8 @@ void LoadingManager::AddMonsterFbxAndTextures(int monsterId, std::vector<std::st
 
 void LoadingManager::AddAnimatonsPath(int monsterId, std::vector<std::string>& paths) {
     const int animationId = monsterId % 10 + Family(monsterId);
-    platform::Log("AddAnimatonsPath monsterId: " + std::to_string(monsterId) +
-                  " animatonId: " + std::to_string(animationId));
+    GAME_LOG("AddAnimatonsPath monsterId: " + std::to_string(monsterId) +
+             " animatonId: " + std::to_string(animationId));
     AddOnce(paths, "Animatons/" + std::to_string(animationId));
 }
 
