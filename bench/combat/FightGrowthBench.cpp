@@ -6,81 +6,24 @@
 // combatant per frame. Heap allocations made during the frames are counted too.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 
-#include "combat/Health.h"
-#include "combat/attr/AvatarBaseVo.h"
-#include "combat/attr/CombatUnitVo.h"
-#include "combat/buff/BuffManager.h"
-#include "config/ConfigManager.h"
-#include "framework/core/TimerManager.h"
+#include "allocation/HeapCount.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/core/Time.h"
-#include "platform/scene/MainLoop.h"
-#include "support/FightDriver.h"
+#include "support/ShippedFight.h"
 
-using game::test::BattleHarness;
 using game::test::FightDriver;
+using game::test::HeapAllocations;
+using game::test::ShippedFight;
 using game::test::ShippedFightData;
 
 namespace {
 
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of the program passes here; only the frames' ones are looked at.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-// GCC takes the free of a block that came from this operator new for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-#pragma GCC diagnostic pop
-
-namespace {
-
-constexpr float FrameTime = 1.0f / 60;
-constexpr int Frames = 60 * 20;
-// Exact in a float, so every hit still changes the value; far more than 20 seconds of any side's damage.
-constexpr int UnwinnableHitPoints = 10'000'000;
-
-void ResetWorld() {
-    platform::MainLoop::ResetWorld();
-    game::TimerManager::ResetInstance();
-    game::BuffManager::ResetInstance();
-    platform::Time::Reset();
-}
-
-void MakeUnwinnable(BattleHarness::Combatant& combatant) {
-    combatant.record->AvatarBaseVo->MaxHealth = UnwinnableHitPoints;
-    combatant.record->Health = combatant.record->MaxHealth();
-    combatant.health->InitHealth(static_cast<float>(combatant.record->MaxHealth()),
-                                 static_cast<float>(combatant.record->Health));
-}
-
-void AddSides(FightDriver& fight, BattleHarness& battle, const ShippedFightData& data, int heroes,
-              int monsters) {
-    for (int seat = 0; seat < heroes; ++seat) fight.AddHero(1, data.FirstStageRequireLv(), seat);
-    const auto wave = data.FirstStageFirstWave();
-    std::vector<ShippedFightData::WaveMember> line;
-    for (int seat = 0; seat < monsters; ++seat) {
-        auto member = wave[static_cast<size_t>(seat) % wave.size()];
-        member.seat = seat;
-        line.push_back(member);
-    }
-    fight.AddWave(line);
-    for (auto* side : {&battle.left, &battle.right})
-        for (auto& combatant : *side) MakeUnwinnable(combatant);
-}
+constexpr int FramesPerSecond = 60;
+constexpr float FrameTime = 1.0f / FramesPerSecond;
+constexpr int Frames = FramesPerSecond * 20;
 
 int Iterations() {
     const char* text = std::getenv("FIGHT_GROWTH_ITERATIONS");
@@ -89,9 +32,14 @@ int Iterations() {
 
 }  // namespace
 
-// Kept out of line and named so that callgrind can count its instructions alone.
-[[gnu::noinline]] void RunFightFrames(FightDriver& fight, int frames) {
-    for (int i = 0; i < frames && !fight.IsOver(); ++i) fight.Frame(FrameTime);
+// Kept out of line and named so that callgrind can count its instructions alone. The harness's
+// records are dropped once a simulated second, as a battle lets go of what it hands on.
+[[gnu::noinline]] void RunFightFrames(ShippedFight& world, int frames) {
+    FightDriver& fight = world.driver();
+    for (int i = 0; i < frames && !fight.IsOver(); ++i) {
+        fight.Frame(FrameTime);
+        if (i % FramesPerSecond == 0) world.battle().DropRecords();
+    }
 }
 
 static void BM_UnwinnableFight(benchmark::State& state) {
@@ -105,35 +53,29 @@ static void BM_UnwinnableFight(benchmark::State& state) {
     double allocations = 0;
     int seed = 1;
     for (auto _ : state) {
-        ResetWorld();
-        game::ConfigManager::Instance().SetTables(data.tables);
-        platform::Random::InitState(seed++);
-        auto battle = BattleHarness::Install();
-        {
-            FightDriver fight(*battle);
-            AddSides(fight, *battle, data, heroes, monsters);
-            fight.Start();
-            const long allocationsBefore = g_allocations.load();
-            const auto start = std::chrono::steady_clock::now();
-            RunFightFrames(fight, Frames);
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            allocations += static_cast<double>(g_allocations.load() - allocationsBefore);
-            if (fight.IsOver()) state.SkipWithError("a side fell before 20 simulated seconds");
-            state.SetIterationTime(took.count());
-            wall += took.count();
-            const FightDriver::Result result = fight.Summary();
-            attacks += result.attacks;
-            skillCasts += result.skillCasts;
-        }
-        BattleHarness::Uninstall();
+        ShippedFight world(data, seed++);
+        world.AddSides(heroes, monsters, true);
+        FightDriver& fight = world.driver();
+        fight.Start();
+        const long allocationsBefore = HeapAllocations();
+        const auto start = std::chrono::steady_clock::now();
+        RunFightFrames(world, Frames);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        allocations += static_cast<double>(HeapAllocations() - allocationsBefore);
+        if (fight.IsOver()) state.SkipWithError("a side fell before 20 simulated seconds");
+        state.SetIterationTime(took.count());
+        wall += took.count();
+        const FightDriver::Result result = fight.Summary();
+        attacks += result.attacks;
+        skillCasts += result.skillCasts;
     }
-    ResetWorld();
-    const double combatantFrames = static_cast<double>(state.iterations()) * Frames * (heroes + monsters);
+    const double iterations = static_cast<double>(state.iterations());
+    const double combatantFrames = iterations * Frames * (heroes + monsters);
     state.counters["ns_per_combatant_frame"] = wall * 1e9 / combatantFrames;
-    state.counters["attacks"] = attacks / static_cast<double>(state.iterations());
-    state.counters["skill_casts"] = skillCasts / static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = allocations / (static_cast<double>(state.iterations()) * Frames);
-    state.counters["us_per_frame"] = wall * 1e6 / (static_cast<double>(state.iterations()) * Frames);
+    state.counters["attacks"] = attacks / iterations;
+    state.counters["skill_casts"] = skillCasts / iterations;
+    state.counters["allocs_per_frame"] = allocations / (iterations * Frames);
+    state.counters["us_per_frame"] = wall * 1e6 / (iterations * Frames);
 }
 
 static void GrowthCases(benchmark::internal::Benchmark* bench) {

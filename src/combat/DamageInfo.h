@@ -3,6 +3,7 @@
 
 #include "combat/CombatEnums.h"
 #include "config/GameEnums.h"
+#include "framework/core/RecyclingAllocator.h"
 
 namespace game {
 
@@ -29,7 +30,7 @@ public:
 
     // A copy with DamageCount 1.
     std::shared_ptr<DamageInfo> Clone() const {
-        auto copy = std::make_shared<DamageInfo>(*this);
+        auto copy = MakeRecycled<DamageInfo>(*this);
         copy->DamageCount = 1;
         return copy;
     }

@@ -156,6 +156,32 @@ void BattleHarness::Target(Combatant& attacker, Combatant& target) {
     attacker.unit->CombatTargetAssigner->Targets = {target.unit};
 }
 
+namespace {
+
+template <typename T>
+void Drop(std::vector<T>& records) {
+    constexpr size_t Room = 64;
+    records.clear();
+    records.reserve(Room);
+}
+
+}  // namespace
+
+void BattleHarness::DropRecords() {
+    Drop(tips->tips);
+    Drop(seedOffers);
+    Drop(seedRequests);
+    for (auto* store : {buffFx.get(), skillFx.get()}) {
+        Drop(store->played);
+        Drop(store->stopped);
+    }
+    for (auto* side : {&left, &right})
+        for (Combatant& c : *side) {
+            Drop(c.passives->reactions);
+            Drop(c.passives->removals);
+        }
+}
+
 template <typename Out, typename Pick>
 const std::vector<Out>& BattleHarness::Refill(std::vector<Out>& list, const std::deque<Combatant>& side,
                                               Pick pick) {

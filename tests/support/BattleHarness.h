@@ -63,6 +63,10 @@ public:
                                                        const RowPtr<MonsterLevel>& level, int seat);
     // Points the attacker's target assigner at one target.
     static void Target(Combatant& attacker, Combatant& target);
+    // Empties the harness's own records (floating texts, effect calls, passive calls, seed requests
+    // and the offered gauges, which a battle hands on and lets go), each keeping room for a frame's
+    // worth, so that a long fight's records neither grow nor keep gauges alive.
+    void DropRecords();
 
     const std::vector<AnimationActionController*>& GetLeftAliveCombatUnits() override;
     const std::vector<AnimationActionController*>& GetRightAliveCombatUnits() override;

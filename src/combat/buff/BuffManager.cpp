@@ -14,6 +14,7 @@
 #include "combat/ports/FxStore.h"
 #include "config/ConfigManager.h"
 #include "framework/core/Port.h"
+#include "framework/core/RecyclingAllocator.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
@@ -264,7 +265,7 @@ void BuffManager::ChangeHealth(AvatarUnitBase* unit, float amount, int sign) {
         unit->Heal(amount);
         return;
     }
-    unit->TakeDamage(std::make_shared<DamageInfo>(DamageType::Physical, amount, DamageColor::Red), nullptr);
+    unit->TakeDamage(MakeRecycled<DamageInfo>(DamageType::Physical, amount, DamageColor::Red), nullptr);
 }
 
 }  // namespace game

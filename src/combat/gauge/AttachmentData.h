@@ -3,6 +3,7 @@
 
 #include "combat/CombatEnums.h"
 #include "config/GameEnums.h"
+#include "framework/core/RecyclingAllocator.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
     float attenuationUnit = 0.08f;
 
     // Every field copied, the id included, so a copy on an aura is found by its source's id.
-    std::shared_ptr<AttachmentData> Clone() const { return std::make_shared<AttachmentData>(*this); }
+    std::shared_ptr<AttachmentData> Clone() const { return MakeRecycled<AttachmentData>(*this); }
     void Reset() { currentAttachUnit = attachUnit; }
     void Attach(bool willAttachLoss) {
         if (willAttachLoss) currentAttachUnit *= 1 - attachLossRate;

@@ -15,6 +15,7 @@
 #include "combat/unit/Unit.h"
 #include "config/GameConfig.h"
 #include "framework/core/Port.h"
+#include "framework/core/RecyclingAllocator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ValueText.h"
@@ -68,8 +69,7 @@ bool DamageSizing::ProcessAttackDamage(Unit& caster, Unit& target, const DamageI
 }
 
 void DamageSizing::CounterAttack(Unit& caster, Unit& target, float damage) {
-    auto counter =
-        std::make_shared<DamageInfo>(DamageType::Physical, -std::floor(damage * 0.5f), DamageColor::Yellow);
+    auto counter = MakeRecycled<DamageInfo>(DamageType::Physical, -std::floor(damage * 0.5f), DamageColor::Yellow);
     caster.TakeDamage(counter, &target);
     if (auto* tips = Port<CombatFloatTips>::Installed()) tips->SpawnAndShow(target.gameObject()->Position(), "反击");
 }
