@@ -116,10 +116,14 @@ platform::Task<void> CombatController::BuildAndStart(int powerCost) {
     host->PerformTask(6);
 }
 
+// Runs once per prepared wave: a second call would add the passive runes again.
 void CombatController::RefreshAndStartCombat() {
     BattleHost* host = Host();
     game::CombatStage* stage = CombatStage();
-    if (!host || !stage) return;
+    if (!host || !stage || building_ || stage->Phase() != BattlePhase::Idle) {
+        platform::LogWarning("RefreshAndStartCombat refused: no prepared wave waits for its start");
+        return;
+    }
     host->ProcessCombatSkills();
     if (AbyssBattle* abyss = AbyssBattle::Of(host->CombatMode())) abyss->AddPassiveRunes();
     host->RefreshCombatSkills();

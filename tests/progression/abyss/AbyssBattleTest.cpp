@@ -128,11 +128,13 @@ TEST_F(ControllerBattleTest, AnAbyssFloorIsFoughtWithItsRunesAndCarriesHealthAnd
     ASSERT_TRUE(abyss->SelectRune(offer));
     combat->RefreshAndStartCombat();  // the pick's start action
     ASSERT_TRUE(RunUntil([&] { return Running(); }, 2));
+    combat->RefreshAndStartCombat();  // a second tap starts nothing more
     EXPECT_EQ(gameHost->Count("RefreshCombatSkills"), 1);
     EXPECT_EQ(gameHost->Count("StartCombatBanner"), 1);
     EXPECT_EQ(HeroRecord()->SkillVos, std::vector{offer->skillVo}) << "the rune's skill is the hero's battle skill";
     auto& passives = *Hero()->GetUnit()->PassiveSkillManager;
     EXPECT_TRUE(passives.GetPassiveSkill(14, 1)) << "the passive runes are on the hero";
+    EXPECT_EQ(std::ranges::count_if(passives.PassiveSkills, [](const auto& p) { return p->Id == 14; }), 1);
     EXPECT_TRUE(passives.GetPassiveSkill(13, 1));
     EXPECT_FALSE(abyss->CheckWillStartupShieldAmplify());
     const auto shield = HeroRecord()->ShieldVo;
