@@ -1,16 +1,13 @@
 #include "screens/hall/EconomyScreensPort.h"
 
-#include "platform/core/Log.h"
+#include "screens/bonus/DailyBonusUI.h"
+#include "screens/bonus/OfflineBonusUI.h"
 #include "screens/hall/StandInScreens.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
-namespace {
-void NotBuilt(const char* uiName) { GAME_LOG(std::string("screen not built yet: ") + uiName); }
-}  // namespace
-
 platform::Task<std::shared_ptr<ForgeScreen>> EconomyScreensPort::ShowForgeUI(const EquipList&) {
     std::shared_ptr<ForgeScreen> screen = co_await standin::ShowPage<standin::ForgePage>("ForgeUI");
     co_return screen;
@@ -21,9 +18,13 @@ platform::Task<std::shared_ptr<ShopScreen>> EconomyScreensPort::ShowShopUI() {
     co_return screen;
 }
 
-void EconomyScreensPort::ShowDailyBonusUI(const RowList<Loot>&) { NotBuilt("DailyBonusUI"); }
+void EconomyScreensPort::ShowDailyBonusUI(const RowList<Loot>& loots) {
+    UIManager::Instance().Show<DailyBonusUI>({loots}).Forget();
+}
 
-void EconomyScreensPort::ShowOfflineBonusUI(const RowPtr<Loot>&, int, int) { NotBuilt("OfflineBonusUI"); }
+void EconomyScreensPort::ShowOfflineBonusUI(const RowPtr<Loot>& loot, int offlineSeconds, int offlineTotalSeconds) {
+    UIManager::Instance().Show<OfflineBonusUI>({loot, offlineSeconds, offlineTotalSeconds}).Forget();
+}
 
 platform::Task<std::shared_ptr<BlessScreen>> EconomyScreensPort::ShowBlessUI(
     const std::vector<std::shared_ptr<MineFieldVo>>&) {

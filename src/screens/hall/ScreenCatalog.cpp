@@ -4,6 +4,8 @@
 #include "screens/battle/CombatUI.h"
 #include "screens/battle/CombatWinUI.h"
 #include "screens/battle/SelectBuffUI.h"
+#include "screens/bonus/DailyBonusUI.h"
+#include "screens/bonus/OfflineBonusUI.h"
 #include "screens/rewards/LootAlert.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
@@ -21,6 +23,8 @@ void ProvideScreens() {
     ScreenKinds::Provide<SkillUI>();
     ScreenKinds::Provide<SkillDetailUI>();
     ScreenKinds::Provide<TaskUI>();
+    ScreenKinds::Provide<DailyBonusUI>();
+    ScreenKinds::Provide<OfflineBonusUI>();
 }
 
 }  // namespace game::screens

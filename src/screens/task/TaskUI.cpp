@@ -6,7 +6,6 @@
 #include "config/Consts.h"
 #include "config/ResConsts.h"
 #include "framework/assets/AssetManager.h"
-#include "framework/core/Port.h"
 #include "framework/events/Messenger.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
@@ -16,10 +15,9 @@
 #include "progression/Controllers.h"
 #include "progression/records/TaskVo.h"
 #include "progression/task/TaskController.h"
+#include "screens/common/HallWallet.h"
 #include "screens/rewards/Rewards.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/home/MainController.h"
-#include "shell/ports/IAppServices.h"
 #include "shell/ui/BindingCatalog.h"
 
 namespace game {
@@ -171,10 +169,9 @@ void TaskUI::Claim(platform::Button* button, const RowPtr<Task>& task, const Row
     AudioManager::Instance().PlayAudio("Click");
     auto tasks = GetController<TaskController>();
     if (!tasks->CheckPickTaskReward(*task)) return;
-    const auto* end = Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>()->FlyEffectEndPositions();
     auto self = std::static_pointer_cast<TaskUI>(shared_from_this());
     Rewards::Claim(
-        *loot, start, end ? *end : Rewards::Positions{},
+        *loot, start, HallWallet::EndPositions(),
         [self, tasks, task] {
             tasks->TryPickTaskReward(task);
             platform::Tweens::DelayedCall(0.5f, [self] { self->RefreshUI(); }, true);
