@@ -32,7 +32,8 @@ T* Controller() {
 std::shared_ptr<BaseUI> Screen(const std::string& name) {
     auto& screens = UIManager::Instance().viewDict;
     auto found = screens.find(name);
-    if (found != screens.end()) return found->second;
+    // A screen still being built is registered before its elements are bound: not ready yet.
+    if (found != screens.end() && found->second->hadMount) return found->second;
     GAME_LOG("screen not built yet: " + name);
     return nullptr;
 }

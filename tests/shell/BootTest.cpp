@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "battle/flow/MapController.h"
+#include "battle/level/Battleground.h"
+#include "battle/level/LevelMap.h"
 #include "platform/input/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/core/Log.h"
@@ -121,4 +124,36 @@ TEST_F(BootTest, TheUICameraIsStackedOnTheMainCameraOnce) {
     platform::SceneObject::DestroyImmediate(main->gameObject());
     App::ConfigMainCamera();  // no main camera: nothing to stack on
     EXPECT_EQ(App::mainCamera.Get(), nullptr);
+}
+
+// The level scenes' two requests of the application: the battleground opens the home hall screen
+// and a track trigger's battle goes to the map controller.
+TEST_F(BootTest, LevelScenesReachTheHomeHallScreenAndTheMapControllersBattleRequest) {
+    ASSERT_GT(boot.RunToStoryScreen(), 0);
+    auto& screens = game::UIManager::Instance();
+    ASSERT_FALSE(screens.Exists("MainUI"));
+    auto* board = platform::SceneObject::Create("Battleground")->AddComponent<game::Battleground>();
+    board->Row = board->Col = 2;
+    auto built = [&] { return screens.Exists("MainUI") && screens.viewDict.at("MainUI")->hadMount; };
+    for (int i = 0; i < 400 && !built(); ++i) platform::MainLoop::Step(1.0f / 64);
+    ASSERT_TRUE(built());
+    EXPECT_TRUE(screens.IsShowing("MainUI"));
+
+    game::LevelMap::RequestCombat(101);
+    EXPECT_EQ(App::Map->currentCombatId, 101);
+    shelltest::Boot::Settle();
+}
+
+// A failed battle request that goes home while the hall screen is still being built leaves that
+// screen alone instead of handing data to its unbound elements.
+TEST_F(BootTest, AFailedBattleGoingHomeWaitsForTheHallScreenStillBeingBuilt) {
+    ASSERT_GT(boot.RunToStoryScreen(), 0);
+    auto& screens = game::UIManager::Instance();
+    platform::SceneObject::Create("Battleground")->AddComponent<game::Battleground>()->Row = 2;
+    for (int i = 0; i < 400 && !screens.Exists("MainUI"); ++i) platform::MainLoop::Step(1.0f / 64);
+    ASSERT_TRUE(screens.Exists("MainUI"));
+    ASSERT_FALSE(screens.viewDict.at("MainUI")->hadMount);
+    game::LevelMap::RequestCombat(101);  // no battle scene here: the request fails and goes home
+    shelltest::Boot::Settle();
+    EXPECT_TRUE(screens.viewDict.at("MainUI")->hadMount);
 }

@@ -5,7 +5,6 @@
 
 #include "battle/flow/CombatController.h"
 #include "battle/level/Battleground.h"
-#include "battle/level/Spawner.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
@@ -75,9 +74,6 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
     try {
         const CombatMonsterConfig* config = co_await combat_->LoadCombatMonsterConfig();
         if (!*alive) co_return;
-        // Without the line-up file a level's spawner answers from its own teams and groups.
-        std::optional<CombatMonsterConfig> levelLineUp;
-        if (!config && Spawner::Instance()) config = &levelLineUp.emplace(Spawner::Instance()->LineUp());
         if (!config) throw std::runtime_error("the line-up is not loaded");
         GAME_LOG("RequestCombat, combatId: " + std::to_string(combatId));
         ConfigHeroGroup();

@@ -28,8 +28,6 @@ public:
     std::shared_ptr<TriggerActionConfig> GetActionConfig(int waypointIndex) const;
     const MonsterSpawnTeam* GetMonsterSpawnTeam(int teamId) const;
     const MonsterCombatGroup* GetMonsterCombatGroup(int combatId) const;
-    // The teams and groups as a line-up, for a battle requested without the line-up file.
-    CombatMonsterConfig LineUp() const { return {monsterSpawnTeams, monsterCombatGroups}; }
 
     bool CheckExistTeamId(int teamId) const { return GetMonsterSpawnTeam(teamId) != nullptr; }
     bool CheckExistCombatId(int combatId) const { return GetMonsterCombatGroup(combatId) != nullptr; }

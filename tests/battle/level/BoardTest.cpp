@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "battle/flow/CombatController.h"
+#include "battle/flow/MapController.h"
 #include "battle/level/Battleground.h"
 #include "battle/level/CameraController.h"
 #include "battle/level/CombineMeshAgent.h"
@@ -356,6 +358,28 @@ TEST(MeshCombiner, SkinnedChildrenShareBonesByNameAndRaiseTheirIndices) {
     ASSERT_EQ(combined->sharedMesh->bindposes.size(), 4u);
     EXPECT_EQ(combined->sharedMesh->bindposes[1].MultiplyPoint({}), (Vector3{-1, -2, -3}));
     platform::MainLoop::ResetWorld();
+}
+
+// Rings of a 5 x 5 board: 16 cells, 8, then the centre. Placing stops for good at the limit ring
+// (an inner ring past it is not placed either) and once the board is used up.
+TEST_F(LevelBoard, DispatchedDecalsStopAtTheOuterRingLimitOrWhenTheBoardIsUsedUp) {
+    struct Case {
+        int maxOuterCount;
+        size_t placed;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 16}, Case{2, 24}, Case{3, 25}, Case{9, 25}}) {
+        auto* board = Board(5, 5);
+        board->MaxOuterCount = c.maxOuterCount;
+        for (int z = 0; z < 5; ++z)
+            for (int x = 0; x < 5; ++x) board->GetDecalUnit(x, z)->gameObject()->SetActive(false);
+        MapController map(std::make_shared<battle::CombatController>());
+        for (int i = 0; i < 40; ++i) map.DispatchCard();  // more than the board holds
+        size_t shown = 0;
+        for (int z = 0; z < 5; ++z)
+            for (int x = 0; x < 5; ++x) shown += board->GetDecalUnit(x, z)->gameObject()->ActiveSelf();
+        EXPECT_EQ(shown, c.placed) << "MaxOuterCount " << c.maxOuterCount;
+        SceneObject::DestroyImmediate(board->gameObject());
+    }
 }
 
 }  // namespace

@@ -97,9 +97,12 @@ TEST_F(LevelAuthoring, GeneratedCombatTriggersStandOnDistinctWaypointsAndStartTh
     EXPECT_TRUE(collider->isTrigger);
     EXPECT_EQ(collider->size, (Vector3{4, 4, 4}));
 
-    // The waves a battle asked without the line-up file gets from the spawner.
-    auto waves = spawner->LineUp().ConfigMonsterGroups(first.combatId);
-    EXPECT_EQ(waves.size(), 2u);
+    // The line-up lookups answer the generated group and its teams.
+    const MonsterCombatGroup* group = spawner->GetMonsterCombatGroup(first.combatId);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->teamIds.size(), 2u);
+    for (int teamId : group->teamIds) EXPECT_NE(spawner->GetMonsterSpawnTeam(teamId), nullptr);
+    EXPECT_EQ(spawner->GetMonsterCombatGroup(first.combatId + 100), nullptr);
 
     spawner->InitTriggers();
     EXPECT_FALSE(trigger->gameObject()->ActiveSelf()) << "combat triggers wait to be revealed";
