@@ -13,6 +13,7 @@
 #include "platform/core/ValueText.h"
 #include "platform/input/Screen.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/tween/Tweens.h"
 #include "progression/abyss/AbyssController.h"
 #include "progression/manager/PlayerManager.h"
@@ -178,6 +179,7 @@ void CombatUI::ConfigCombatSkills() {
         if (platform::Button* root = button.Button())
             root->onClick.AddListener([this, skill, &button] { OnSkillClick(skill, button); });
     }
+    if (comps->Skills) platform::LayoutRebuilder::MarkLayoutForRebuild(*comps->Skills);
 }
 
 void CombatUI::OnSkillClick(const std::shared_ptr<SkillVo>& skill, CombatSkillComps& button) {

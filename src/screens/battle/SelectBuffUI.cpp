@@ -6,6 +6,7 @@
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/PointerEventListener.h"
 #include "platform/pool/ObjectPool.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "progression/buffpick/BuffController.h"
 #include "screens/battle/BattleControllers.h"
 #include "screens/common/NestedBindings.h"
@@ -115,6 +116,7 @@ platform::Task<void> SelectBuffUI::Config(std::vector<SelectVo> selectVos) {
         const SelectVo offer = selectVos[i];
         BuffSlotComps* slot = SlotAt(i);
         if (!slot) co_return;
+        if (comps->Content) platform::LayoutRebuilder::MarkLayoutForRebuild(*comps->Content);
         if (slot->Frame_Focus) ActiveUtils::SetActive(slot->Frame_Focus->gameObject(), false);
         PointerEventListener::Add(slot->transform)->onClick = [this, slot] { Mark(*slot); };
         if (slot->BtnSelect)

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "battle/actor/ActorController.h"
+#include "combat/attr/AttrKinds.h"
+#include "combat/attr/CombatUnitVo.h"
+#include "progression/manager/PlayerManager.h"
+#include "platform/ui/EventSystem.h"
+#include "screens/battle/BattleScreenFixture.h"
+#include "screens/battle/SelectBuffUI.h"
+#include "shell/ui/UIManager.h"
+
+using game::SelectBuffUI;
+
+namespace screentest {
+namespace {
+
+class SelectBuffUITest : public BattleScreenTest {
+protected:
+    std::shared_ptr<SelectBuffUI> Open(std::vector<game::SelectVo> offers) {
+        game::UIManager::Instance().Show<SelectBuffUI>({std::move(offers)}).Forget();
+        auto screen = Showing<SelectBuffUI>();
+        Step(5);  // the slots and their icons
+        return screen;
+    }
+    // The slots share one path, so slot `index` is the index-th drawn one: its root (kind Image)
+    // or its select button, tapped at the centre.
+    void TapInSlot(size_t index, const std::string& suffix, const std::string& kind) {
+        std::vector<platform::ScreenElement> drawn;
+        for (auto& element : Seen(suffix))
+            if (element.kind == kind) drawn.push_back(element);
+        ASSERT_LT(index, drawn.size()) << suffix << " of slot " << index << " is not on screen";
+        const platform::UiRect& rect = drawn[index].rect;
+        platform::EventSystem::Current()->Tap({(rect.xMin + rect.xMax) / 2, (rect.yMin + rect.yMax) / 2});
+        Step();
+    }
+    static bool Focused(const SelectBuffUI& screen, size_t index) {
+        return screen.buffSlotCompsList.at(index)->Frame_Focus->gameObject()->ActiveInHierarchy();
+    }
+    // Every announced share of the hero's record, added up: a raising buff grows it.
+    static float Stats(const game::CombatUnitVo& hero) {
+        float sum = static_cast<float>(hero.Attack() + hero.Defense() + hero.MaxHealth());
+#define GAME_ADD_STAT_(name) sum += hero.name();
+        GAME_AVATAR_ANNOUNCED_FLOATS(GAME_ADD_STAT_)
+#undef GAME_ADD_STAT_
+        return sum;
+    }
+    static size_t SlotsShown(const SelectBuffUI& screen) {
+        size_t shown = 0;
+        for (auto& slot : screen.buffSlotCompsList) shown += slot->transform->ActiveSelf();
+        return shown;
+    }
+};
+
+}  // namespace
+
+// Three offers fill three slots with their rows; a tap moves the focus; taking the second offer
+// closes the screen, records it, and the next fight starts with that buff on the field.
+TEST_F(SelectBuffUITest, TheTakenOfferReachesTheNextFight) {
+    buffs->RandomSelectBuffs();
+    ASSERT_EQ(buffs->selectVos.size(), 3u);
+    auto screen = Open(buffs->selectVos);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(SlotsShown(*screen), 3u);
+    const auto second = buffs->GetSelectBuff(buffs->selectVos[1].Index);
+    EXPECT_EQ(screen->buffSlotCompsList[1]->Text_Name->text, second->Name);
+    EXPECT_EQ(screen->buffSlotCompsList[1]->Text_Level->text, std::to_string(second->Lv));
+    EXPECT_EQ(screen->buffSlotCompsList[1]->Desc->text, second->Desc);
+
+    TapInSlot(0, "Content/BuffSlot", "Image");
+    EXPECT_TRUE(Focused(*screen, 0));
+    TapInSlot(1, "Content/BuffSlot", "Image");
+    EXPECT_FALSE(Focused(*screen, 0));
+    EXPECT_TRUE(Focused(*screen, 1));
+
+    TapInSlot(1, "BuffSlot/BtnSelect", "Button");
+    EXPECT_FALSE(screen->isShowing());
+    ASSERT_EQ(buffs->SelectedBuffs(), (std::vector<std::pair<int, int>>{{second->Id, second->Lv}}));
+
+    const float before = Stats(*game::PlayerManager::Instance().GetPlayer());
+    StartStageBattle(1);
+    EXPECT_GT(Stats(*Stage()->leftCombatUnits.front()->Record()), before)
+        << "buff " << second->Id << " raised the hero's stats at the start";
+}
+
+// A later fill with fewer offers reuses the first slots and hides the rest; an offer that is not
+// a buff shows an empty slot whose button takes nothing.
+TEST_F(SelectBuffUITest, SlotsAreReusedAndAnOfferOfAnotherKindTakesNothing) {
+    buffs->RandomSelectBuffs();
+    auto screen = Open(buffs->selectVos);
+    ASSERT_NE(screen, nullptr);
+    auto* firstSlot = screen->buffSlotCompsList.at(0)->transform;
+    screen->CloseSelf();
+
+    Open({buffs->selectVos[0], game::SelectVo{game::SelectType::Skill, 0}});
+    EXPECT_EQ(screen->buffSlotCompsList.size(), 3u);
+    EXPECT_EQ(SlotsShown(*screen), 2u);
+    EXPECT_EQ(screen->buffSlotCompsList[0]->transform, firstSlot);
+    EXPECT_EQ(screen->buffSlotCompsList[1]->Text_Name->text, "");
+    TapInSlot(1, "BuffSlot/BtnSelect", "Button");
+    EXPECT_FALSE(screen->isShowing());
+    EXPECT_TRUE(buffs->SelectedBuffs().empty());
+
+    Open(buffs->selectVos);
+    TapInSlot(0, "BuffSlot/BtnSelect", "Button");
+    EXPECT_EQ(buffs->SelectedBuffs().size(), 1u) << "a reused slot takes its offer once";
+}
+
+}  // namespace screentest
