@@ -5,7 +5,7 @@
 
 namespace platform {
 namespace {
-std::vector<AudioLog::Entry>& GAME_LOG() {
+std::vector<AudioLog::Entry>& Recorded() {
     static std::vector<AudioLog::Entry> entries;
     return entries;
 }
@@ -23,16 +23,16 @@ AudioLog::Entry Describe(AudioLog::Action action, const AudioSource& source, con
 }  // namespace
 
 void AudioLog::Record(Action action, const AudioSource& source, const std::string& clip) {
-    GAME_LOG().push_back(Describe(action, source, clip));
+    Recorded().push_back(Describe(action, source, clip));
 }
 
 const std::vector<AudioLog::Entry>& AudioLog::Entries() {
-    return GAME_LOG();
+    return Recorded();
 }
 
 std::vector<std::string> AudioLog::Started() {
     std::vector<std::string> clips;
-    for (const Entry& e : GAME_LOG())
+    for (const Entry& e : Recorded())
         if (e.action != Action::Stop) clips.push_back(e.clip);
     return clips;
 }
@@ -45,7 +45,7 @@ std::vector<AudioLog::Entry> AudioLog::Playing() {
 }
 
 void AudioLog::Clear() {
-    GAME_LOG().clear();
+    Recorded().clear();
 }
 
 }  // namespace platform
