@@ -202,7 +202,7 @@ TEST_F(StartUpTest, FirstStartConsentLoginHallSwipeTickAndReset) {
     EXPECT_EQ(TextOf("Stats_Gem/txtGem"), "1000");
     EXPECT_EQ(TextOf("Stats_Energe/txtPower"), "200/200");
     EXPECT_EQ(Hall()->currentScreenIndex, 1);
-    EXPECT_EQ(TextOf("EquipUI/Text_Title"), "EquipUI");
+    EXPECT_EQ(TextOf("EquipUI/Popup/Group_Bottom/Bottom_Menu/BagTotal"), "0/24");
     EXPECT_FALSE(OnScreen("BlessUI/Text_Title"));
 
     // A swipe to the shop; the forge is still locked at level 1 and only toasts.
@@ -345,8 +345,8 @@ TEST_F(StartUpTest, FeaturesOpenByLevelAndTheJumpsReachTheirScreens) {
     for (const Defeat& d : {Defeat{7, 3, true, false, false}, Defeat{8, 3, false, true, false},
                             Defeat{12, 8, false, false, true}, Defeat{10, 8, false, false, false}}) {
         SCOPED_TRACE(d.level);
-        Record().SetLv(d.level);
         Record().RoleVo->DressEquips.clear();
+        Record().SetLv(d.level);
         for (int i = 0; i < d.worn; ++i) Record().RoleVo->DressEquips.push_back(std::make_shared<game::EquipVo>());
         EXPECT_EQ(unlocks.CheckSkip2EquipWhenDeath(), d.equip);
         EXPECT_EQ(unlocks.CheckSkip2ShopWhenDeath(), d.shop);

@@ -146,8 +146,7 @@ def guide():
 
 
 # The empty pages: class name and module.
-PAGES = [("BlessUI", "Bless"), ("EquipUI", "Equip"), ("StageUI", "Stage"), ("ShopUI", "Shop"),
-         ("ForgeUI", "Forge"), ("RoleAttrsUI", "Equip")]
+PAGES = [("BlessUI", "Bless"), ("StageUI", "Stage"), ("ShopUI", "Shop"), ("ForgeUI", "Forge")]
 
 
 def page(name):

@@ -590,7 +590,34 @@ void EquipController::RefreshWhenAsked(bool refreshUI) {
 }
 
 void EquipController::DecomposeSatisfyColorCheckList(const std::vector<bool>& colorChecks) {
+    // Items looted since the grid was last drawn (shop purchases do not redraw it) are in the
+    // lists only: the grid is drawn from them first, so they are decomposed too.
+    RefreshEquipUI();
     if (_equipUI) _equipUI->DecomposeSatisfyColorCheckList(colorChecks);
+}
+
+void EquipController::PutInProcess(platform::SceneObject* cell, const EquipVoPtr& item) {
+    if (_equipUI) _equipUI->PutInProcess(cell, item);
+}
+
+void EquipController::PutInProcess(platform::SceneObject* cell, const PropVoPtr& stack) {
+    if (_equipUI) _equipUI->PutInProcess(cell, stack);
+}
+
+void EquipController::TakeOutProcess(platform::SceneObject* cell, const EquipVoPtr& item) {
+    if (_equipUI) _equipUI->TakeOutProcess(cell, item);
+}
+
+void EquipController::TakeOutProcess(platform::SceneObject* cell, const PropVoPtr& stack) {
+    if (_equipUI) _equipUI->TakeOutProcess(cell, stack);
+}
+
+void EquipController::DressProcess(platform::SceneObject* cell, const EquipVoPtr& item) {
+    if (_equipUI) _equipUI->DressProcess(cell, item);
+}
+
+void EquipController::UndressProcess(platform::SceneObject* cell, const EquipVoPtr& item) {
+    if (_equipUI) _equipUI->UndressProcess(cell, item);
 }
 
 void EquipController::MoveToPos(platform::SceneObject* object, float x, float y, float z, float time,

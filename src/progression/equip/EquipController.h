@@ -130,6 +130,13 @@ public:
     // The screen's own operation of that name: the unlocked bag items of the ticked colours are
     // decomposed into gems and the bag saved.
     void DecomposeSatisfyColorCheckList(const std::vector<bool>& colorChecks);
+    // The tip panels' moves, forwarded to the equipment screen with the tapped cell's object.
+    void PutInProcess(platform::SceneObject* cell, const EquipVoPtr& item);
+    void PutInProcess(platform::SceneObject* cell, const PropVoPtr& stack);
+    void TakeOutProcess(platform::SceneObject* cell, const EquipVoPtr& item);
+    void TakeOutProcess(platform::SceneObject* cell, const PropVoPtr& stack);
+    void DressProcess(platform::SceneObject* cell, const EquipVoPtr& item);
+    void UndressProcess(platform::SceneObject* cell, const EquipVoPtr& item);
     // Stops the object's tweens; moves it to the world position in `time` seconds (at once when
     // `time` is 0 or less), then saves every list when asked and runs the callback.
     void MoveToPos(platform::SceneObject* object, float x, float y, float z, float time, bool save,

@@ -8,18 +8,22 @@
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"
 
+namespace platform {
+class SceneObject;
+}
+
 namespace game {
 
 struct RoleVo;
 struct TaskVo;
 
-// The equipment screen as its controller drives it.
+// The equipment screen as its controller drives it. The screen keeps the very lists it is handed
+// and edits them as items move.
 class EquipScreen {
 public:
     virtual ~EquipScreen() = default;
-    virtual void RefreshUI(const EquipList& bagEquips, const EquipList& dressEquips,
-                           const EquipList& storeEquips, const PropList& bagProps, const PropList& storeProps,
-                           int unlockStoreRow) = 0;
+    virtual void RefreshUI(EquipList& bagEquips, EquipList& dressEquips, EquipList& storeEquips,
+                           PropList& bagProps, PropList& storeProps, int unlockStoreRow) = 0;
     virtual bool IsShowing() const = 0;
     // The warehouse view is open.
     virtual bool IsStoreOpen() const = 0;
@@ -27,6 +31,14 @@ public:
     // Removes every unlocked bag item whose colour is ticked, adds their worth in gems and saves
     // the bag.
     virtual void DecomposeSatisfyColorCheckList(const std::vector<bool>& colorChecks) = 0;
+    // The tip panels' moves of the item shown in `cell` (the item cell's object): into the
+    // warehouse, out of it, wearing and taking off.
+    virtual void PutInProcess(platform::SceneObject* cell, const EquipVoPtr& item) = 0;
+    virtual void PutInProcess(platform::SceneObject* cell, const PropVoPtr& stack) = 0;
+    virtual void TakeOutProcess(platform::SceneObject* cell, const EquipVoPtr& item) = 0;
+    virtual void TakeOutProcess(platform::SceneObject* cell, const PropVoPtr& stack) = 0;
+    virtual void DressProcess(platform::SceneObject* cell, const EquipVoPtr& item) = 0;
+    virtual void UndressProcess(platform::SceneObject* cell, const EquipVoPtr& item) = 0;
 };
 
 // The task screen as its controller drives it.

@@ -1,6 +1,7 @@
 #include "screens/common/ScreenText.h"
 
 #include "framework/utils/UIUtils.h"
+#include "platform/scene/SceneObject.h"
 #include "progression/equip/EquipUtils.h"
 
 namespace game {
@@ -27,6 +28,14 @@ std::string ScreenText::Unescape(const std::string& text) {
 
 void ScreenText::FillFrame(platform::Image* image, int color) {
     if (image) UIUtils::FillSpriteAsync(image, EquipUtils::BuildEquipColorUrl(color));
+}
+
+void ScreenText::SetShown(const platform::Component* element, bool shown) {
+    if (element) element->gameObject()->SetActive(shown);
+}
+
+void ScreenText::SetText(platform::Text* label, const std::string& text) {
+    if (label) label->text = text;
 }
 
 }  // namespace game

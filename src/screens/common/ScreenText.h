@@ -15,6 +15,10 @@ public:
     static std::string Unescape(const std::string& text);
     // The quality frame sprite of `color`, loaded without waiting.
     static void FillFrame(platform::Image* image, int color);
+    // Shows or hides an element's object; nothing for a missing element.
+    static void SetShown(const platform::Component* element, bool shown);
+    // Writes a missing label's text nowhere.
+    static void SetText(platform::Text* label, const std::string& text);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "screens/equipment/SlotCell.h"
 
 #include "platform/scene/ComponentRegistry.h"
+#include "screens/common/ScreenText.h"
 #include "screens/equipment/SwapableTag.h"
 #include "shell/ui/BindingCatalog.h"
 
@@ -20,10 +21,6 @@ std::vector<ElementBinding> SlotCellMissing(const platform::SceneObject& root) {
     return missing;
 }
 const bool cataloged = BindingCatalog::Register(SlotCellComps::kTemplatePath, &SlotCellMissing);
-
-void Show(const platform::Component* element, bool shown) {
-    if (element) element->gameObject()->SetActive(shown);
-}
 
 void Fade(platform::Graphic* graphic, float alpha) {
     if (graphic) graphic->color.a = alpha;
@@ -57,7 +54,7 @@ void SlotCell::Config(platform::SceneObject* emptyCell) {
     dragHandle_ = gameObject()->GetComponent<platform::DragHandle>();
     moveToTop_ = gameObject()->GetComponent<platform::BringToFront>();
     Disabled(false);
-    Show(comps_->Item_Dressed, false);
+    ScreenText::SetShown(comps_->Item_Dressed, false);
     stars = {comps_->Star_Activie0, comps_->Star_Activie1, comps_->Star_Activie2, comps_->Star_Activie3,
              comps_->Star_Activie4};
     UpdateStars(0);
@@ -75,21 +72,21 @@ SwapableTag* SlotCell::swapableTag() const { return swapableTag_.Get(); }
 
 void SlotCell::Selected(bool value) {
     _selected = value;
-    if (comps_) Show(comps_->Selected, value);
+    if (comps_) ScreenText::SetShown(comps_->Selected, value);
 }
 
 void SlotCell::Locked(bool value) {
     _locked = value;
-    if (comps_) Show(comps_->Lock, value);
+    if (comps_) ScreenText::SetShown(comps_->Lock, value);
 }
 
 void SlotCell::Disabled(bool value) {
-    if (comps_) Show(comps_->Disabled, value);
+    if (comps_) ScreenText::SetShown(comps_->Disabled, value);
 }
 
 void SlotCell::UpdateStars(int count) {
     starCount = count;
-    for (int i = 0; i < static_cast<int>(stars.size()); ++i) Show(stars[i], i < count);
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) ScreenText::SetShown(stars[i], i < count);
 }
 
 void SlotCell::SetAlpha(float alpha) {

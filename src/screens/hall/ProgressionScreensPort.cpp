@@ -1,5 +1,7 @@
 #include "screens/hall/ProgressionScreensPort.h"
 
+#include "screens/equipment/EquipUI.h"
+#include "screens/equipment/RoleAttrsUI.h"
 #include "screens/hall/StandInScreens.h"
 #include "screens/task/TaskUI.h"
 #include "shell/ui/UIManager.h"
@@ -7,7 +9,7 @@
 namespace game {
 
 platform::Task<std::shared_ptr<EquipScreen>> ProgressionScreensPort::ShowEquipUI() {
-    std::shared_ptr<EquipScreen> screen = co_await standin::ShowPage<standin::EquipPage>("EquipUI");
+    std::shared_ptr<EquipScreen> screen = co_await UIManager::Instance().Show<EquipUI>();
     co_return screen;
 }
 
@@ -18,8 +20,8 @@ platform::Task<std::shared_ptr<TaskScreen>> ProgressionScreensPort::ShowTaskUI(
     co_return screen;
 }
 
-void ProgressionScreensPort::ShowRoleAttrsUI(const std::shared_ptr<RoleVo>&) {
-    UIManager::Instance().Show("RoleAttrsUI").Forget();
+void ProgressionScreensPort::ShowRoleAttrsUI(const std::shared_ptr<RoleVo>& role) {
+    UIManager::Instance().Show<RoleAttrsUI>({role}).Forget();
 }
 
 }  // namespace game

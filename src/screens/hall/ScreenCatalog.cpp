@@ -6,6 +6,9 @@
 #include "screens/battle/SelectBuffUI.h"
 #include "screens/bonus/DailyBonusUI.h"
 #include "screens/bonus/OfflineBonusUI.h"
+#include "screens/equipment/DecomposeSettingUI.h"
+#include "screens/equipment/EquipUI.h"
+#include "screens/equipment/RoleAttrsUI.h"
 #include "screens/rewards/LootAlert.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
@@ -25,6 +28,9 @@ void ProvideScreens() {
     ScreenKinds::Provide<TaskUI>();
     ScreenKinds::Provide<DailyBonusUI>();
     ScreenKinds::Provide<OfflineBonusUI>();
+    ScreenKinds::Provide<EquipUI>();
+    ScreenKinds::Provide<RoleAttrsUI>();
+    ScreenKinds::Provide<DecomposeSettingUI>();
 }
 
 }  // namespace game::screens

@@ -28,17 +28,6 @@ private:
     std::shared_ptr<BaseUI> page_;
 };
 
-class EquipPage : public EquipScreen, Page {
-public:
-    using Page::Page;
-    void RefreshUI(const EquipList&, const EquipList&, const EquipList&, const PropList&, const PropList&,
-                   int) override {}
-    bool IsShowing() const override { return PageShowing(); }
-    bool IsStoreOpen() const override { return false; }
-    void Close() override { ClosePage(); }
-    void DecomposeSatisfyColorCheckList(const std::vector<bool>&) override {}
-};
-
 class ForgePage : public ForgeScreen, Page {
 public:
     using Page::Page;

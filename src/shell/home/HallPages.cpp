@@ -10,17 +10,14 @@ bool Catalog() {
     return BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing);
 }
 
-const bool cataloged = Catalog<BlessUI>() && Catalog<EquipUI>() && Catalog<StageUI>() && Catalog<ShopUI>() &&
-                       Catalog<ForgeUI>() && Catalog<RoleAttrsUI>();
+const bool cataloged = Catalog<BlessUI>() && Catalog<StageUI>() && Catalog<ShopUI>() && Catalog<ForgeUI>();
 }  // namespace
 
 void ProvideHallPages() {
     ScreenKinds::Provide<BlessUI>(true);
-    ScreenKinds::Provide<EquipUI>(true);
     ScreenKinds::Provide<StageUI>(true);
     ScreenKinds::Provide<ShopUI>(true);
     ScreenKinds::Provide<ForgeUI>(true);
-    ScreenKinds::Provide<RoleAttrsUI>(true);
 }
 
 const BindingTable<HallPageComps>& HallPageComps::Table() {

@@ -35,11 +35,9 @@ public:
     };
 
 GAME_HALL_PAGE(BlessUI, "Bless")
-GAME_HALL_PAGE(EquipUI, "Equip")
 GAME_HALL_PAGE(StageUI, "Stage")
 GAME_HALL_PAGE(ShopUI, "Shop")
 GAME_HALL_PAGE(ForgeUI, "Forge")
-GAME_HALL_PAGE(RoleAttrsUI, "Equip")
 #undef GAME_HALL_PAGE
 
 // Provides every page above as the fallback class of its screen name (ScreenKinds).
@@ -49,9 +47,7 @@ void ProvideHallPages();
 
 namespace game {
 template <> inline const ComponentUIAttribute* kComponentUI<pages::BlessUI> = &pages::BlessUI::componentUI;
-template <> inline const ComponentUIAttribute* kComponentUI<pages::EquipUI> = &pages::EquipUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::StageUI> = &pages::StageUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ForgeUI> = &pages::ForgeUI::componentUI;
-template <> inline const ComponentUIAttribute* kComponentUI<pages::RoleAttrsUI> = &pages::RoleAttrsUI::componentUI;
 }  // namespace game

@@ -17,8 +17,9 @@ public:
         int unlockRows = 0;
         bool showing = true, storeOpen = false, closed = false;
         std::vector<bool> decomposed;
-        void RefreshUI(const EquipList& bag, const EquipList& dress, const EquipList& store, const PropList&,
-                       const PropList&, int unlockStoreRow) override {
+        std::vector<std::string> moves;
+        void RefreshUI(EquipList& bag, EquipList& dress, EquipList& store, PropList&, PropList&,
+                       int unlockStoreRow) override {
             ++refreshes;
             bagCount = bag.size();
             dressCount = dress.size();
@@ -29,6 +30,12 @@ public:
         bool IsStoreOpen() const override { return storeOpen; }
         void Close() override { closed = true; }
         void DecomposeSatisfyColorCheckList(const std::vector<bool>& checks) override { decomposed = checks; }
+        void PutInProcess(platform::SceneObject*, const EquipVoPtr&) override { moves.push_back("put in"); }
+        void PutInProcess(platform::SceneObject*, const PropVoPtr&) override { moves.push_back("put in prop"); }
+        void TakeOutProcess(platform::SceneObject*, const EquipVoPtr&) override { moves.push_back("take out"); }
+        void TakeOutProcess(platform::SceneObject*, const PropVoPtr&) override { moves.push_back("take out prop"); }
+        void DressProcess(platform::SceneObject*, const EquipVoPtr&) override { moves.push_back("dress"); }
+        void UndressProcess(platform::SceneObject*, const EquipVoPtr&) override { moves.push_back("undress"); }
     };
     class Tasks : public TaskScreen {
     public:
@@ -78,8 +85,23 @@ TEST_F(ScreensTest, TheEquipmentScreenGetsTheListsAndRefreshesWhenAsked) {
     EXPECT_FALSE(equip().IsStoreShowing());
     screens->equip->storeOpen = true;
     EXPECT_TRUE(equip().IsStoreShowing());
+    // The grid is drawn again before decomposing, so the shoe looted without a refresh is in it.
     equip().DecomposeSatisfyColorCheckList({true, false});
     EXPECT_EQ(screens->equip->decomposed, (std::vector<bool>{true, false}));
+    EXPECT_EQ(screens->equip->refreshes, 4);
+    EXPECT_EQ(screens->equip->bagCount, 1u);
+
+    // The tip panels' moves reach the screen.
+    auto item = equip().BagEquips()[0];
+    auto stack = equip().ConfigProp(1, Original::Bag, 0, 1);
+    equip().PutInProcess(nullptr, item);
+    equip().PutInProcess(nullptr, stack);
+    equip().TakeOutProcess(nullptr, item);
+    equip().TakeOutProcess(nullptr, stack);
+    equip().DressProcess(nullptr, item);
+    equip().UndressProcess(nullptr, item);
+    EXPECT_EQ(screens->equip->moves, (std::vector<std::string>{"put in", "put in prop", "take out",
+                                                               "take out prop", "dress", "undress"}));
     equip().HideEquipUI();
     EXPECT_TRUE(screens->equip->closed);
     equip().ShowRoleAttrsUI();
