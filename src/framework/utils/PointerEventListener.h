@@ -32,6 +32,10 @@ public:
     // The object's listener, added when it has none.
     static PointerEventListener* Add(platform::SceneObject* object);
 
+    // The events it relays; drags are left to the object's drag handler.
+    bool Handles(platform::EventTriggerType type) const override {
+        return type <= platform::EventTriggerType::UpdateSelected;
+    }
     void OnPointerEvent(platform::EventTriggerType type, const platform::PointerEventData& data) override;
 };
 
