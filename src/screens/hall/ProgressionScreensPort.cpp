@@ -2,7 +2,6 @@
 
 #include "screens/equipment/EquipUI.h"
 #include "screens/equipment/RoleAttrsUI.h"
-#include "screens/hall/StandInScreens.h"
 #include "screens/task/TaskUI.h"
 #include "shell/ui/UIManager.h"
 
