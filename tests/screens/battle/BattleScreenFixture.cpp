@@ -5,6 +5,7 @@
 #include "battle/actor/ActorController.h"
 #include "battle/command/BattleCommandStack.h"
 #include "battle/command/CommandManager.h"
+#include "battle/ports/AbyssBattle.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ui/FloatTipsService.h"
 #include "combat/FxManager.h"
@@ -88,6 +89,7 @@ void BattleScreenTest::SetUp() {
     stages = std::make_shared<game::StageController>(*map);
     buffs = std::make_shared<game::BuffController>();
     abyss = std::make_shared<game::AbyssController>(*map, *combat);
+    game::Port<game::AbyssBattle>::Install(abyss);
     // The screens ask the application's injector, the battle host the installed one: both hold
     // the same controllers.
     for (game::Injector* injector : {app->injector.get(), game::Port<game::Injector>::Installed()}) {
@@ -114,6 +116,7 @@ void BattleScreenTest::TearDown() {
     game::SdkCallback::Clear();
     game::AdServices::Install(nullptr);
     game::CommandManager::Clear();
+    game::Port<game::AbyssBattle>::Uninstall();
     game::Port<game::BattleHost>::Uninstall();
     game::Port<game::CombatController>::Uninstall();
     game::Port<game::CombatFloatTips>::Uninstall();

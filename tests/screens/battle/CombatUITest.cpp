@@ -10,6 +10,7 @@
 #include "screens/battle/BattleScreenFixture.h"
 #include "screens/battle/CombatUI.h"
 #include "shell/widgets/Alert.h"
+#include "shell/widgets/CountSliderBar.h"
 
 using game::CombatUI;
 
@@ -126,6 +127,47 @@ TEST_F(CombatUITest, TheRetreatButtonAsksNothingWhileTheBattleIsBuilt) {
     Tap("CombatUI/Button_Home");
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("Alert"));
     ASSERT_TRUE(RunUntil([&] { return Running(); }, 10)) << "the battle starts all the same";
+}
+
+// An abyss wave: the title names the floor and the wave and the counter holds the floor's waves; a
+// won wave with another to come counts down 3-2-1 on the combat screen, then the next wave is
+// fought.
+TEST_F(CombatUITest, AnAbyssWaveWonCountsDownToTheNextWave) {
+    const auto& tables = *game::ConfigManager::Instance().tables;
+    abyss->Challenge(tables.TbAbyss().Get(1), tables.TbAbyssUnit().Get(1, 1));
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 10));
+    auto screen = Showing<CombatUI>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TextOf("TitleBg/StageText"), "天渊1-1");
+    EXPECT_EQ(screen->countSliderBar->CountAmount, 2);
+    EXPECT_EQ(TextOf("CountSliderBar/SliderBar/Counts/CountSliderBarCount/Text_Count"), "2");
+    EXPECT_FALSE(IsSeen("Abyss/WinLayer"));
+
+    KillMonsters();
+    ASSERT_TRUE(RunUntil([] { return TextOf("WinLayer/Countown") == "3"; }, 5));
+    EXPECT_EQ(TextOf("TitleBg/StageText"), "天渊1-2");
+    Run(1);
+    EXPECT_EQ(TextOf("WinLayer/Countown"), "2");
+    Run(1);
+    EXPECT_EQ(TextOf("WinLayer/Countown"), "1");
+    ASSERT_TRUE(RunUntil([&] { return Running() && combat->combatId == 5012; }, 10)) << "the second wave";
+    EXPECT_FALSE(IsSeen("Abyss/WinLayer"));
+}
+
+// Leaving during the countdown ends the battle: no next wave is asked for.
+TEST_F(CombatUITest, ARetreatDuringTheCountdownAsksForNoNextWave) {
+    const auto& tables = *game::ConfigManager::Instance().tables;
+    abyss->Challenge(tables.TbAbyss().Get(1), tables.TbAbyssUnit().Get(1, 1));
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 10));
+    KillMonsters();
+    ASSERT_TRUE(RunUntil([] { return TextOf("WinLayer/Countown") == "3"; }, 5));
+    Tap("CombatUI/Button_Home");
+    ASSERT_NE(Showing<game::Alert>(), nullptr);
+    Tap("Popup/Button_Ok");
+    Run(4);
+    EXPECT_EQ(combat->combatId, 5011);
+    EXPECT_FALSE(Running());
+    EXPECT_TRUE(game::PlayerManager::Instance().IsInMainScene());
 }
 
 }  // namespace screentest

@@ -7,6 +7,7 @@
 #include "screens/battle/CombatUI.h"
 #include "screens/battle/CombatWinUI.h"
 #include "screens/rewards/Rewards.h"
+#include "platform/sdk/SdkAnswers.h"
 #include "shell/ui/UIManager.h"
 
 using game::CombatWinUI;
@@ -29,6 +30,7 @@ protected:
     void FillEquipmentBag() {
         while (run().equip().HasBagSpaceEnough(1)) run().LootInBag(run().EquipId(game::EquipType::Helmet, 0));
     }
+    void ClaimWithVideo(bool plainFirst);
     static bool Active(const platform::Component* element) { return element && element->gameObject()->ActiveInHierarchy(); }
 };
 
@@ -131,5 +133,29 @@ TEST_F(CombatWinUITest, AnAbyssClaimRecordsNoStageUnit) {
     EXPECT_EQ(players.GetStageVo(kStage), nullptr) << "no stage or unit record made";
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("CombatWinUI"));
 }
+
+// A watched video doubles the claim; a video that ends after a plain claim was made claims
+// nothing more (`plainFirst`).
+void CombatWinUITest::ClaimWithVideo(bool plainFirst) {
+    StartStageBattle(1);
+    const int64_t gold = player().Gold();
+    WinBattle();
+    ReadyVideo("ask");
+    Tap("Layer0/Button_ClaimAD");
+    Settle();
+    ASSERT_EQ(platform::SdkAnswers::Pending().size(), 1u);
+    if (plainFirst) Tap("Layer0/Button_Claim");
+    ASSERT_TRUE(platform::SdkAnswers::Answer("ad", "watch"));
+    Settle();
+    Run(2);  // the wallet icons land
+    const int times = plainFirst ? 1 : 2;
+    EXPECT_EQ(player().Gold(), gold + 360 * times);
+    EXPECT_EQ(PropCount(1), 2 * times);
+    EXPECT_TRUE(UnitRecord(1)->LootPicked);
+    EXPECT_EQ(TextOf("Layer1/NextTips"), "自动跳转下一关卡继续战斗...");
+}
+
+TEST_F(CombatWinUITest, AWatchedVideoDoublesTheClaim) { ClaimWithVideo(false); }
+TEST_F(CombatWinUITest, AVideoEndingAfterAPlainClaimClaimsNothingMore) { ClaimWithVideo(true); }
 
 }  // namespace screentest
