@@ -14,6 +14,8 @@ using game::SelectBuffUI;
 namespace screentest {
 namespace {
 
+constexpr int kSharpEye = 3;  // critical rate and critical damage up
+
 class SelectBuffUITest : public BattleScreenTest {
 protected:
     std::shared_ptr<SelectBuffUI> Open(std::vector<game::SelectVo> offers) {
@@ -57,11 +59,17 @@ protected:
 // closes the screen, records it, and the next fight starts with that buff on the field.
 TEST_F(SelectBuffUITest, TheTakenOfferReachesTheNextFight) {
     buffs->RandomSelectBuffs();
-    ASSERT_EQ(buffs->selectVos.size(), 3u);
-    auto screen = Open(buffs->selectVos);
+    // The second offer is a critical-hit buff, which shows in the hero's stats.
+    int sharpEye = -1;
+    for (size_t i = 0; i < buffs->shuffleBuffs.size() && sharpEye < 0; ++i)
+        if (buffs->shuffleBuffs[i]->Id == kSharpEye) sharpEye = static_cast<int>(i);
+    ASSERT_GE(sharpEye, 0);
+    const int other = sharpEye == 0 ? 1 : 0;
+    auto screen = Open({game::SelectVo{game::SelectType::Buff, other}, game::SelectVo{game::SelectType::Buff, sharpEye},
+                        game::SelectVo{game::SelectType::Buff, other == 0 ? 2 : 0}});
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(SlotsShown(*screen), 3u);
-    const auto second = buffs->GetSelectBuff(buffs->selectVos[1].Index);
+    const auto second = buffs->GetSelectBuff(sharpEye);
     EXPECT_EQ(screen->buffSlotCompsList[1]->Text_Name->text, second->Name);
     EXPECT_EQ(screen->buffSlotCompsList[1]->Text_Level->text, std::to_string(second->Lv));
     EXPECT_EQ(screen->buffSlotCompsList[1]->Desc->text, second->Desc);
