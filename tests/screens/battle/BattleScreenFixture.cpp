@@ -28,6 +28,7 @@
 #include "progression/abyss/AbyssController.h"
 #include "progression/manager/HeroPlayerServices.h"
 #include "progression/manager/PlayerManager.h"
+#include "progression/unlock/StartupManager.h"
 #include "screens/hall/ScreenCatalog.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/loading/LoadingManager.h"
@@ -130,6 +131,7 @@ void BattleScreenTest::TearDown() {
     platform::ObjectPool::Reset();
     game::FxManager::ResetInstance();
     game::LoadingManager::ResetInstance();
+    game::StartupManager::ResetInstance();  // features announced in this run
     game::Messenger::Cleanup();
     game::AssetManager::useAssetBundle = false;
     ScreenTest::TearDown();

@@ -8,7 +8,9 @@
 #include "screens/battle/CombatWinUI.h"
 #include "screens/rewards/Rewards.h"
 #include "platform/sdk/SdkAnswers.h"
+#include "progression/unlock/StartupManager.h"
 #include "shell/ui/UIManager.h"
+#include "shell/widgets/Alert.h"
 
 using game::CombatWinUI;
 
@@ -157,5 +159,24 @@ void CombatWinUITest::ClaimWithVideo(bool plainFirst) {
 
 TEST_F(CombatWinUITest, AWatchedVideoDoublesTheClaim) { ClaimWithVideo(false); }
 TEST_F(CombatWinUITest, AVideoEndingAfterAPlainClaimClaimsNothingMore) { ClaimWithVideo(true); }
+
+// Reaching level 5 with this award announces the forge once before carrying on; declining it
+// counts down to the next unit.
+TEST_F(CombatWinUITest, ALevelThatOpensAFeatureAnnouncesItBeforeTheNextUnit) {
+    player().SetLv(4);
+    player().RoleVo->Exp = 580;  // 592 opens level 5
+    StartStageBattle(1);
+    WinBattle();
+    Run(1);
+    EXPECT_EQ(player().Lv(), 5);
+    Tap("Layer0/Button_Claim");
+    ASSERT_NE(Showing<game::Alert>(), nullptr);
+    EXPECT_EQ(TextOf("Alert/Popup/Text_Title"), "功能开启");
+    EXPECT_EQ(TextOf("Alert/Popup/Text_Info"), "新功能<color=red><装备增强></color>开启，去逛逛吧~");
+    EXPECT_EQ(game::StartupManager::Instance().GetLvStartup(5), nullptr) << "announced once in this run";
+    Tap("Alert/Popup/Button_Close");
+    EXPECT_EQ(TextOf("Layer1/Countown"), "3");
+    EXPECT_EQ(TextOf("Layer1/NextTips"), "自动跳转下一关卡继续战斗...");
+}
 
 }  // namespace screentest
