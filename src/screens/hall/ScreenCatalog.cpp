@@ -12,6 +12,8 @@
 #include "screens/rewards/LootAlert.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
+#include "screens/stage/StageUI.h"
+#include "screens/stage/StageUnitUI.h"
 #include "screens/task/TaskUI.h"
 #include "shell/ui/ScreenKinds.h"
 
@@ -31,6 +33,8 @@ void ProvideScreens() {
     ScreenKinds::Provide<EquipUI>();
     ScreenKinds::Provide<RoleAttrsUI>();
     ScreenKinds::Provide<DecomposeSettingUI>();
+    ScreenKinds::Provide<StageUI>();
+    ScreenKinds::Provide<StageUnitUI>();
 }
 
 }  // namespace game::screens

@@ -1,19 +1,55 @@
 #include "screens/hall/StageScreensPort.h"
 
-#include "platform/core/Log.h"
-#include "screens/hall/StandInScreens.h"
+#include "platform/core/TypeName.h"
+#include "screens/stage/StageUI.h"
+#include "screens/stage/StageUnitUI.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/ui/UIManager.h"
 
 namespace game {
+namespace {
 
+// A stage screen as the controller drives it, found by its class name in the screen manager at
+// each call, so a screen still warming up is reached once it exists.
+template <typename T>
+class ScreenHandle : public StageScreen {
+public:
+    void SetTab(int tab) override {
+        if constexpr (requires(T& screen) { screen.SetTab(tab); })
+            if (auto screen = Screen()) screen->SetTab(tab);
+    }
+    int GetSiblingIndex() const override {
+        auto screen = Screen();
+        return screen && screen->transform() ? screen->transform()->GetSiblingIndex() : 0;
+    }
+    void SetSiblingIndex(int index) override {
+        if (auto screen = Screen(); screen && screen->transform()) screen->transform()->SetSiblingIndex(index);
+    }
+    void CloseSelf() override {
+        if (auto screen = Screen()) screen->CloseSelf();
+    }
+
+private:
+    static std::shared_ptr<T> Screen() {
+        auto& screens = UIManager::Instance().viewDict;
+        const auto found = screens.find(platform::TypeName<T>());
+        return found == screens.end() ? nullptr : std::static_pointer_cast<T>(found->second);
+    }
+};
+
+}  // namespace
+
+// The unit list is built with the map, so that entering a stage shows it at once.
 platform::Task<std::shared_ptr<StageScreen>> StageScreensPort::ShowStageUI() {
-    std::shared_ptr<StageScreen> screen = co_await standin::ShowPage<standin::StagePage>("StageUI");
-    co_return screen;
+    co_await UIManager::Instance().WarmUp<StageUnitUI>(false);
+    auto screen = co_await UIManager::Instance().Show<StageUI>();
+    co_return screen ? std::make_shared<ScreenHandle<StageUI>>() : nullptr;
 }
 
-std::shared_ptr<StageScreen> StageScreensPort::ShowStageUnitUI(bool, const RowPtr<Stage>&, const RowList<StageUnit>&) {
-    GAME_LOG("screen not built yet: StageUnitUI");
-    return nullptr;
+std::shared_ptr<StageScreen> StageScreensPort::ShowStageUnitUI(bool hardMode, const RowPtr<Stage>& stage,
+                                                               const RowList<StageUnit>& units) {
+    UIManager::Instance().Show<StageUnitUI>({hardMode, stage, units}).Forget();
+    return std::make_shared<ScreenHandle<StageUnitUI>>();
 }
 
 void StageScreensPort::PlayBGM(const std::string& clipName, bool loop, float volume) {

@@ -13,6 +13,5 @@ platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName) {
 template platform::Task<std::shared_ptr<ForgePage>> ShowPage<ForgePage>(std::string);
 template platform::Task<std::shared_ptr<ShopPage>> ShowPage<ShopPage>(std::string);
 template platform::Task<std::shared_ptr<BlessPage>> ShowPage<BlessPage>(std::string);
-template platform::Task<std::shared_ptr<StagePage>> ShowPage<StagePage>(std::string);
 
 }  // namespace game::standin

@@ -4,7 +4,6 @@
 
 #include "progression/ports/EconomyScreens.h"
 #include "progression/ports/ProgressionScreens.h"
-#include "progression/ports/StageScreens.h"
 #include "shell/ui/BaseUI.h"
 
 // The handles the ports give progression for a feature screen whose page is still the empty
@@ -50,15 +49,6 @@ public:
     using Page::Page;
     void RefreshUI() override {}
     void Close() override { ClosePage(); }
-};
-
-class StagePage : public StageScreen, Page {
-public:
-    using Page::Page;
-    void SetTab(int) override {}
-    int GetSiblingIndex() const override { return 0; }
-    void SetSiblingIndex(int) override {}
-    void CloseSelf() override { ClosePage(); }
 };
 
 }  // namespace game::standin

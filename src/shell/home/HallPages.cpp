@@ -10,12 +10,11 @@ bool Catalog() {
     return BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing);
 }
 
-const bool cataloged = Catalog<BlessUI>() && Catalog<StageUI>() && Catalog<ShopUI>() && Catalog<ForgeUI>();
+const bool cataloged = Catalog<BlessUI>() && Catalog<ShopUI>() && Catalog<ForgeUI>();
 }  // namespace
 
 void ProvideHallPages() {
     ScreenKinds::Provide<BlessUI>(true);
-    ScreenKinds::Provide<StageUI>(true);
     ScreenKinds::Provide<ShopUI>(true);
     ScreenKinds::Provide<ForgeUI>(true);
 }

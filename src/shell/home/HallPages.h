@@ -35,7 +35,6 @@ public:
     };
 
 GAME_HALL_PAGE(BlessUI, "Bless")
-GAME_HALL_PAGE(StageUI, "Stage")
 GAME_HALL_PAGE(ShopUI, "Shop")
 GAME_HALL_PAGE(ForgeUI, "Forge")
 #undef GAME_HALL_PAGE
@@ -47,7 +46,6 @@ void ProvideHallPages();
 
 namespace game {
 template <> inline const ComponentUIAttribute* kComponentUI<pages::BlessUI> = &pages::BlessUI::componentUI;
-template <> inline const ComponentUIAttribute* kComponentUI<pages::StageUI> = &pages::StageUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ForgeUI> = &pages::ForgeUI::componentUI;
 }  // namespace game
