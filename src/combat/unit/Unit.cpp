@@ -368,12 +368,13 @@ void Unit::CleanupReactionFxs() {
 void Unit::AddAOEAffect(ReactionType reactionType, game::AnimationActionController* caster,
                         game::AnimationActionController* directTarget,
                         const std::vector<game::AnimationActionController*>* targets) {
-    auto affect = std::make_shared<AOEAffect>();
+    auto affect = MakeRecycled<AOEAffect>();
     affect->Caster = AOEAffect::ActorHandle(caster);
     affect->DirectTarget = AOEAffect::ActorHandle(directTarget);
     affect->ReactionType = reactionType;
     if (targets) {
         affect->Targets.emplace();
+        affect->Targets->reserve(targets->size());
         for (auto* target : *targets) affect->Targets->emplace_back(target);
     }
     AOEAffects.push_back(affect);

@@ -10,6 +10,7 @@
 #include "combat/unit/AOEAffect.h"
 #include "combat/unit/DamageMergeCache.h"
 #include "combat/unit/ReactionDamageThrottle.h"
+#include "framework/core/RecyclingAllocator.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -46,7 +47,8 @@ public:
     std::shared_ptr<AbilityDamageAction> otherDamageAction;
     std::shared_ptr<BuffDamageStateDecorator> buffDamageStateDecorator;
     bool IsBuffDamageTriggered = false;
-    std::map<int, int> fxWorkingDict;
+    // Effect id to playing instance of the reaction effects on this unit; its nodes are recycled.
+    std::map<int, int, std::less<int>, RecyclingAllocator<std::pair<const int, int>>> fxWorkingDict;
     std::vector<std::shared_ptr<AOEAffect>> AOEAffects;
     bool IsCombatDelayCompleted = false;
     bool IsCombatDelayWorking = false;
