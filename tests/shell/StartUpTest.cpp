@@ -367,6 +367,6 @@ TEST_F(StartUpTest, FeaturesOpenByLevelAndTheJumpsReachTheirScreens) {
     unlocks.Skip2GameModule("Nowhere");
     EXPECT_EQ(Hall()->currentScreenIndex, 4);
     Pass(0.6f);
-    EXPECT_EQ(TextOf("ForgeUI/Text_Title"), "ForgeUI");
+    EXPECT_EQ(TextOf("ForgeUI/Popup/Tips"), "放入一件装备，提升装备强化等级");
 }
 }  // namespace

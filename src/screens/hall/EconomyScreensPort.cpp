@@ -2,14 +2,16 @@
 
 #include "screens/bonus/DailyBonusUI.h"
 #include "screens/bonus/OfflineBonusUI.h"
+#include "screens/forge/ForgeUI.h"
 #include "screens/hall/StandInScreens.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
-platform::Task<std::shared_ptr<ForgeScreen>> EconomyScreensPort::ShowForgeUI(const EquipList&) {
-    std::shared_ptr<ForgeScreen> screen = co_await standin::ShowPage<standin::ForgePage>("ForgeUI");
+platform::Task<std::shared_ptr<ForgeScreen>> EconomyScreensPort::ShowForgeUI(const EquipList& equips) {
+    UIData data(1, std::any(equips));
+    std::shared_ptr<ForgeScreen> screen = co_await UIManager::Instance().Show<ForgeUI>(std::move(data));
     co_return screen;
 }
 

@@ -9,6 +9,7 @@
 #include "screens/equipment/DecomposeSettingUI.h"
 #include "screens/equipment/EquipUI.h"
 #include "screens/equipment/RoleAttrsUI.h"
+#include "screens/forge/ForgeUI.h"
 #include "screens/rewards/LootAlert.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
@@ -35,6 +36,7 @@ void ProvideScreens() {
     ScreenKinds::Provide<DecomposeSettingUI>();
     ScreenKinds::Provide<StageUI>();
     ScreenKinds::Provide<StageUnitUI>();
+    ScreenKinds::Provide<ForgeUI>();
 }
 
 }  // namespace game::screens

@@ -10,7 +10,6 @@ platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName) {
     co_return page ? std::make_shared<Handle>(std::move(page)) : nullptr;
 }
 
-template platform::Task<std::shared_ptr<ForgePage>> ShowPage<ForgePage>(std::string);
 template platform::Task<std::shared_ptr<ShopPage>> ShowPage<ShopPage>(std::string);
 template platform::Task<std::shared_ptr<BlessPage>> ShowPage<BlessPage>(std::string);
 

@@ -27,14 +27,6 @@ private:
     std::shared_ptr<BaseUI> page_;
 };
 
-class ForgePage : public ForgeScreen, Page {
-public:
-    using Page::Page;
-    void ForgeAddProcess(platform::SceneObject*, const EquipVoPtr&) override {}
-    void ForgeRemoveProcess(platform::SceneObject*, const EquipVoPtr&, float) override {}
-    void Close() override { ClosePage(); }
-};
-
 class ShopPage : public ShopScreen, Page {
 public:
     using Page::Page;

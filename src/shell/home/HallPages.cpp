@@ -10,13 +10,12 @@ bool Catalog() {
     return BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing);
 }
 
-const bool cataloged = Catalog<BlessUI>() && Catalog<ShopUI>() && Catalog<ForgeUI>();
+const bool cataloged = Catalog<BlessUI>() && Catalog<ShopUI>();
 }  // namespace
 
 void ProvideHallPages() {
     ScreenKinds::Provide<BlessUI>(true);
     ScreenKinds::Provide<ShopUI>(true);
-    ScreenKinds::Provide<ForgeUI>(true);
 }
 
 const BindingTable<HallPageComps>& HallPageComps::Table() {

@@ -36,7 +36,6 @@ public:
 
 GAME_HALL_PAGE(BlessUI, "Bless")
 GAME_HALL_PAGE(ShopUI, "Shop")
-GAME_HALL_PAGE(ForgeUI, "Forge")
 #undef GAME_HALL_PAGE
 
 // Provides every page above as the fallback class of its screen name (ScreenKinds).
@@ -47,5 +46,4 @@ void ProvideHallPages();
 namespace game {
 template <> inline const ComponentUIAttribute* kComponentUI<pages::BlessUI> = &pages::BlessUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
-template <> inline const ComponentUIAttribute* kComponentUI<pages::ForgeUI> = &pages::ForgeUI::componentUI;
 }  // namespace game
