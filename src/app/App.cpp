@@ -20,6 +20,7 @@
 #include "progression/stage/StageController.h"
 #include "screens/hall/EconomyScreensPort.h"
 #include "screens/hall/ProgressionScreensPort.h"
+#include "screens/hall/SettingPopupsPort.h"
 #include "screens/hall/ScreenCatalog.h"
 #include "screens/hall/StageScreensPort.h"
 #include "shell/audio/AudioConfig.h"
@@ -60,7 +61,8 @@ void App::Awake() {
               .economyScreens = std::make_shared<EconomyScreensPort>(),
               .stageScreens = std::make_shared<StageScreensPort>(),
               .combatRequest = levelPorts,
-              .homeHall = levelPorts}
+              .homeHall = levelPorts,
+              .settingPopups = std::make_shared<SettingPopupsPort>()}
         .Connect();
     Injector->Bind(std::make_shared<StageController>(*Map));
     screens::ProvideScreens();

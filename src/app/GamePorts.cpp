@@ -19,6 +19,7 @@
 #include "progression/ports/StageScreens.h"
 #include "progression/ports/Toasts.h"
 #include "shell/ports/IAppServices.h"
+#include "shell/ports/SettingPopups.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void GamePorts::Connect() const {
     ConnectGiven(stageScreens);
     ConnectGiven(combatRequest);
     ConnectGiven(homeHall);
+    ConnectGiven(settingPopups);
 }
 
 void GamePorts::Disconnect() {
@@ -71,6 +73,7 @@ void GamePorts::Disconnect() {
     Port<StageScreens>::Uninstall();
     Port<CombatRequestPort>::Uninstall();
     Port<HomeHallPort>::Uninstall();
+    Port<SettingPopups>::Uninstall();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class EconomyScreens;
 class StageScreens;
 class CombatRequestPort;
 class HomeHallPort;
+class SettingPopups;
 
 // The one place the game's ports meet their implementations: each field is a port held by
 // Port<Interface>, beside the room that implements it. Two more ports of the combat model are
@@ -46,6 +47,7 @@ struct GamePorts {
     std::shared_ptr<StageScreens> stageScreens{};          // screens: the stage screens and the music
     std::shared_ptr<CombatRequestPort> combatRequest{};    // app: the map controller, for the track's battles
     std::shared_ptr<HomeHallPort> homeHall{};              // app: the home hall screen the battleground opens
+    std::shared_ptr<SettingPopups> settingPopups{};        // screens: the popups the settings popup opens
 
     // Installs each implementation given; a port left empty here keeps what it has.
     void Connect() const;

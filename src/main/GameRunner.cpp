@@ -20,6 +20,7 @@
 #include "console/ConsoleModes.h"
 #include "console/ConsoleTerminal.h"
 #include "platform/core/Application.h"
+#include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/MainLoop.h"
@@ -146,6 +147,18 @@ void DefaultWritableFolder() {
     std::printf("game: writable folder %s\n", platform::Settings::Get("PersistentDataPath").c_str());
 }
 
+// The setting DEVICE_CLOCK_UTC_MS pins the device clock (UTC, no zone offset), so a scripted run
+// that rolls items from the clock repeats itself.
+void PinnedDeviceClock() {
+    if (!platform::Settings::Has("DEVICE_CLOCK_UTC_MS")) return;
+    const std::string text = platform::Settings::Get("DEVICE_CLOCK_UTC_MS");
+    int64_t utcMs = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), utcMs);
+    if (error != std::errc() || end != text.data() + text.size() || utcMs < 0)
+        throw std::runtime_error("DEVICE_CLOCK_UTC_MS expects milliseconds since 1970, got \"" + text + "\"");
+    platform::DeviceClock::SetFake(utcMs, 0);
+}
+
 void OnSignal(int) { platform::MainLoop::RequestQuit(); }
 
 bool Showing(const std::string& screen) {
@@ -235,6 +248,7 @@ int main(int argc, char** argv) {
         LoadSettings(options.dataFolder);
         if (!options.script.empty()) CheckScript(options.script);
         DefaultWritableFolder();
+        PinnedDeviceClock();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game: %s\n", e.what());
         return 2;

@@ -14,9 +14,14 @@ foreach(part IN ITEMS "" ".2")
   else()
     set(play --script ${script})
   endif()
+  # SET: one more setting of the test, KEY=VALUE.
+  set(extra "")
+  if(SET)
+    set(extra --set ${SET})
+  endif()
   execute_process(
     COMMAND ${GAME} --data ${DATA} --set PersistentDataPath=${WORK}/save --set TIME_SERVER_URL=127.0.0.1
-            --set TIME_SERVER_URL2=127.0.0.1 --set TIME_SERVER_PORT=9 ${play}
+            --set TIME_SERVER_URL2=127.0.0.1 --set TIME_SERVER_PORT=9 ${extra} ${play}
     WORKING_DIRECTORY ${WORK} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   string(APPEND transcript "## ${NAME}${part}.txt exit ${rc}\n${out}")
 endforeach()

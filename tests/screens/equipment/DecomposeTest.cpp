@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "progression/save/SaveConsts.h"
-#include "progression/save/SaveManager.h"
+#include "framework/core/Port.h"
 #include "screens/equipment/DecomposeSettingUI.h"
 #include "screens/equipment/EquipScreenFixture.h"
+#include "screens/hall/SettingPopupsPort.h"
+#include "shell/setting/SettingUI.h"
 
 using game::EquipType;
 
@@ -135,6 +136,16 @@ TEST_F(DecomposeTest, ClosingAfterSwitchingOffKeepsTheTicksAndSavesOff) {
     EXPECT_FALSE(equip().AutoDecompose());
     auto kept = Loot(EquipType::Ring, 2);
     EXPECT_TRUE(InBag(kept));
+}
+
+TEST_F(DecomposeTest, TheSettingsPopupsButtonOpensTheSettings) {
+    game::Port<game::SettingPopups>::Install(std::make_shared<game::SettingPopupsPort>());
+    game::UIManager::Instance().Show<game::SettingUI>().Forget();
+    ASSERT_NE(Showing<game::SettingUI>(), nullptr);
+    Step(2);
+    Tap("Content/Button_DecomposeSetting");
+    EXPECT_NE(Showing<game::DecomposeSettingUI>(), nullptr);
+    game::Port<game::SettingPopups>::Uninstall();
 }
 
 }  // namespace
