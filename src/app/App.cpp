@@ -18,6 +18,7 @@
 #include "progression/abyss/AbyssController.h"
 #include "progression/manager/HeroPlayerServices.h"
 #include "progression/stage/StageController.h"
+#include "screens/hall/AbyssScreensPort.h"
 #include "screens/hall/EconomyScreensPort.h"
 #include "screens/hall/ProgressionScreensPort.h"
 #include "screens/hall/SettingPopupsPort.h"
@@ -60,6 +61,7 @@ void App::Awake() {
               .hall = std::make_shared<HallPort>(),
               .economyScreens = std::make_shared<EconomyScreensPort>(),
               .stageScreens = std::make_shared<StageScreensPort>(),
+              .abyssScreens = std::make_shared<AbyssScreensPort>(),
               .combatRequest = levelPorts,
               .homeHall = levelPorts,
               .settingPopups = std::make_shared<SettingPopupsPort>()}

@@ -12,6 +12,7 @@
 #include "combat/ports/PlayerServices.h"
 #include "framework/core/Injector.h"
 #include "framework/core/Port.h"
+#include "progression/ports/AbyssScreens.h"
 #include "progression/ports/Analytics.h"
 #include "progression/ports/EconomyScreens.h"
 #include "progression/ports/HallNavigation.h"
@@ -49,6 +50,7 @@ void GamePorts::Connect() const {
     ConnectGiven(hall);
     ConnectGiven(economyScreens);
     ConnectGiven(stageScreens);
+    ConnectGiven(abyssScreens);
     ConnectGiven(combatRequest);
     ConnectGiven(homeHall);
     ConnectGiven(settingPopups);
@@ -71,6 +73,7 @@ void GamePorts::Disconnect() {
     Port<HallNavigation>::Uninstall();
     Port<EconomyScreens>::Uninstall();
     Port<StageScreens>::Uninstall();
+    Port<AbyssScreens>::Uninstall();
     Port<CombatRequestPort>::Uninstall();
     Port<HomeHallPort>::Uninstall();
     Port<SettingPopups>::Uninstall();

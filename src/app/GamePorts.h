@@ -19,6 +19,7 @@ class ProgressionScreens;
 class HallNavigation;
 class EconomyScreens;
 class StageScreens;
+class AbyssScreens;
 class CombatRequestPort;
 class HomeHallPort;
 class SettingPopups;
@@ -45,6 +46,7 @@ struct GamePorts {
     std::shared_ptr<HallNavigation> hall{};                // shell: the home hall, for the jumps to its screens
     std::shared_ptr<EconomyScreens> economyScreens{};      // screens: the forge, shop, bonus, mine and skill screens
     std::shared_ptr<StageScreens> stageScreens{};          // screens: the stage screens and the music
+    std::shared_ptr<AbyssScreens> abyssScreens{};          // screens: the rune pick, rune detail and legend shop
     std::shared_ptr<CombatRequestPort> combatRequest{};    // app: the map controller, for the track's battles
     std::shared_ptr<HomeHallPort> homeHall{};              // app: the home hall screen the battleground opens
     std::shared_ptr<SettingPopups> settingPopups{};        // screens: the popups the settings popup opens

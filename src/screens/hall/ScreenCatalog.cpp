@@ -1,5 +1,9 @@
 #include "screens/hall/ScreenCatalog.h"
 
+#include "screens/abyss/AbyssShopUI.h"
+#include "screens/abyss/AbyssUI.h"
+#include "screens/abyss/LegendShopUI.h"
+#include "screens/abyss/RuneDetailUI.h"
 #include "screens/battle/CombatLoseUI.h"
 #include "screens/battle/CombatUI.h"
 #include "screens/battle/CombatWinUI.h"
@@ -37,6 +41,10 @@ void ProvideScreens() {
     ScreenKinds::Provide<StageUI>();
     ScreenKinds::Provide<StageUnitUI>();
     ScreenKinds::Provide<ForgeUI>();
+    ScreenKinds::Provide<AbyssUI>();
+    ScreenKinds::Provide<AbyssShopUI>();
+    ScreenKinds::Provide<RuneDetailUI>();
+    ScreenKinds::Provide<LegendShopUI>();
 }
 
 }  // namespace game::screens

@@ -32,7 +32,6 @@
 namespace game {
 namespace {
 using StageUITable = BindingTable<StageUIComps>;
-using AbyssUITable = BindingTable<AbyssUIComps>;
 
 constexpr float kPageSeconds = 0.5f;
 const platform::Color kActiveColor{1, 1, 1, 1};
@@ -50,22 +49,6 @@ PlayerVo& Record() { return *PlayerManager::Instance().PlayerVo; }
 
 void Click() { AudioManager::Instance().PlayAudio("Click", false, 1); }
 }  // namespace
-
-const AbyssUITable& AbyssUIComps::Table() {
-    using C = AbyssUIComps;
-    static const AbyssUITable table{
-        AbyssUITable::Bind("Button_Shop", "Popup/Button_Shop", &C::Button_Shop),
-        AbyssUITable::Bind("Text_Shop", "Popup/Button_Shop/Text_Shop", &C::Text_Shop),
-        AbyssUITable::Bind("Text_Abyss_Stone", "Popup/Text_Abyss_Stone", &C::Text_Abyss_Stone),
-        AbyssUITable::Bind("Text_Abyss_Record", "Popup/Text_Abyss_Record", &C::Text_Abyss_Record),
-        AbyssUITable::Bind("Text_Abyss", "Popup/Text_Abyss", &C::Text_Abyss),
-        AbyssUITable::Bind("Text_TotalTicket", "Popup/Text_TotalTicket", &C::Text_TotalTicket),
-        AbyssUITable::Bind("Button_Ok", "Popup/Button_Ok", &C::Button_Ok),
-        AbyssUITable::Bind("Text_Ok", "Popup/Button_Ok/Text_Ok", &C::Text_Ok),
-        AbyssUITable::Bind("btnReset", "Popup/btnReset", &C::btnReset),
-    };
-    return table;
-}
 
 const StageUITable& StageUIComps::Table() {
     using C = StageUIComps;
@@ -91,11 +74,6 @@ const StageUITable& StageUIComps::Table() {
     return table;
 }
 
-void StageUIComps::Init(platform::SceneObject* root) {
-    Comps<StageUIComps>::Init(root);
-    AbyssUI.Init(AbyssUINode ? AbyssUINode->gameObject() : nullptr);
-}
-
 StageUI::StageUI() = default;
 StageUI::~StageUI() = default;
 
@@ -113,6 +91,7 @@ platform::Task<void> StageUI::LoadResources() {
 void StageUI::Init() {
     comps = std::make_unique<StageUIComps>();
     comps->Init(transform());
+    abyssTab.Init(comps->AbyssUINode ? comps->AbyssUINode->gameObject() : nullptr);
     isPlayPopAudio = false;
     isPlayCloseAudio = false;
     fadeEnabled = false;
@@ -153,6 +132,7 @@ void StageUI::SetData(const UIData&) {
     FocusNearestStage();
     CheckSweepResult();
     CheckBattleBeGuide();
+    abyssTab.ConfigAbyss();
 }
 
 // The countdown only displays the sweep, which lives in the player record: it stops while the
@@ -495,6 +475,7 @@ void StageUI::SetTab(int tabIndex) {
     comps->tabStage->color = abyss ? unactiveColor : kActiveColor;
     comps->tabAbyss->color = abyss ? kActiveColor : unactiveColor;
     currentTab = tabIndex;
+    if (abyss) abyssTab.ConfigAbyss();
 }
 
 // Guide circle ----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/abyss/AbyssTab.h"
 #include "screens/stage/GuideCircle.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
@@ -22,22 +23,6 @@ class StageController;
 class StagePage;
 class Switch;
 class TextTimer;
-
-// The abyss floor panel: the stage screen's second tab.
-class AbyssUIComps : public Comps<AbyssUIComps> {
-public:
-    platform::Button* Button_Shop = nullptr;
-    platform::Text* Text_Shop = nullptr;
-    platform::Text* Text_Abyss_Stone = nullptr;
-    platform::Text* Text_Abyss_Record = nullptr;
-    platform::Text* Text_Abyss = nullptr;
-    platform::Text* Text_TotalTicket = nullptr;
-    platform::Button* Button_Ok = nullptr;
-    platform::Text* Text_Ok = nullptr;
-    platform::Button* btnReset = nullptr;
-
-    static const BindingTable<AbyssUIComps>& Table();
-};
 
 class StageUIComps : public Comps<StageUIComps> {
 public:
@@ -58,9 +43,6 @@ public:
     platform::Button* Tab1 = nullptr;
     platform::Text* tabAbyss = nullptr;
     platform::RectTransform* Tab_Focus1 = nullptr;
-    AbyssUIComps AbyssUI;
-
-    void Init(platform::SceneObject* root);
     static const BindingTable<StageUIComps>& Table();
 };
 
@@ -102,6 +84,8 @@ public:
     int currentTab = -1;
     platform::Color unactiveColor{0.29f, 0.675f, 0.97f, 1};
     GuideCircle guide;
+    // The second tab: the abyss floor panel nested at AbyssUI.
+    AbyssTab abyssTab;
 
 private:
     void ProcessPages();
