@@ -157,12 +157,12 @@ def legend_cell():
     return node("LegendCell", at(0, 0, 280, 340), children=[
         node("Frame", STRETCH, image([0.25, 0.22, 0.32, 1]) + [{"kind": "Button"}]),
         mark("Glow", at(0, 40, 240, 240), [1, 1, 1, 0.1]),
-        node("ColorFrame", at(0, 60, 150, 150), image() + [{"kind": "Button"}], [mark("Icon", at(0, 0, 120, 120))]),
-        label("Text_Name", at(0, -40, 260, 50), "", 30),
+        node("ColorFrame", at(0, 90, 140, 140), image() + [{"kind": "Button"}], [mark("Icon", at(0, 0, 110, 110))]),
+        label("Text_Name", at(0, -20, 260, 50), "", 30),
         label("Text_Count", at(50, 10, 100, 40), "", 26),
         mark("CostIcon", at(-60, -110, 44, 44), [0.6, 0.3, 0.9, 1]),
         label("Text_Cost", at(20, -110, 140, 50), "", 30),
-        node("Fx_Star", at(0, 60, 150, 150)),
+        node("Fx_Star", at(0, 90, 140, 140)),
         hidden(mark("Focus", at(0, 0, 296, 356), [1, 0.85, 0.2, 0.35])),
     ])
 
