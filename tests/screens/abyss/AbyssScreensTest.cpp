@@ -9,7 +9,6 @@
 #include "config/ConfigManager.h"
 #include "config/Consts.h"
 #include "config/tables/Tables.h"
-#include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
@@ -24,6 +23,8 @@
 #include "screens/battle/CombatUI.h"
 #include "screens/equipment/EquipRawTips.h"
 #include "screens/hall/AbyssScreensPort.h"
+#include "screens/hall/StageScreensPort.h"
+#include "screens/stage/StageUI.h"
 #include "shell/effects/FlyEffectManager.h"
 #include "shell/widgets/Alert.h"
 #include "shell/widgets/Switch.h"
@@ -35,20 +36,22 @@ using game::AbyssShopUI;
 using game::LegendShopUI;
 using game::RuneDetailUI;
 
-// The abyss screens on real abyss battles of the shipped data: the tab hosted on the floor
-// panel's own template (the stage screen nests the same panel), the rune pick, the rune detail and
-// the legend shop opened by the abyss controller through the screens room's port.
+// The abyss screens on real abyss battles of the shipped data: the stage screen's abyss tab, the
+// rune pick, the rune detail and the legend shop opened by the abyss controller through the
+// screens room's port.
 class AbyssScreensTest : public BattleScreenTest {
 protected:
     void SetUp() override {
         BattleScreenTest::SetUp();
         game::Port<game::AbyssScreens>::Install(std::make_shared<game::AbyssScreensPort>());
         game::Port<game::AbyssBattle>::Install(abyss);
+        game::Port<game::StageScreens>::Install(std::make_shared<game::StageScreensPort>());
         game::PlayerManager::Instance().PlayerVo->AbyssVo.reset();
         Await(game::FlyEffectManager::Instance().loading);  // the pick's icon flies
     }
     void TearDown() override {
         game::Port<game::AbyssBattle>::Uninstall();
+        game::Port<game::StageScreens>::Uninstall();
         game::Port<game::AbyssScreens>::Uninstall();
         BattleScreenTest::TearDown();
     }
@@ -60,13 +63,14 @@ protected:
         const auto ticket = equip().GetPropVoInBag(game::Consts::AbyssTicketPropId);
         return ticket ? ticket->count : 0;
     }
-    // The floor panel on its own template, drawn as the stage screen draws its tab.
-    void HostTab() {
-        auto panel = Await(game::AssetManager::Instance().GetTemplate("Prefabs/UI/Abyss/AbyssUI"));
-        ASSERT_NE(panel, nullptr);
-        tab.Init(panel->Instantiate(Canvas()));
-        tab.ConfigAbyss();
-        Step();
+    // The stage screen on its abyss tab, which opens at level 10.
+    void OpenTab() {
+        player().SetLv(10);
+        Await(stages->ShowStageUI());
+        ASSERT_NE(Showing<game::StageUI>(), nullptr);
+        Step(20);
+        Tap("Popup/Tabs/Tab1");
+        ASSERT_TRUE(IsSeen("Popup/AbyssUI/Popup/Button_Ok")) << "the abyss tab shows";
     }
     static std::vector<std::string> Texts(const std::string& suffix) {
         std::vector<std::string> texts;
@@ -106,7 +110,6 @@ protected:
         return pick;
     }
 
-    game::AbyssTab tab;
 };
 
 // The tab spends a ticket on wave 1 of the record's floor; the pick comes before the fight and a
@@ -114,7 +117,7 @@ protected:
 // flight; the floor's two waves are then played with the countdown between them.
 TEST_F(AbyssScreensTest, AFloorEnteredFromTheTabIsPickedOnceAndPlayedWaveByWaveWithTheCountdown) {
     equip().LootProp(game::Consts::AbyssTicketPropId, 3, false);
-    HostTab();
+    OpenTab();
     EXPECT_EQ(TextOf("Popup/Text_Abyss"), "当前层数：1");
     EXPECT_EQ(TextOf("Popup/Text_Abyss_Record"), "通关纪录：0/100");
     EXPECT_EQ(TextOf("Popup/Text_Abyss_Stone"), "传奇石：0");
@@ -122,6 +125,7 @@ TEST_F(AbyssScreensTest, AFloorEnteredFromTheTabIsPickedOnceAndPlayedWaveByWaveW
 
     Tap("Popup/Button_Ok");
     EXPECT_EQ(Tickets(), 2) << "one ticket spent";
+    EXPECT_FALSE(game::UIManager::Instance().IsShowing("StageUI")) << "the stage screen closes";
     auto pick = Showing<AbyssShopUI>();
     ASSERT_NE(pick, nullptr) << "the rune pick opens before the fight";
     Step(3);
@@ -183,7 +187,7 @@ TEST_F(AbyssScreensTest, AFloorEnteredFromTheTabIsPickedOnceAndPlayedWaveByWaveW
 
 // Refusals of the tab: no ticket (red 1/0), a floor beyond the tables; the reset after its question.
 TEST_F(AbyssScreensTest, TheTabRefusesWithoutATicketOrBeyondTheLastFloorAndResetsAfterItsQuestion) {
-    HostTab();
+    OpenTab();
     EXPECT_EQ(TextOf("Popup/Text_TotalTicket"), "天渊挑战券：<color=red>1/0</color>");
     Tap("Popup/Button_Ok");
     EXPECT_TRUE(Toasted("天渊挑战券不足~"));
@@ -306,7 +310,7 @@ TEST_F(AbyssScreensTest, APickOfAFullKindIsRefusedAndThePickStaysOpen) {
 // The legend shop from the tab: prop and equipment offers for stones, the exact cost leaving
 // none, then refusals for too few stones and for a full prop bag.
 TEST_F(AbyssScreensTest, TheLegendShopBuysForStonesAndRefusesTooFewStonesAndAFullBag) {
-    HostTab();
+    OpenTab();
     Tap("Popup/Button_Shop");
     ASSERT_NE(Showing<LegendShopUI>(), nullptr);
     Step(3);
