@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiRaycast.h"
@@ -66,12 +67,16 @@ platform::EventSystem* Events() {
     return platform::EventSystem::Current();
 }
 
-// What the toggles and sliders on screen show of their values, by element path.
+// What the toggles and sliders on screen show of their values, and which controls are drawn
+// larger than their size (a highlighted button), by element path.
 std::map<std::string, std::string> ControlStates() {
+    constexpr float kRaised = 1.01f;
     std::map<std::string, std::string> states;
     for (platform::Graphic* graphic : platform::UiRaycast::DrawOrder()) {
         const platform::SceneObject& object = *graphic->gameObject();
-        if (const auto* toggle = object.GetComponent<platform::Toggle>())
+        if (object.localScale.x > kRaised && object.GetComponent<platform::Selectable>())
+            states[platform::ScreenSnapshot::PathOf(object)] = "highlighted";
+        else if (const auto* toggle = object.GetComponent<platform::Toggle>())
             states[platform::ScreenSnapshot::PathOf(object)] = toggle->isOn() ? "[x]" : "[ ]";
         else if (const auto* slider = object.GetComponent<platform::Slider>())
             states[platform::ScreenSnapshot::PathOf(object)] =
@@ -120,7 +125,8 @@ Result ConsoleSession::Run(std::string_view line, bool script) {
     const auto [first, second] = Split(rest);
     if (command == "tap") return Tap(rest);
     if (command == "drag") return Drag(first, second);
-    if (command == "swipe" || command == "page") return Swipe(rest);
+    if (command == "swipe") return Swipe(rest);
+    if (command == "page") return Page(rest);
     if (command == "type") return Type(rest);
     if (command == "enter") return Enter();
     if (command == "wait") return Wait(rest);
@@ -171,9 +177,29 @@ Result ConsoleSession::Drag(std::string_view from, std::string_view to) {
     return {};
 }
 
-Result ConsoleSession::Swipe(std::string_view direction) {
-    const bool left = direction == "left" || direction == "next";
-    if (!left && direction != "right" && direction != "prev") return Fail("swipe expects left or right, page next or prev");
+// The hall's pages are reached through its bar of page buttons, as a finger does: `swipe 2` taps
+// the bar's third button, `swipe left` the one right of the highlighted page (the next page).
+Result ConsoleSession::Swipe(std::string_view where) {
+    const ConsoleGroup* hall = view_.Paged();
+    if (!hall) return Fail("no page bar on screen to swipe");
+    const int last = static_cast<int>(hall->bar.size()) - 1;
+    int page = -1;
+    if (where == "left" || where == "right") {
+        if (hall->page < 0) return Fail("no page of " + hall->name + " is highlighted");
+        page = hall->page + (where == "left" ? 1 : -1);
+        if (page < 0 || page > last) return Fail("no page " + std::to_string(page) + " to swipe to");
+    } else if (const auto number = Number(where); number && *number == std::floor(*number) && *number >= 0 && *number <= last) {
+        page = static_cast<int>(*number);
+    } else {
+        return Fail("swipe expects 0-" + std::to_string(last) + ", left or right");
+    }
+    return Tap(hall->bar[static_cast<std::size_t>(page)]);
+}
+
+// A drag across the screen: the next or previous page of a paged strip.
+Result ConsoleSession::Page(std::string_view direction) {
+    const bool left = direction == "next";
+    if (!left && direction != "prev") return Fail("page expects next or prev");
     const float w = static_cast<float>(platform::Screen::width), y = platform::Screen::height / 2.0f;
     const platform::Vector2 from{w * (left ? 0.8f : 0.2f), y}, to{w * (left ? 0.2f : 0.8f), y};
     Events()->DragTo(from, to);

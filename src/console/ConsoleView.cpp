@@ -28,9 +28,10 @@ bool Below(const std::string& path, const std::string& ancestor) {
            path[ancestor.size()] == '/';
 }
 
-// A tap-catching image over the whole screen: what is drawn before it cannot be reached.
+// A tap-catching image or button over the whole screen (a dimmer): what is drawn before it cannot
+// be reached.
 bool Blocks(const platform::ScreenElement& e, float width, float height) {
-    return e.kind == "Image" && e.raycastTarget && e.rect.xMin <= 0 && e.rect.yMin <= 0 && e.rect.xMax >= width &&
+    return e.kind != "Text" && e.raycastTarget && e.rect.xMin <= 0 && e.rect.yMin <= 0 && e.rect.xMax >= width &&
            e.rect.yMax >= height;
 }
 
@@ -42,13 +43,125 @@ std::string Lower(std::string_view text) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Describe(const ConsoleItem& item) {
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// Star rows are drawn as five images of which the first few are shown.
+constexpr int kStarRow = 5;
+
+std::string Stars(int shown) {
+    std::string row;
+    for (int i = 0; i < std::max(shown, kStarRow); ++i) row += i < shown ? "\u2605" : "\u2606";
+    return row;
+}
+
+// A star of a row: an image named "Star..." ending with its place in the row.
+bool IsStar(const platform::ScreenElement& e) {
+    const std::string name = NameOf(e.path);
+    return !IsControl(e) && e.kind != "Text" && StartsWith(name, "Star") && std::isdigit(static_cast<unsigned char>(name.back()));
+}
+
+// What an image tells the player, from its object's name or its sprite; empty for decoration.
+std::string MarkOf(const platform::ScreenElement& e) {
+    if (IsControl(e) || e.kind == "Text") return {};
+    const std::string name = NameOf(e.path), sprite = Lower(e.sprite);
+    // A word of the name: "Lock", "Tab_Focus0", "lockIcon" (but not "Block").
+    auto named = [&](const char* word) {
+        std::string upper = word;
+        upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+        return name.find(upper) != std::string::npos || StartsWith(name, word);
+    };
+    if (named("lock")) return "locked";
+    if (named("focus")) return "focus";
+    if (named("select")) return "selected";
+    if (sprite.find("frame") != std::string::npos) return "frame " + sprite.substr(sprite.rfind('_') + 1);
+    if (!e.sprite.empty()) return "icon " + e.sprite;
+    return {};
+}
+
+void AddMark(ConsoleItem& item, const std::string& mark) {
+    if ((" " + item.marks + " ").find(" " + mark + " ") == std::string::npos)
+        item.marks += item.marks.empty() ? mark : " " + mark;
+}
+
+// An item that takes the texts and marks drawn below it: a control, or an image listed for its mark.
+bool Holds(const ConsoleItem& item) { return IsControl(item.element) || !item.marks.empty(); }
+
+// What an item shows, after its id and kind.
+std::string Details(const ConsoleItem& item) {
     const auto& e = item.element;
-    std::string line = item.id + " " + e.kind;
+    std::string line;
     if (!item.label.empty()) line += " " + Quoted(item.label);
+    else if (const std::string name = NameLabel(item); !name.empty()) line += " <" + name + ">";
     if (!item.state.empty()) line += " " + item.state;
+    if (item.stars > 0) line += " " + Stars(item.stars);
+    if (!item.marks.empty()) line += " " + item.marks;
     if (IsControl(e) && !e.interactable) line += " (disabled)";
     return line;
+}
+
+std::string Describe(const ConsoleItem& item) { return item.id + " " + item.element.kind + Details(item); }
+
+// Cells of a grid: four or more sibling controls (or marked images) of one size, in rows (two at
+// least, one of them two cells wide at least).
+std::size_t GridRun(const std::vector<ConsoleItem>& items, std::size_t first) {
+    constexpr float kSameSize = 1.5f;
+    constexpr std::size_t kFewestCells = 4;
+    const ConsoleItem& head = items[first];
+    if (!Holds(head)) return 0;
+    const std::string parent = ParentOf(head.element.path);
+    std::size_t end = first + 1;
+    int rows = 1;
+    bool wide = false;  // a row holds two cells or more
+    for (; end < items.size(); ++end) {
+        const auto& r = items[end].element.rect;
+        if (!Holds(items[end]) || ParentOf(items[end].element.path) != parent ||
+            std::abs(r.Width() - head.element.rect.Width()) > kSameSize ||
+            std::abs(r.Height() - head.element.rect.Height()) > kSameSize)
+            break;
+        if (std::abs(r.yMin - items[end - 1].element.rect.yMin) > kSameSize) ++rows;
+        else wide = true;
+    }
+    return end - first >= kFewestCells && rows >= 2 && wide ? end - first : 0;
+}
+
+// A grid's cells as a table, a row of cells a line: "| E4 <empty0> | E5 \"3\" locked |".
+std::string Table(const std::vector<ConsoleItem>& cells, const std::string& indent) {
+    std::string text, row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0 && std::abs(cells[i].element.rect.yMin - cells[i - 1].element.rect.yMin) > 1.5f) {
+            text += indent + row + "|\n";
+            row.clear();
+        }
+        row += "| " + cells[i].id + Details(cells[i]) + " ";
+    }
+    return text + indent + row + "|\n";
+}
+
+// The bar of page buttons: the most sibling controls lying along the bottom of the screen, three
+// at least, left to right.
+std::vector<std::string> PageBar(const std::vector<ConsoleItem>& items, float screenHeight, int& page) {
+    constexpr float kBottom = 0.15f;
+    constexpr std::size_t kFewest = 3;
+    std::map<std::string, std::vector<const ConsoleItem*>> rows;
+    for (const auto& item : items)
+        if (IsControl(item.element) && (item.element.rect.yMin + item.element.rect.yMax) / 2 < kBottom * screenHeight)
+            rows[ParentOf(item.element.path)].push_back(&item);
+    std::vector<const ConsoleItem*> bar;
+    for (auto& [parent, row] : rows)
+        if (row.size() >= kFewest && row.size() > bar.size()) bar = row;
+    std::stable_sort(bar.begin(), bar.end(),
+                     [](const ConsoleItem* a, const ConsoleItem* b) { return a->element.rect.xMin < b->element.rect.xMin; });
+    std::vector<std::string> ids;
+    page = -1;
+    for (const ConsoleItem* item : bar) {
+        if (item->state == "highlighted") page = static_cast<int>(ids.size());
+        ids.push_back(item->id);
+    }
+    return ids;
 }
 }  // namespace
 
@@ -57,6 +170,17 @@ std::vector<std::string> LinesOf(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+std::string NameLabel(const ConsoleItem& item) {
+    if (!IsControl(item.element) || !item.label.empty() || item.marks.find("icon ") != std::string::npos) return {};
+    std::string name = NameOf(item.element.path);
+    for (const char* prefix : {"Button_", "Button", "btn_", "btn", "Btn"})
+        if (StartsWith(name, prefix) && name.size() > std::string_view(prefix).size()) {
+            name.erase(0, std::string_view(prefix).size());
+            break;
+        }
+    return name;
 }
 
 bool IsControl(const platform::ScreenElement& element) {
@@ -89,19 +213,28 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
     for (std::size_t i = first; i < screen.size(); ++i) {
         const auto& e = screen[i];
         const std::string root = ScreenOf(e.path);
-        if (drawOrder.empty() || drawOrder.back().name != root) drawOrder.push_back({root, {}});
+        if (drawOrder.empty() || drawOrder.back().name != root) drawOrder.push_back({root, {}, {}, -1});
         auto& items = drawOrder.back().items;
-        // A text inside a listed control is that control's label.
+        // Texts and images inside a listed control (or an image listed for what it shows) belong to it.
         auto owner = std::find_if(items.rbegin(), items.rend(),
-                                  [&](const ConsoleItem& c) { return IsControl(c.element) && Below(e.path, c.element.path); });
-        const std::string text = PlainText(e.text);
-        if (owner != items.rend()) {
-            if (!text.empty()) owner->label += owner->label.empty() ? text : " " + text;
+                                  [&](const ConsoleItem& c) { return Holds(c) && Below(e.path, c.element.path); });
+        const std::string text = PlainText(e.text), mark = MarkOf(e);
+        const bool star = IsStar(e);
+        if (star && owner == items.rend() && !items.empty() && items.back().marks.empty() && items.back().stars > 0 &&
+            ParentOf(items.back().element.path) == ParentOf(e.path)) {
+            ++items.back().stars;
             continue;
         }
-        if (!IsControl(e) && text.empty()) continue;
+        if (owner != items.rend()) {
+            if (!text.empty()) owner->label += owner->label.empty() ? text : " " + text;
+            if (!mark.empty()) AddMark(*owner, mark);
+            owner->stars += star ? 1 : 0;
+            continue;
+        }
+        if (!IsControl(e) && text.empty() && mark.empty() && !star) continue;
         const auto state = states.find(e.path);
-        items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second});
+        items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second,
+                         star ? 1 : 0, mark});
     }
 
     ConsoleView view;
@@ -115,6 +248,7 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
             item.id = "E" + std::to_string(next++);
             item.depth = std::min(item.depth - top, kMaxIndent);
         }
+        group.bar = PageBar(group.items, screenHeight, group.page);
     }
     return view;
 }
@@ -127,11 +261,30 @@ const ConsoleItem* ConsoleView::Find(std::string_view id) const {
     return nullptr;
 }
 
+const ConsoleGroup* ConsoleView::Paged() const {
+    for (const auto& group : groups)
+        if (!group.bar.empty()) return &group;
+    return nullptr;
+}
+
 std::string ConsoleView::Text() const {
     std::string text;
     for (const auto& group : groups) {
-        text += "== " + group.name + " ==\n";
-        for (const auto& item : group.items) text += std::string(2 + 2 * item.depth, ' ') + Describe(item) + "\n";
+        text += "== " + group.name;
+        if (group.page >= 0) text += " page " + std::to_string(group.page) + " (0-" + std::to_string(group.bar.size() - 1) + ")";
+        text += " ==\n";
+        for (std::size_t i = 0; i < group.items.size();) {
+            const auto& item = group.items[i];
+            const std::string indent(2 + 2 * item.depth, ' ');
+            if (const std::size_t cells = GridRun(group.items, i)) {
+                const std::vector<ConsoleItem> run(group.items.begin() + i, group.items.begin() + i + cells);
+                text += indent + "grid " + run.front().id + "-" + run.back().id + "\n" + Table(run, indent);
+                i += cells;
+                continue;
+            }
+            text += indent + Describe(item) + "\n";
+            ++i;
+        }
     }
     return text;
 }

@@ -16,12 +16,18 @@ struct ConsoleItem {
     std::string label;
     int depth = 0;
     std::string state;  // a toggle's [x] or [ ], a slider's percent
+    int stars = 0;      // star images shown on or below it
+    std::string marks;  // what its images below tell: "locked", "frame red", "icon gold", ...
 };
 
 // The elements of one screen (the root object they hang under), in tree order.
 struct ConsoleGroup {
     std::string name;
     std::vector<ConsoleItem> items;
+    // A bar of page buttons along the bottom (the home hall's), left to right, and the page whose
+    // button is highlighted (-1 when none is).
+    std::vector<std::string> bar;
+    int page = -1;
 };
 
 // The screen as the console shows it: the visible screens topmost first, each with its texts and
@@ -30,7 +36,8 @@ struct ConsoleGroup {
 // screen shows the same elements.
 class ConsoleView {
 public:
-    // `states` holds, by element path, what a control shows of its value ("[x]", "40%").
+    // `states` holds, by element path, what a control shows of its value ("[x]", "40%") or of
+    // itself ("highlighted": drawn larger than its size).
     static ConsoleView Of(const std::vector<platform::ScreenElement>& screen, float screenWidth, float screenHeight,
                           const std::map<std::string, std::string>& states = {});
 
@@ -38,6 +45,8 @@ public:
 
     // The item with the id, compared without regard to case ("e3" is E3); null when not listed.
     const ConsoleItem* Find(std::string_view id) const;
+    // The topmost screen with a page bar; null when none shows one.
+    const ConsoleGroup* Paged() const;
     // The element list as lines of text.
     std::string Text() const;
 };
@@ -48,5 +57,8 @@ std::string PlainText(std::string_view marked);
 std::vector<std::string> LinesOf(const std::string& text);
 // The kinds of element that show no control: they are listed only when they carry text.
 bool IsControl(const platform::ScreenElement& element);
+// What a control without text is called: its icon, else its object's name without a "Button_" or
+// "btn" prefix ("Button_Settings" is <Settings>); empty for other items.
+std::string NameLabel(const ConsoleItem& item);
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Screen.h"
 #include "shell/ui/UIManager.h"
 
 namespace {
@@ -223,8 +224,13 @@ int RunConsole(const Options& options) {
 }
 
 int Run(const Options& options) {
-    Boot();
     const bool console = options.lines || !options.script.empty() || options.interactive;
+    // The console plays on a portrait phone of the canvas's own size, so every screen fits as designed.
+    if (console) {
+        platform::Screen::width = 1080;
+        platform::Screen::height = 1920;
+    }
+    Boot();
     const int code = console ? RunConsole(options) : (RunFrames(options) ? 0 : 1);
     platform::MainLoop::Quit();
     platform::Log("game: stopped");

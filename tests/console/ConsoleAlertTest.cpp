@@ -44,5 +44,6 @@ TEST_F(ConsoleAlertTest, TappingTheDialogsButtonsConfirmsOrCancelsIt) {
     std::istringstream cancel("wait 0.5\ntap E2\nwait 0.5\ntap E9\n");
     EXPECT_EQ(game::ConsoleModes::Script(cancel, out), 1);  // the dialog has gone: E9 is no more
     EXPECT_EQ(out.str(), Expected("alert.expected"));
+    if (out.str() != Expected("alert.expected")) std::ofstream("alert.transcript.txt") << out.str();
     EXPECT_EQ(calls, (std::vector<std::string>{"confirm First", "cancel Second"}));
 }

@@ -42,23 +42,93 @@ TEST(ConsoleViewTest, ScreensListTopmostFirstWithIdsInTreeOrderAndLabelsFoldedIn
               "== Hall ==\n"
               "  E2 Text \"Hall\"\n"
               "  E3 Button \"Start\"\n"
-              "  E4 Button (disabled)\n"
-              "  E5 Toggle [x]\n"
-              "  E6 Toggle [ ]\n"
-              "  E7 Slider 40%\n");
+              "  E4 Button <Locked> (disabled)\n"
+              "  E5 Toggle <Sound> [x]\n"
+              "  E6 Toggle <Music> [ ]\n"
+              "  E7 Slider <Volume> 40%\n");
     ASSERT_NE(view.Find("e3"), nullptr);
     EXPECT_EQ(view.Find("e3")->element.path, "Hall/Start");
     EXPECT_EQ(view.Find("E8"), nullptr);
 }
 
-TEST(ConsoleViewTest, AFullScreenImageThatCatchesTapsHidesWhatLiesBelowIt) {
+TEST(ConsoleViewTest, AFullScreenDimmerThatCatchesTapsHidesWhatLiesBelowIt) {
     const auto screen = std::vector<ScreenElement>{Element("Hall/Start", "Button", kSmall, "Start"),
                                                    Element("Alert/Dimmer", "Image", kWhole, "", true, true),
                                                    Element("Alert/Ok", "Button", kSmall)};
-    EXPECT_EQ(ConsoleView::Of(screen, 100, 200).Text(), "== Alert ==\n  E1 Button\n");
+    EXPECT_EQ(ConsoleView::Of(screen, 100, 200).Text(), "== Alert ==\n  E1 Button <Ok>\n");
     // One that lets taps through, or does not cover the screen, hides nothing.
     auto through = screen;
     through[1].raycastTarget = false;
     EXPECT_EQ(ConsoleView::Of(through, 100, 200).groups.size(), 2u);
     EXPECT_EQ(ConsoleView::Of(screen, 101, 200).groups.size(), 2u);
+    // A dimmer that is a button (a tap on it closes the dialog) blocks as well.
+    auto button = screen;
+    button[1].kind = "Button";
+    EXPECT_EQ(ConsoleView::Of(button, 100, 200).groups.size(), 1u);
+}
+
+namespace {
+ScreenElement Picture(std::string path, platform::UiRect rect, std::string sprite = "") {
+    return {std::move(path), "Image", rect, "", std::move(sprite), {}, true, false};
+}
+platform::UiRect Cell(int column, int row) {
+    const float x = 10.f + 20.f * column, y = 150.f - 20.f * row;
+    return {x, y, x + 18, y + 18};
+}
+}  // namespace
+
+TEST(ConsoleViewTest, ImagesThatTellSomethingMarkTheirCellAndIconButtonsAreNamed) {
+    const auto view = ConsoleView::Of({Picture("Bag/Cell", kSmall, "equipment_frame_purple"),
+                                       Element("Bag/Cell/Item_Lv", "Text", kSmall, "+3"),
+                                       Picture("Bag/Cell/Stars/Star/Star_Activie0", kSmall),
+                                       Picture("Bag/Cell/Stars/Star/Star_Activie1", kSmall),
+                                       Picture("Bag/Cell/Lock", kSmall),
+                                       Picture("Bag/Cell/Selected", kSmall),
+                                       Picture("Bag/Backdrop", kSmall),
+                                       Picture("Bag/Block", kSmall),
+                                       Picture("Bag/Row/Star_0", kSmall),
+                                       Picture("Bag/Row/Star_1", kSmall),
+                                       Picture("Bag/Row/Star_2", kSmall),
+                                       Element("Bag/Button_Settings", "Button", kSmall),
+                                       Element("Bag/btnAddGold", "Button", kSmall),
+                                       Element("Bag/Chest", "Button", kSmall),
+                                       Picture("Bag/Chest/Icon", kSmall, "Chest31"),
+                                       Element("Bag/Tab", "Button", kSmall, "", true),
+                                       Element("Bag/Tab/Label", "Text", kSmall, "Items"),
+                                       Picture("Bag/Tab/Label/Tab_Focus0", kSmall)},
+                                      100, 200);
+    EXPECT_EQ(view.Text(),
+              "== Bag ==\n"
+              "  E1 Image \"+3\" \u2605\u2605\u2606\u2606\u2606 frame purple locked selected\n"
+              "    E2 Image \u2605\u2605\u2605\u2606\u2606\n"
+              "  E3 Button <Settings>\n"
+              "  E4 Button <AddGold>\n"
+              "  E5 Button icon Chest31\n"
+              "  E6 Button \"Items\" focus\n");
+}
+
+TEST(ConsoleViewTest, SameSizedSiblingCellsInRowsShowAsATableAndABottomBarAsPages) {
+    std::vector<ScreenElement> screen;
+    for (int i = 0; i < 5; ++i) screen.push_back(Element("Bag/Grid/empty" + std::to_string(i), "Button", Cell(i % 3, i / 3)));
+    screen.push_back(Picture("Bag/Grid/Locked", Cell(2, 1)));
+    screen.push_back(Picture("Bag/Grid/Locked/Lock", Cell(2, 1)));
+    // A column of same-sized slots is no table.
+    for (int i = 0; i < 4; ++i) screen.push_back(Element("Bag/Worn/Slot" + std::to_string(i), "Button", Cell(4, i)));
+    for (int i = 0; i < 3; ++i) screen.push_back(Element("Bag/Bottom/Page" + std::to_string(i), "Button", {20.f * i, 0, 20.f * i + 18, 20}));
+    const auto view = ConsoleView::Of(screen, 100, 200, {{"Bag/Bottom/Page1", "highlighted"}});
+    EXPECT_EQ(view.Text(),
+              "== Bag page 1 (0-2) ==\n"
+              "  grid E1-E6\n"
+              "  | E1 <empty0> | E2 <empty1> | E3 <empty2> |\n"
+              "  | E4 <empty3> | E5 <empty4> | E6 locked |\n"
+              "  E7 Button <Slot0>\n"
+              "  E8 Button <Slot1>\n"
+              "  E9 Button <Slot2>\n"
+              "  E10 Button <Slot3>\n"
+              "  E11 Button <Page0>\n"
+              "  E12 Button <Page1> highlighted\n"
+              "  E13 Button <Page2>\n");
+    ASSERT_NE(view.Paged(), nullptr);
+    EXPECT_EQ(view.Paged()->bar, (std::vector<std::string>{"E11", "E12", "E13"}));
+    EXPECT_EQ(view.Paged()->page, 1);
 }
