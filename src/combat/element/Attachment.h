@@ -121,7 +121,8 @@ private:
     void ConsumeUnits(AttachmentData& firstAttached, AttachmentData& secondTrigger) const;
     // Stops the tick stored in `timer` and starts a repeating one in its place; a tick runs only
     // while its own id is the one stored there.
-    void StartTick(TimerHandle Attachment::*timer, float interval, std::function<void(Attachment&)> tick);
+    template <typename Tick>
+    void StartTick(TimerHandle Attachment::*timer, float interval, Tick tick);
     void ElectrificationTick(AttachmentData& firstAttached, AttachmentData& secondTrigger);
     void BurningTick(const AttachmentData& firstAttached, const AttachmentData& secondTrigger,
                      AttachmentData& burn);

@@ -16,6 +16,7 @@
 #include "combat/ports/CombatController.h"
 #include "combat/ports/CombatFloatTips.h"
 #include "framework/core/Port.h"
+#include "framework/core/RecyclingAllocator.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
@@ -281,9 +282,10 @@ void Attachment::RemoveAOEAffectAfter(ReactionType reactionType, float seconds) 
     });
 }
 
-void Attachment::StartTick(TimerHandle Attachment::*timer, float interval, std::function<void(Attachment&)> tick) {
+template <typename Tick>
+void Attachment::StartTick(TimerHandle Attachment::*timer, float interval, Tick tick) {
     (this->*timer).Remove();
-    auto id = std::make_shared<int>(0);
+    auto id = MakeRecycled<int>(0);
     platform::Weak<Attachment> self(this);
     *id = TimerManager::Instance().AddTimer(interval, [self, id, timer, tick = std::move(tick)] {
         Attachment* aura = self.Get();

@@ -5,6 +5,7 @@
 
 #include "combat/ports/AnimationActionController.h"
 #include "config/GameEnums.h"
+#include "framework/core/RecyclingAllocator.h"
 
 namespace game {
 
@@ -16,7 +17,8 @@ public:
 
     ActorHandle Caster;
     ActorHandle DirectTarget;
-    std::optional<std::vector<ActorHandle>> Targets;
+    // Recycled storage: an effect's list lasts as long as the reaction.
+    std::optional<std::vector<ActorHandle, RecyclingAllocator<ActorHandle>>> Targets;
     game::ReactionType ReactionType = game::ReactionType::None;
 
     void Cleanup() {

@@ -15,41 +15,46 @@
 
 namespace game {
 
-// An allocator that keeps the single-object blocks it is given back and hands them out again, so
-// that shared records made and dropped at a steady rate (gauge copies, hit records) stop reaching
-// the heap once the fight has settled. Each thread keeps its own list of at most MaxKept blocks per
-// block type; blocks beyond that and arrays go back to the heap. A kept block is poisoned for the
-// address sanitizer until it is handed out again, so a use after release is still caught.
+// An allocator that keeps the blocks it is given back and hands them out again, so that records
+// made and dropped at a steady rate (gauge copies, hit records, short target lists, oversized timer
+// callbacks) stop reaching the heap once the fight has settled. Blocks of up to MaxCount objects
+// are kept, in one list per length; each thread keeps its own lists of at most MaxKept blocks in
+// all per block type, and blocks beyond that or longer go back to the heap. A kept block is
+// poisoned for the address sanitizer until it is handed out again, so a use after release is still
+// caught.
 template <typename T>
 class RecyclingAllocator {
 public:
     using value_type = T;
     static constexpr std::size_t MaxKept = 1024;
+    static constexpr std::size_t MaxCount = 16;
 
     RecyclingAllocator() noexcept = default;
     template <typename U>
     RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
-        static_assert(sizeof(T) >= sizeof(Block) && alignof(T) >= alignof(Block));
-        if (count == 1 && kept_.head) {
-            Block* block = kept_.head;
-            GAME_RECYCLED_UNPOISON(block, sizeof(T));
-            kept_.head = block->next;
-            --kept_.count;
-            return reinterpret_cast<T*>(block);
+        static_assert(sizeof(T) >= sizeof(Block), "a kept block holds its list link");
+        if (count <= MaxCount) {
+            if (Block* block = kept_.heads[count]) {
+                GAME_RECYCLED_UNPOISON(block, count * sizeof(T));
+                kept_.heads[count] = block->next;
+                --kept_.total;
+                return reinterpret_cast<T*>(block);
+            }
         }
         return std::allocator<T>{}.allocate(count);
     }
 
     void deallocate(T* pointer, std::size_t count) noexcept {
-        if (count == 1 && kept_.count < MaxKept) {
-            kept_.head = ::new (static_cast<void*>(pointer)) Block{kept_.head};
-            ++kept_.count;
-            GAME_RECYCLED_POISON(pointer, sizeof(T));
+        if (count == 0 || count > MaxCount || kept_.total >= MaxKept) {
+            std::allocator<T>{}.deallocate(pointer, count);
             return;
         }
-        std::allocator<T>{}.deallocate(pointer, count);
+        // Heap blocks are aligned for any object, so a link fits at the start of every one.
+        kept_.heads[count] = ::new (static_cast<void*>(pointer)) Block{kept_.heads[count]};
+        ++kept_.total;
+        GAME_RECYCLED_POISON(pointer, count * sizeof(T));
     }
 
     template <typename U>
@@ -61,18 +66,19 @@ private:
     struct Block {
         Block* next;
     };
-    // The thread's kept blocks; at thread end they go back to the heap, and blocks given back after
-    // that go straight there.
+    // The thread's kept blocks by length; at thread end they go back to the heap, and blocks given
+    // back after that go straight there.
     struct Kept {
-        Block* head = nullptr;
-        std::size_t count = 0;
+        Block* heads[MaxCount + 1] = {};
+        std::size_t total = 0;
         ~Kept() {
-            while (Block* block = head) {
-                GAME_RECYCLED_UNPOISON(block, sizeof(T));
-                head = block->next;
-                std::allocator<T>{}.deallocate(reinterpret_cast<T*>(block), 1);
-            }
-            count = MaxKept;
+            for (std::size_t count = 1; count <= MaxCount; ++count)
+                while (Block* block = heads[count]) {
+                    GAME_RECYCLED_UNPOISON(block, count * sizeof(T));
+                    heads[count] = block->next;
+                    std::allocator<T>{}.deallocate(reinterpret_cast<T*>(block), count);
+                }
+            total = MaxKept;
         }
     };
     static inline thread_local Kept kept_;

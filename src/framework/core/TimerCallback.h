@@ -5,12 +5,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/core/RecyclingAllocator.h"
+
 namespace game {
 
 // The callback of a timer: any callable without arguments, kept inside the object when it fits
 // in InlineSize bytes (a lambda capturing a few handles and values) with at most pointer
-// alignment, so that starting a timer allocates nothing; other callables are kept on the heap. Move-only; an empty std::function or
-// function pointer makes an empty callback.
+// alignment, so that starting a timer allocates nothing; other callables are kept in recycled heap
+// blocks. Move-only; an empty std::function or function pointer makes an empty callback.
 class TimerCallback {
 public:
     static constexpr size_t InlineSize = 64;
@@ -28,7 +30,15 @@ public:
             ::new (static_cast<void*>(storage_)) D(std::forward<F>(callable));
             ops_ = &InlineOps<D>;
         } else {
-            *reinterpret_cast<D**>(storage_) = new D(std::forward<F>(callable));
+            RecyclingAllocator<D> blocks;
+            D* block = blocks.allocate(1);
+            try {
+                ::new (static_cast<void*>(block)) D(std::forward<F>(callable));
+            } catch (...) {
+                blocks.deallocate(block, 1);
+                throw;
+            }
+            *reinterpret_cast<D**>(storage_) = block;
             ops_ = &HeapOps<D>;
         }
     }
@@ -78,7 +88,11 @@ private:
     static constexpr Ops HeapOps{
         [](void* storage) { (**static_cast<D**>(storage))(); },
         [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
-        [](void* storage) noexcept { delete *static_cast<D**>(storage); },
+        [](void* storage) noexcept {
+            D* block = *static_cast<D**>(storage);
+            block->~D();
+            RecyclingAllocator<D>{}.deallocate(block, 1);
+        },
     };
 
     void Take(TimerCallback& other) noexcept {
