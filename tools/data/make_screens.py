@@ -146,7 +146,7 @@ def guide():
 
 
 # The empty pages: class name and module.
-PAGES = [("BlessUI", "Bless"), ("ShopUI", "Shop")]
+PAGES = [("ShopUI", "Shop")]
 
 
 def page(name):

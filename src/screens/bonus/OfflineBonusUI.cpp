@@ -19,13 +19,8 @@ namespace game {
 namespace {
 using OfflineTable = BindingTable<OfflineBonusUIComps>;
 
-std::vector<ElementBinding> OfflineBonusMissing(const platform::SceneObject& root) {
-    auto missing = OfflineBonusUIComps::Missing(root);
-    AddNestedMissing<OfflineBonusUIComps, RewardsComps>(missing, root, "Rewards");
-    return missing;
-}
-
-const bool cataloged = BindingCatalog::Register(OfflineBonusUI::componentUI.path(), &OfflineBonusMissing);
+const bool cataloged = BindingCatalog::Register(OfflineBonusUI::componentUI.path(),
+                                                MissingWithNested<OfflineBonusUIComps, RewardsComps>("Rewards"));
 
 int IntegerAt(const UIData& data, size_t i) {
     const auto* value = i < data.size() ? std::any_cast<int>(&data[i]) : nullptr;

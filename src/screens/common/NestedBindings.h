@@ -22,6 +22,16 @@ void AddNestedMissing(std::vector<ElementBinding>& missing, const platform::Scen
     }
 }
 
+// The template check of `Outer` with the binding `Inner` nested at its element `name`.
+template <typename Outer, typename Inner>
+auto MissingWithNested(std::string name) {
+    return [name = std::move(name)](const platform::SceneObject& root) {
+        auto missing = Outer::Missing(root);
+        AddNestedMissing<Outer, Inner>(missing, root, name);
+        return missing;
+    };
+}
+
 // Adds the root itself when it lacks its component of kind T (a cell's tap target or frame).
 template <typename T>
 void AddRootMissing(std::vector<ElementBinding>& missing, const platform::SceneObject& root, std::string name) {

@@ -1,5 +1,6 @@
 #include "screens/hall/EconomyScreensPort.h"
 
+#include "screens/bless/BlessUI.h"
 #include "screens/bonus/DailyBonusUI.h"
 #include "screens/bonus/OfflineBonusUI.h"
 #include "screens/forge/ForgeUI.h"
@@ -29,8 +30,9 @@ void EconomyScreensPort::ShowOfflineBonusUI(const RowPtr<Loot>& loot, int offlin
 }
 
 platform::Task<std::shared_ptr<BlessScreen>> EconomyScreensPort::ShowBlessUI(
-    const std::vector<std::shared_ptr<MineFieldVo>>&) {
-    std::shared_ptr<BlessScreen> screen = co_await standin::ShowPage<standin::BlessPage>("BlessUI");
+    const std::vector<std::shared_ptr<MineFieldVo>>& fields) {
+    UIData data{std::any(fields)};
+    std::shared_ptr<BlessScreen> screen = co_await UIManager::Instance().Show<BlessUI>(std::move(data));
     co_return screen;
 }
 

@@ -8,6 +8,7 @@
 #include "screens/battle/CombatUI.h"
 #include "screens/battle/CombatWinUI.h"
 #include "screens/battle/SelectBuffUI.h"
+#include "screens/bless/BlessUI.h"
 #include "screens/bonus/DailyBonusUI.h"
 #include "screens/bonus/OfflineBonusUI.h"
 #include "screens/equipment/DecomposeSettingUI.h"
@@ -33,6 +34,7 @@ void ProvideScreens() {
     ScreenKinds::Provide<SkillUI>();
     ScreenKinds::Provide<SkillDetailUI>();
     ScreenKinds::Provide<TaskUI>();
+    ScreenKinds::Provide<BlessUI>();
     ScreenKinds::Provide<DailyBonusUI>();
     ScreenKinds::Provide<OfflineBonusUI>();
     ScreenKinds::Provide<EquipUI>();

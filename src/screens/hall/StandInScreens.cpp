@@ -11,6 +11,5 @@ platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName) {
 }
 
 template platform::Task<std::shared_ptr<ShopPage>> ShowPage<ShopPage>(std::string);
-template platform::Task<std::shared_ptr<BlessPage>> ShowPage<BlessPage>(std::string);
 
 }  // namespace game::standin

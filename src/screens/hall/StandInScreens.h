@@ -36,11 +36,4 @@ public:
     void Close() override { ClosePage(); }
 };
 
-class BlessPage : public BlessScreen, Page {
-public:
-    using Page::Page;
-    void RefreshUI() override {}
-    void Close() override { ClosePage(); }
-};
-
 }  // namespace game::standin

@@ -16,13 +16,8 @@ namespace {
 using LootAlertTable = BindingTable<LootAlertComps>;
 
 // The alert's own elements and those of the reward panel nested at its Rewards element.
-std::vector<ElementBinding> LootAlertMissing(const platform::SceneObject& root) {
-    auto missing = LootAlertComps::Missing(root);
-    AddNestedMissing<LootAlertComps, RewardsComps>(missing, root, "Rewards");
-    return missing;
-}
-
-const bool cataloged = BindingCatalog::Register(LootAlert::componentUI.path(), &LootAlertMissing);
+const bool cataloged = BindingCatalog::Register(LootAlert::componentUI.path(),
+                                                MissingWithNested<LootAlertComps, RewardsComps>("Rewards"));
 }  // namespace
 
 const LootAlertTable& LootAlertComps::Table() {

@@ -21,13 +21,8 @@ namespace {
 using DetailTable = BindingTable<SkillDetailUIComps>;
 
 // The popup's own elements and those of the cell nested at its SkillCell element.
-std::vector<ElementBinding> SkillDetailMissing(const platform::SceneObject& root) {
-    auto missing = SkillDetailUIComps::Missing(root);
-    AddNestedMissing<SkillDetailUIComps, SkillCellComps>(missing, root, "SkillCell");
-    return missing;
-}
-
-const bool cataloged = BindingCatalog::Register(SkillDetailUI::componentUI.path(), &SkillDetailMissing);
+const bool cataloged = BindingCatalog::Register(SkillDetailUI::componentUI.path(),
+                                                MissingWithNested<SkillDetailUIComps, SkillCellComps>("SkillCell"));
 
 const RoleVo& Role() { return *PlayerManager::Instance().PlayerVo->RoleVo; }
 

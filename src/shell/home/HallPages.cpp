@@ -10,11 +10,10 @@ bool Catalog() {
     return BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing);
 }
 
-const bool cataloged = Catalog<BlessUI>() && Catalog<ShopUI>();
+const bool cataloged = Catalog<ShopUI>();
 }  // namespace
 
 void ProvideHallPages() {
-    ScreenKinds::Provide<BlessUI>(true);
     ScreenKinds::Provide<ShopUI>(true);
 }
 

@@ -34,7 +34,6 @@ public:
         static inline const ComponentUIAttribute componentUI{#Name, Module, false};      \
     };
 
-GAME_HALL_PAGE(BlessUI, "Bless")
 GAME_HALL_PAGE(ShopUI, "Shop")
 #undef GAME_HALL_PAGE
 
@@ -44,6 +43,5 @@ void ProvideHallPages();
 }  // namespace game::pages
 
 namespace game {
-template <> inline const ComponentUIAttribute* kComponentUI<pages::BlessUI> = &pages::BlessUI::componentUI;
 template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
 }  // namespace game
