@@ -92,7 +92,9 @@ TEST_F(ActorBehaviourTest, SkillCastsAreRefusedOrAcceptedAndAngerIsPaidOnlyForAS
         EXPECT_EQ(hero->CheckCastSkill(skill), c.accepted);
         EXPECT_EQ(hero->CastSkill(skill), c.accepted);
         EXPECT_EQ(record->CurrentAnger, c.accepted ? c.anger - cost : c.anger);
-        if (c.accepted) EXPECT_EQ(hero->GetUIStatus()->skillSlider->value(), static_cast<float>(record->CurrentAnger));
+        if (c.accepted) {
+            EXPECT_EQ(hero->GetUIStatus()->skillSlider->value(), static_cast<float>(record->CurrentAnger));
+        }
     }
     // A second cast while the first is in its spell phase: the skill caster refuses, the anger stays.
     auto other = std::make_shared<SkillVo>(2, 1);

@@ -139,7 +139,7 @@ int StageController::RefundSweepPower(int amount) {
     player.AddPowerCheckMax(amount);
     const int added = player.Power() - before;
     if (added < amount)
-        platform::LogWarning("sweep refund capped at the power maximum: " + std::to_string(amount - added) +
+        GAME_LOG_WARNING("sweep refund capped at the power maximum: " + std::to_string(amount - added) +
                              " of " + std::to_string(amount) + " power not returned");
     return added;
 }

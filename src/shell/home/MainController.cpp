@@ -146,7 +146,7 @@ void MainController::ConfigScreenLayout() {
 platform::Task<std::shared_ptr<BaseUI>> MainController::ShowScreen(int screenIndex) {
     if (screenIndex < 0 || screenIndex > 4) co_return nullptr;
     std::shared_ptr<BaseUI> screen = co_await ShowScreenOf(screenIndex);
-    platform::Log("ShowScreen screenIndex: " + std::to_string(screenIndex) +
+    GAME_LOG("ShowScreen screenIndex: " + std::to_string(screenIndex) +
                   " flagLogin: " + (flagLogin ? "True" : "False"));
     if (_mainUI && _mainUI->transform()) _mainUI->transform()->SetAsLastSibling();
     co_return screen;

@@ -159,7 +159,7 @@ void MainUI::AdjustLayoutPos() {
         height = kShortBar;
         comps->TopContent->anchoredPosition.y = kShortTopContentY;
     }
-    platform::Log("Screen.width: " + std::to_string(platform::Screen::width) +
+    GAME_LOG("Screen.width: " + std::to_string(platform::Screen::width) +
                   " Screen.height: " + std::to_string(platform::Screen::height) +
                   " aspect: " + std::to_string(aspect) + " height: " + std::to_string(height));
     comps->Top->sizeDelta.y = height;
@@ -193,7 +193,7 @@ void MainUI::CaptureIconPositions() {
         gemIconPosition = comps->StatsUI.GemIcon->gameObject()->Position();
         powerIconPosition = comps->StatsUI.PowerIcon->gameObject()->Position();
     }
-    platform::Log("0 goldIconPosition: " + Position(goldIconPosition) + " gemIconPosition: " +
+    GAME_LOG("0 goldIconPosition: " + Position(goldIconPosition) + " gemIconPosition: " +
                   Position(gemIconPosition) + " powerIconPosition: " + Position(powerIconPosition));
 }
 

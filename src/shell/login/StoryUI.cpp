@@ -77,7 +77,7 @@ void StoryUI::Init() {
 
     const bool checkOn = SaveManager::Instance().Load<bool>(SaveConsts::PrivacyCheckOn, false, SaveType::System);
     comps->CheckPrivacy->SetIsOnWithoutNotify(checkOn);
-    platform::Log("checkOn: " + platform::ToText(checkOn));
+    GAME_LOG("checkOn: " + platform::ToText(checkOn));
     comps->CheckPrivacy->onValueChanged.AddListener([](bool on) {
         SaveManager::Instance().Save(SaveConsts::PrivacyCheckOn, on, SaveType::System, true);
     });
@@ -149,7 +149,7 @@ platform::Task<void> StoryUI::CheckPopLogin() {
     auto screen = Alive(self);
     if (!screen) co_return;
     screen->isLogin = loggedIn;
-    platform::Log("isLogin: " + platform::ToText(loggedIn));
+    GAME_LOG("isLogin: " + platform::ToText(loggedIn));
     platform::Tweens::DelayedCall(
         kLoginChoicesDelay,
         [self] {
@@ -176,7 +176,7 @@ void StoryUI::OnDimedClick() {
         CheckLogin().Forget();
         return;
     }
-    platform::Log("Dimed Click isLogin: " + platform::ToText(isLogin));
+    GAME_LOG("Dimed Click isLogin: " + platform::ToText(isLogin));
     if (!isLogin) return;
     AnalyticsAgent::Event(GAConsts::ClickStoryUI);
     Next();
