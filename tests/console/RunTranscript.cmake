@@ -1,8 +1,13 @@
 # Plays scripts/NAME.txt (and, for a restart, scripts/NAME.2.txt on the same save folder) with the
 # runner and compares what it printed with scripts/NAME.expected. With MODE=line the file is fed to
-# the runner's standard input in place of being named with --script.
+# the runner's standard input in place of being named with --script. A folder scripts/NAME.save
+# is the save the script starts from.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/save)
+# A script may start from a save of its own: the files of scripts/NAME.save.
+if(IS_DIRECTORY ${SCRIPTS}/${NAME}.save)
+  file(COPY ${SCRIPTS}/${NAME}.save/ DESTINATION ${WORK}/save)
+endif()
 set(transcript "")
 foreach(part IN ITEMS "" ".2")
   set(script ${SCRIPTS}/${NAME}${part}.txt)

@@ -41,15 +41,17 @@ def switch():
 
 
 def abyss_panel():
+    # Kept above the home hall's bottom bar, which covers the panel's lower part on a landscape
+    # display; the shop and reset buttons sit over the challenge.
     return node("AbyssUI", STRETCH, children=[
         node("Popup", at(0, 0, 1000, 900), children=[
-            label("Text_Abyss", at(0, 250, 800, 70), "当前层数：1", 40),
-            label("Text_Abyss_Record", at(0, 160, 800, 60), "通关纪录：0/100", 34),
-            label("Text_Abyss_Stone", at(0, 80, 800, 60), "传奇石：0", 34),
-            label("Text_TotalTicket", at(0, 0, 800, 60), "天渊挑战券：1/0", 34),
-            button("Button_Ok", at(0, -180, 380, 130), [label("Text_Ok", at(0, 0, 380, 130), "挑战", 40)]),
-            button("Button_Shop", at(-300, -360, 300, 110), [label("Text_Shop", at(0, 0, 300, 110), "传奇商店", 34)]),
-            button("btnReset", at(300, -360, 300, 110), [label("Text_Reset", at(0, 0, 300, 110), "重置层数", 34)]),
+            label("Text_Abyss", at(0, 400, 800, 70), "当前层数：1", 40),
+            label("Text_Abyss_Record", at(0, 330, 800, 60), "通关纪录：0/100", 34),
+            label("Text_Abyss_Stone", at(0, 260, 800, 60), "传奇石：0", 34),
+            label("Text_TotalTicket", at(0, 190, 800, 60), "天渊挑战券：1/0", 34),
+            button("Button_Ok", at(0, 0, 380, 100), [label("Text_Ok", at(0, 0, 380, 100), "挑战", 40)]),
+            button("Button_Shop", at(-300, 105, 300, 90), [label("Text_Shop", at(0, 0, 300, 90), "传奇商店", 34)]),
+            button("btnReset", at(300, 105, 300, 90), [label("Text_Reset", at(0, 0, 300, 90), "重置层数", 34)]),
         ]),
     ])
 
