@@ -26,6 +26,7 @@
 #include "screens/hall/StageScreensPort.h"
 #include "screens/stage/StageUI.h"
 #include "shell/effects/FlyEffectManager.h"
+#include "shell/ui/ScreenKinds.h"
 #include "shell/widgets/Alert.h"
 #include "shell/widgets/Switch.h"
 
@@ -341,6 +342,12 @@ TEST_F(AbyssScreensTest, TheLegendShopBuysForStonesAndRefusesTooFewStonesAndAFul
     Tap("Popup/btnBuy");
     EXPECT_EQ(equip().BagEquips().size(), bag + 1);
     EXPECT_EQ(record().Stone, 0);
+    if (game::ScreenKinds::Find("ChestUI")) {  // the chest screen shows the bought ring
+        ASSERT_TRUE(RunUntil([] { return game::UIManager::Instance().IsShowing("ChestUI"); }, 2));
+        Step(5);
+        TapBackdrop("ChestUI/Dimed");
+        Step(5);
+    }
     EXPECT_EQ(TextOf("Popup/Text_Abyss_Stone"), "传奇石：0");
     Run(0.25f);
     Tap("Popup/btnBuy");
