@@ -1,22 +1,35 @@
 #include "screens/hall/StageScreensPort.h"
 
+#include "framework/core/Port.h"
 #include "platform/core/TypeName.h"
 #include "screens/stage/StageUI.h"
 #include "screens/stage/StageUnitUI.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/home/MainController.h"
+#include "shell/ports/IAppServices.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
 namespace {
+constexpr int kStageScreenIndex = 2;  // the map's place among the hall's swipe screens
 
 // A stage screen as the controller drives it, found by its class name in the screen manager at
 // each call, so a screen still warming up is reached once it exists.
 template <typename T>
 class ScreenHandle : public StageScreen {
 public:
+    // A tab is chosen to bring the map into view (the way back from a battle, the go-to buttons),
+    // and the hall swipes to it after. A map closed for a battle is shown again here, as the hall
+    // shows its pages: the hall's swipe shows nothing when its page in view has not changed.
     void SetTab(int tab) override {
-        if constexpr (requires(T& screen) { screen.SetTab(tab); })
-            if (auto screen = Screen()) screen->SetTab(tab);
+        if constexpr (requires(T& screen) { screen.SetTab(tab); }) {
+            auto screen = Screen();
+            if (!screen) return;
+            if (!screen->isShowing())
+                if (auto hall = Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>())
+                    hall->ShowScreen(kStageScreenIndex).Forget();
+            screen->SetTab(tab);
+        }
     }
     int GetSiblingIndex() const override {
         auto screen = Screen();

@@ -399,4 +399,8 @@ TEST_F(StageScreensTest, TheFightSpendsFivePowerAndClosesBothScreensOrStaysWitho
     EXPECT_EQ(player().Power(), 195);
     EXPECT_EQ(run().players().CurrentStageUnit->Id, 5);
     EXPECT_TRUE(player().wasBattleGuided);
+
+    // The way back from the battle brings the closed map into view again.
+    stages->ShowStageUI(StageUI::TabStage);
+    EXPECT_NE(Showing<StageUI>(), nullptr);
 }
