@@ -21,6 +21,7 @@
 #include "screens/stage/StageUI.h"
 #include "screens/stage/StageUnitUI.h"
 #include "screens/task/TaskUI.h"
+#include "shell/setting/SettingUI.h"
 #include "shell/ui/ScreenKinds.h"
 
 namespace game::screens {
@@ -47,6 +48,7 @@ void ProvideScreens() {
     ScreenKinds::Provide<AbyssShopUI>();
     ScreenKinds::Provide<RuneDetailUI>();
     ScreenKinds::Provide<LegendShopUI>();
+    ScreenKinds::Provide<SettingUI>();
 }
 
 }  // namespace game::screens

@@ -99,11 +99,13 @@ platform::Task<void> LoadingManager::LoadCombatFxAssetBundles() {
 }
 
 platform::Task<void> LoadingManager::WarmUpUIs() {
-    // Every warm-up starts before any is awaited, in the hall's order.
+    // Every warm-up starts before any is awaited, in the hall's order; the classes are the ones provided
+    // under these names (ScreenKinds), the hall's empty pages where no screen is built.
     std::vector<platform::Task<void>> warmUps;
     pages::ProvideHallPages();
-    for (const char* page : {"BlessUI", "EquipUI", "StageUI", "ShopUI", "ForgeUI", "TaskUI"})
-        warmUps.push_back(WarmUp(page));
+    for (const char* screen : {"BlessUI", "EquipUI", "StageUI", "StageUnitUI", "ShopUI", "ForgeUI", "OfflineBonusUI",
+                               "TaskUI", "SettingUI", "DecomposeSettingUI", "DailyBonusUI", "LegendShopUI"})
+        warmUps.push_back(WarmUp(screen));
     warmUps.push_back(WarmUpAlert());
     co_await platform::WhenAll(std::move(warmUps));
 }

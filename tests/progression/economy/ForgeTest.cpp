@@ -91,7 +91,9 @@ TEST_F(ForgeTest, RefineRaisesThePassivePhaseOnSuccessAndPaysEitherWay) {
         forge().Refine(*item, *row);
         const bool succeeded = draw >= 1.0f - row->SuccessRate;
         EXPECT_EQ(item->PassiveSkillLv, succeeded ? 2 : 1);
-        if (succeeded && item->PassiveSkill) EXPECT_EQ(item->PassiveSkill->Lv, 2);
+        if (succeeded && item->PassiveSkill) {
+            EXPECT_EQ(item->PassiveSkill->Lv, 2);
+        }
         EXPECT_EQ(player().Gem(), gems - row->GemCost);
         ExpectPropsSpent(row->PropPairs);
         EXPECT_EQ(toasts->shown.back(), succeeded ? "恭喜，精炼升阶成功~" : "对不起，精炼升阶失败~");
