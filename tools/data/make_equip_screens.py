@@ -171,8 +171,9 @@ def tip_card(name, x):
                 label("Attr0", at(0, -25, 260, 44), "", 30),
             ]),
         ]),
+        # One line per vice affix: a legendary item rolls five.
         node("Attrs", at(0, 60, 440, 170), children=[
-            label("Attr" + str(i + 1), at(0, 60 - 40 * i, 440, 38), "", 26) for i in range(4)
+            label("Attr" + str(i + 1), at(0, 68 - 34 * i, 440, 32), "", 24) for i in range(5)
         ]),
         node("NeedLv", at(0, -50, 440, 40), children=[
             label("txtNeedLv", at(-110, 0, 200, 40), "", 26),

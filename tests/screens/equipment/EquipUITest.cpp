@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "progression/equip/EquipUtils.h"
 #include "screens/equipment/EquipFloatUI.h"
 #include "screens/equipment/EquipScreenFixture.h"
 
@@ -8,6 +9,8 @@ using game::Original;
 
 namespace screentest {
 namespace {
+
+constexpr int kLegendarySword = 901;  // the gift code's sword
 
 class EquipUITest : public EquipScreenTest {
 protected:
@@ -123,6 +126,23 @@ TEST_F(EquipUITest, TheTipSwapsWithTheWornItemAndComparesWithIt) {
     EXPECT_EQ(worn->original, Original::Bag);
     EXPECT_TRUE(HoldsCell(Worn(EquipType::Ring)));
     EXPECT_TRUE(HoldsCell(Bag(worn->order)));
+}
+
+// A legendary item rolls five vice affixes: the tip lists every one of them, so what it shows is
+// what wearing it adds.
+TEST_F(EquipUITest, TheTipListsEveryViceAffixOfALegendaryItem) {
+    auto sword = run().LootInBag(kLegendarySword);
+    ASSERT_EQ(sword->ViceAttrTypes.size(), 5u);
+    Open();
+    Tap(CellIn(Bag(sword->order)));
+    ASSERT_NE(Showing<game::EquipFloatUI>(), nullptr);
+    Step(2);
+    for (size_t i = 0; i < sword->ViceAttrTypes.size(); ++i) {
+        const std::string line = "RightEquipTips/Attrs/Attr" + std::to_string(i + 1);
+        ASSERT_TRUE(IsSeen(line)) << line;
+        EXPECT_EQ(TextOf(line).rfind(game::EquipUtils::GetAttrName(sword->ViceAttrTypes[i]) + "+", 0), 0u)
+            << TextOf(line);
+    }
 }
 
 }  // namespace
