@@ -5,6 +5,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
+#include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
@@ -37,6 +38,8 @@ void ResetServices() {
 void ShellTest::SetUp() {
     platform::MainLoop::ResetWorld();
     platform::Time::Reset();
+    // Shuffles and rolls draw from the shared source: every test starts it as a fresh process does.
+    platform::Random::Reset();
     platform::Settings::Clear();
     platform::Settings::Load(GAME_DATA_DIR);
     platform::Settings::Set("PersistentDataPath", writable.Path());

@@ -56,6 +56,8 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
 
 void Random::InitState(int32_t seed) { Global().generator = RandomGenerator(seed); }
 
+void Random::Reset() { Global() = Shared{}; }
+
 float Random::Value() {
     auto& values = Global().values;
     if (!values.empty()) {

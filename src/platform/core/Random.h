@@ -35,6 +35,8 @@ private:
 class Random {
 public:
     static void InitState(int32_t seed);
+    // Back to the state a fresh process starts in: unseeded, nothing scripted.
+    static void Reset();
     static float Value();
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

@@ -63,3 +63,22 @@ TEST(RandomGenerator, StreamZeroIsTheSharedSequenceAndLeavesTheSharedSourceAlone
     for (int i = 0; i < 50; ++i) otherDrawn.push_back(other.Value());
     EXPECT_NE(otherDrawn, shared);
 }
+
+// A test that runs after others in one process starts from the same shared source as one run
+// alone: Reset drops every earlier draw, seed and script.
+TEST(Random, ResetGivesTheSourceAFreshProcessStartsWith) {
+    Random::Reset();
+    std::vector<float> fresh;
+    for (int i = 0; i < 20; ++i) fresh.push_back(Random::Value());
+
+    Random::InitState(3);
+    Random::Range(0, 10);
+    Random::ScriptValues({0.5f});
+    Random::Reset();
+    EXPECT_EQ(Random::ScriptedValuesLeft(), 0u);
+    std::vector<float> again;
+    for (int i = 0; i < 20; ++i) again.push_back(Random::Value());
+    EXPECT_EQ(again, fresh);
+    platform::RandomGenerator unseeded;
+    EXPECT_EQ(unseeded.Value(), fresh.front());
+}
