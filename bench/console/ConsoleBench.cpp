@@ -38,7 +38,7 @@ void BM_Redraw(benchmark::State& state) {
         frame.view = &session.Refresh();
         frame.screenWidth = static_cast<float>(platform::Screen::width);
         frame.screenHeight = static_cast<float>(platform::Screen::height);
-        frame.notes = game::LinesOf(game::ConsoleSession::PromptText());
+        frame.notes = session.SideLines();
         frame.status = game::ConsoleSession::StatusLine();
         auto lines = game::ConsoleLayout::Compose(frame, 120, 40);
         benchmark::DoNotOptimize(lines);

@@ -9,6 +9,7 @@
 #include "battle/command/BattleCommandStack.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
+#include "battle/ui/FloatTipsService.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/TimerManager.h"
 #include "framework/time/NetworkTime.h"
@@ -47,6 +48,7 @@ void App::Awake() {
     auto abyss = std::make_shared<AbyssController>(*Map, *Combat);
     Injector->Bind(abyss);
     GamePorts{.combatController = Combat,
+              .combatFloatTips = std::make_shared<FloatTipsService>(),
               .playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
               .rootInjector = Injector,

@@ -61,8 +61,10 @@ std::vector<std::string> ConsoleLayout::Compose(const Frame& frame, int columns,
                 Put(out[row], column, Shown(*it), pane.width);
             }
 
-    std::vector<std::string> side = frame.view ? LinesOf(frame.view->Text()) : std::vector<std::string>{};
-    side.insert(side.end(), frame.notes.begin(), frame.notes.end());
+    // The side panel's notes first, so a long element list cannot push them out of sight.
+    std::vector<std::string> side = frame.notes;
+    if (frame.view)
+        for (auto& line : LinesOf(frame.view->Text())) side.push_back(std::move(line));
     const int left = pane.width + 2;
     for (int row = 0; row < pane.height && row < static_cast<int>(side.size()); ++row)
         Put(out[row], left, side[row], columns);

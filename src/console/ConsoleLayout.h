@@ -8,8 +8,9 @@ namespace game {
 
 // What a full-screen terminal shows, as lines of text: on the left the portrait canvas scaled to
 // the terminal with each listed element placed where it stands (controls as [E5 label]), on the
-// right the element list, the side notes (held prompts) and, at the bottom, the status line and the
-// command line. A terminal too small for that shows only a message saying so.
+// right the side panel (toasts, combat texts, status bars, held prompts) above the element list
+// and, at the bottom, the status line and the command line. A terminal too small for that shows
+// only a message saying so.
 class ConsoleLayout {
 public:
     static constexpr int kMinColumns = 60;
@@ -18,7 +19,7 @@ public:
     struct Frame {
         const ConsoleView* view = nullptr;
         float screenWidth = 1, screenHeight = 1;
-        std::vector<std::string> notes;  // lines for the side panel
+        std::vector<std::string> notes;  // the side panel's lines, above the element list
         std::string status;
         std::string command;  // the command line as typed so far, with its last message
     };

@@ -26,6 +26,8 @@ using Result = ConsoleSession::Result;
 using Outcome = ConsoleSession::Outcome;
 
 constexpr float kLongestWait = 3600;
+// Toasts and floating texts are noted from every third frame: each shows for far longer.
+constexpr long kNoteEvery = 3;
 
 Result Fail(std::string message) { return {Outcome::Failed, std::move(message)}; }
 
@@ -105,18 +107,30 @@ std::string ConsoleSession::StatusLine() {
 }
 
 void ConsoleSession::Frame(float delta) {
-    if (!paused_) platform::MainLoop::Step(delta);
+    if (paused_) return;
+    platform::MainLoop::Step(delta);
+    if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take());
 }
 
 const ConsoleView& ConsoleSession::Refresh() {
-    view_ = ConsoleView::Of(platform::ScreenSnapshot::Take(), static_cast<float>(platform::Screen::width),
+    const auto screen = platform::ScreenSnapshot::Take();
+    panel_.Note(screen);
+    view_ = ConsoleView::Of(screen, static_cast<float>(platform::Screen::width),
                             static_cast<float>(platform::Screen::height), ControlStates());
     return view_;
 }
 
+std::vector<std::string> ConsoleSession::SideLines() const {
+    auto lines = panel_.Lines();
+    for (auto& prompt : LinesOf(PromptText())) lines.push_back(std::move(prompt));
+    return lines;
+}
+
 std::string ConsoleSession::ScreenText() {
     Refresh();
-    return view_.Text() + PromptText() + "-- " + StatusLine() + (paused_ ? "  paused" : "") + "\n";
+    std::string text = view_.Text();
+    for (const auto& line : SideLines()) text += line + "\n";
+    return text + "-- " + StatusLine() + (paused_ ? "  paused" : "") + "\n";
 }
 
 Result ConsoleSession::Run(std::string_view line, bool script) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ConsolePanel.h"
 #include "console/ConsoleView.h"
 
 namespace game {
@@ -34,8 +35,10 @@ public:
     // Takes the screen afresh; the ids of later commands refer to this view.
     const ConsoleView& Refresh();
     const ConsoleView& View() const { return view_; }
-    // The whole screen as text: the element list, the held prompts and the status line.
+    // The whole screen as text: the element list, the side panel, the held prompts and the status line.
     std::string ScreenText();
+    // The side panel's lines (toasts, floating combat texts, status bars) and the held prompts.
+    std::vector<std::string> SideLines() const;
 
     // Carries out one command line (blank lines and lines starting with # do nothing). `expect`
     // is allowed only when `script` is set.
@@ -60,6 +63,8 @@ private:
     const ConsoleItem* Usable(std::string_view id, std::string& why) const;
 
     ConsoleView view_;
+    ConsolePanel panel_;
+    long frames_ = 0;
     bool paused_ = false;
 };
 

@@ -107,7 +107,7 @@ private:
         frame.view = &session_.Refresh();
         frame.screenWidth = Width();
         frame.screenHeight = Height();
-        frame.notes = LinesOf(ConsoleSession::PromptText());
+        frame.notes = session_.SideLines();
         char fps[32];
         std::snprintf(fps, sizeof fps, "  fps %.0f", fps_);
         frame.status = ConsoleSession::StatusLine() + fps + (session_.Paused() ? "  paused" : "");

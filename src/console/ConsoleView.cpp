@@ -10,17 +10,6 @@ namespace game {
 namespace {
 constexpr int kMaxIndent = 8;
 
-// The screen an element belongs to: the object right under the canvas it is drawn on (the first
-// name ending in "Canvas"), or the root object when no canvas is named on its path.
-std::string ScreenOf(const std::string& path) {
-    for (std::size_t start = 0, end; (end = path.find('/', start)) != std::string::npos; start = end + 1) {
-        const std::string_view name(path.data() + start, end - start);
-        if (name.size() >= 6 && name.substr(name.size() - 6) == "Canvas")
-            return path.substr(end + 1, path.find('/', end + 1) - end - 1);
-    }
-    return path.substr(0, path.find('/'));
-}
-
 int DepthOf(const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '/')); }
 
 bool Below(const std::string& path, const std::string& ancestor) {
@@ -165,6 +154,15 @@ std::vector<std::string> PageBar(const std::vector<ConsoleItem>& items, float sc
 }
 }  // namespace
 
+std::string ScreenNameOf(const std::string& path) {
+    for (std::size_t start = 0, end; (end = path.find('/', start)) != std::string::npos; start = end + 1) {
+        const std::string_view name(path.data() + start, end - start);
+        if (name.size() >= 6 && name.substr(name.size() - 6) == "Canvas")
+            return path.substr(end + 1, path.find('/', end + 1) - end - 1);
+    }
+    return path.substr(0, path.find('/'));
+}
+
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -212,7 +210,7 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
     std::vector<ConsoleGroup> drawOrder;
     for (std::size_t i = first; i < screen.size(); ++i) {
         const auto& e = screen[i];
-        const std::string root = ScreenOf(e.path);
+        const std::string root = ScreenNameOf(e.path);
         if (drawOrder.empty() || drawOrder.back().name != root) drawOrder.push_back({root, {}, {}, -1});
         auto& items = drawOrder.back().items;
         // Texts and images inside a listed control (or an image listed for what it shows) belong to it.

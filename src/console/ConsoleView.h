@@ -53,6 +53,9 @@ public:
 
 // A text with its colour tags shown as [red]...[/] and every other markup tag dropped.
 std::string PlainText(std::string_view marked);
+// The screen an element belongs to: the object right under the canvas it is drawn on (the first
+// name ending in "Canvas"), or the root object when no canvas is named on its path.
+std::string ScreenNameOf(const std::string& path);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
 // The kinds of element that show no control: they are listed only when they carry text.
