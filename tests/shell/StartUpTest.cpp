@@ -209,7 +209,7 @@ TEST_F(StartUpTest, FirstStartConsentLoginHallSwipeTickAndReset) {
     Tap("Bottom/Button_Shop");
     Pass(0.6f);
     EXPECT_EQ(Hall()->currentScreenIndex, 3);
-    EXPECT_EQ(TextOf("ShopUI/Text_Title"), "ShopUI");
+    EXPECT_EQ(TextOf("SpecialUI/SpecialChest"), "限时宝箱");
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("EquipUI"));
     Tap("Bottom/Button_Forge");
     Pass(0.2f);

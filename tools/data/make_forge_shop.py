@@ -107,11 +107,91 @@ def attr_cell():
     return node("AttrCell", at(0, 0, 500, 40), children=[label("Text_Attr", STRETCH, "", 28)])
 
 
+def shop_cell(name, x, y, w=280, h=230):
+    return node(name, at(x, y, w, h), [{"kind": "ShopCell"}], [
+        node("Frame", STRETCH, image([0.3, 0.33, 0.42, 1]) + [{"kind": "Button"}]),
+        node("Glow", at(0, 20, 200, 150), image([1, 1, 1, 0.15], raycast=False)),
+        node("Chest", at(0, 25, 120, 120), image(raycast=False)),
+        label("Text_Name", at(0, -60, 240, 36), "", 28),
+        node("Group_Cost", at(0, -95, 240, 40), children=[
+            node("CostIcon", at(-80, 0, 36, 36), image(raycast=False)),
+            label("Text_Cost", at(20, 0, 170, 36), "", 28),
+        ]),
+        node("Fx_Star", at(0, 25, 140, 140)),
+    ])
+
+
+PAGE_CELLS = [("ShopCell01", -330, 120), ("ShopCell11", 0, 120), ("ShopCell21", 330, 120),
+              ("ShopCell3", -330, -125), ("ShopCell4", 0, -125), ("ShopCell5", 330, -125)]
+
+
+def shop_page():
+    return node("Page", STRETCH, [{"kind": "ShopPage"}], [shop_cell(name, x, y) for name, x, y in PAGE_CELLS])
+
+
+def shop_screen():
+    special = node("SpecialUI", at(0, 390, 1000, 460), children=[
+        label("SpecialChest", at(0, 200, 600, 50), "限时宝箱", 36),
+        node("Cells", at(0, 20, 1000, 240), children=[
+            shop_cell("ShopCell%d" % i, -330 + 330 * i, 0) for i in range(3)
+        ]),
+        caption_button("btnSpeedUp", at(0, -175, 380, 80), "Text_SpeedUp", "看视频加速2小时", 30),
+    ])
+    random = node("RandomUI", at(0, -260, 1000, 700), children=[
+        label("RandomChest", at(-200, 320, 400, 50), "随机宝箱", 36),
+        caption_button("Button_LegendShop", at(350, 320, 240, 60), "Text_Shop", "传说商店", 28),
+        node("PageMask", at(0, 60, 1000, 500), [{"kind": "ScrollRect", "settings": {
+            "content": "Pages", "vertical": False, "pageSize": [1000, 0]}}], [
+            node("Pages", STRETCH, [{"kind": "PositionConstraint", "settings": {
+                "minMultiple": [0, 0], "maxMultiple": [0, 0]}}], [shop_page()]),
+        ]),
+        button("PagePrev", at(-480, 60, 40, 100)),
+        button("PageNext", at(480, 60, 40, 100)),
+        caption_button("btnRefresh", at(-330, -245, 280, 80), "Text_Refresh", "看视频刷新", 30),
+        caption_button("btnGold10", at(0, -245, 280, 80), "Text_Gold10", "金币十连", 30),
+        caption_button("btnGem10", at(330, -245, 280, 80), "Text_Gem10", "钻石十连", 30),
+    ])
+    return node("ShopUI", children=[
+        node("Dimed", STRETCH, image([0.2, 0.22, 0.28, 1]) + [{"kind": "Button"}]),
+        node("Popup", STRETCH, children=[special, random]),
+    ])
+
+
+def particle(name, children=()):
+    return node(name, at(0, 0, 400, 400), [{"kind": "ParticleSystem", "settings": {"playOnAwake": False}}],
+                children)
+
+
+def chest_screen():
+    return node("ChestUI", children=[
+        backdrop(),
+        node("Popup", at(0, 0, 900, 900), children=[
+            particle("Fx_LevelUp", [particle("Fx_LevelUp1"), particle("Fx_Circle_Blur")]),
+            label("Text_Title", at(0, 380, 800, 70), "恭喜获得", 44),
+            # Above the centre, so that a tap on the middle of the screen lands on the backdrop.
+            node("Content", at(0, 150, 800, 420), [{"kind": "GridLayoutGroup", "settings": {
+                "cellSize": [140, 140], "spacing": [20, 20], "constraint": "FixedColumnCount",
+                "constraintCount": 5, "childAlignment": "MiddleCenter"}}]),
+            label("Text_Tips", at(0, -380, 800, 50), "点击空白处关闭", 30),
+        ]),
+    ])
+
+
+def chest_cell():
+    return node("ChestCell", at(0, 0, 140, 140), image() + [{"kind": "Button"}], [
+        node("Icon", at(0, 0, 110, 110), image(raycast=False)),
+    ])
+
+
 def main():
     write(UI / "forge/ForgeUI.prefab", forge_screen())
     write(UI / "components/AttrCell.prefab", attr_cell())
+    write(UI / "shop/ShopUI.prefab", shop_screen())
+    write(UI / "shop/Page.prefab", shop_page())
+    write(UI / "components/ChestUI.prefab", chest_screen())
+    write(UI / "components/ChestCell.prefab", chest_cell())
     manifest = json.loads(MANIFEST.read_text(encoding="utf-8"))
-    for bundle in ("prefabs/ui/forge", "prefabs/ui/components"):
+    for bundle in ("prefabs/ui/forge", "prefabs/ui/shop", "prefabs/ui/components", "sprites/chest"):
         manifest.setdefault(bundle, [])
     MANIFEST.write_text(json.dumps(manifest, indent=2) + "\n", encoding="utf-8")
 

@@ -146,7 +146,7 @@ def guide():
 
 
 # The empty pages: class name and module.
-PAGES = [("ShopUI", "Shop")]
+PAGES = []
 
 
 def page(name):

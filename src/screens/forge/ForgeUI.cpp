@@ -18,6 +18,7 @@
 #include "progression/forge/ForgeController.h"
 #include "progression/manager/PlayerManager.h"
 #include "screens/common/ScreenText.h"
+#include "screens/equipment/EquipFloatUI.h"
 #include "screens/equipment/SlotCell.h"
 #include "screens/equipment/SwapableTag.h"
 #include "shell/audio/AudioManager.h"
@@ -255,9 +256,7 @@ void ForgeUI::FillSlotCell(SlotCell& cell, const EquipVo& item) {
 void ForgeUI::AddSlotListener(SlotCell& cell, const EquipVoPtr& item) {
     SlotCell* target = &cell;
     PointerEventListener::Add(cell.gameObject())->onClick = [target, item] {
-        UIManager::Instance()
-            .Show("EquipFloatUI", {item, target, EquipVoPtr{}, ForgeType::Forge})
-            .Forget();
+        UIManager::Instance().Show<EquipFloatUI>(UIData{item, target, EquipVoPtr{}, ForgeType::Forge}).Forget();
     };
     platform::DragHandle* drag = cell.dragHandle();
     if (!drag) return;

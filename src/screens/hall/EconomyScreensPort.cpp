@@ -5,6 +5,7 @@
 #include "screens/bonus/OfflineBonusUI.h"
 #include "screens/forge/ForgeUI.h"
 #include "screens/hall/StandInScreens.h"
+#include "screens/shop/ShopUI.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
 #include "shell/ui/UIManager.h"
@@ -17,7 +18,8 @@ platform::Task<std::shared_ptr<ForgeScreen>> EconomyScreensPort::ShowForgeUI(con
 }
 
 platform::Task<std::shared_ptr<ShopScreen>> EconomyScreensPort::ShowShopUI() {
-    std::shared_ptr<ShopScreen> screen = co_await standin::ShowPage<standin::ShopPage>("ShopUI");
+    UIData data;
+    std::shared_ptr<ShopScreen> screen = co_await UIManager::Instance().Show<ShopUI>(std::move(data));
     co_return screen;
 }
 

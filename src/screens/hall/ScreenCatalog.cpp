@@ -16,6 +16,8 @@
 #include "screens/equipment/RoleAttrsUI.h"
 #include "screens/forge/ForgeUI.h"
 #include "screens/rewards/LootAlert.h"
+#include "screens/shop/ChestUI.h"
+#include "screens/shop/ShopUI.h"
 #include "screens/skill/SkillDetailUI.h"
 #include "screens/skill/SkillUI.h"
 #include "screens/stage/StageUI.h"
@@ -49,6 +51,8 @@ void ProvideScreens() {
     ScreenKinds::Provide<RuneDetailUI>();
     ScreenKinds::Provide<LegendShopUI>();
     ScreenKinds::Provide<SettingUI>();
+    ScreenKinds::Provide<ShopUI>();
+    ScreenKinds::Provide<ChestUI>();
 }
 
 }  // namespace game::screens

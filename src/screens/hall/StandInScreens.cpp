@@ -10,6 +10,5 @@ platform::Task<std::shared_ptr<Handle>> ShowPage(std::string uiName) {
     co_return page ? std::make_shared<Handle>(std::move(page)) : nullptr;
 }
 
-template platform::Task<std::shared_ptr<ShopPage>> ShowPage<ShopPage>(std::string);
 
 }  // namespace game::standin

@@ -27,13 +27,4 @@ private:
     std::shared_ptr<BaseUI> page_;
 };
 
-class ShopPage : public ShopScreen, Page {
-public:
-    using Page::Page;
-    void RefreshSpecialChest(const std::vector<std::shared_ptr<ShopCellVo>>&) override {}
-    void RefreshCurrentChests() override {}
-    void UpdateStatsUI() override {}
-    void Close() override { ClosePage(); }
-};
-
 }  // namespace game::standin

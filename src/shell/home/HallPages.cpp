@@ -1,21 +1,11 @@
 #include "shell/home/HallPages.h"
 
-#include "shell/ui/BindingCatalog.h"
-#include "shell/ui/ScreenKinds.h"
 
 namespace game::pages {
-namespace {
-template <typename Page>
-bool Catalog() {
-    return BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing);
-}
-
-const bool cataloged = Catalog<ShopUI>();
-}  // namespace
-
-void ProvideHallPages() {
-    ScreenKinds::Provide<ShopUI>(true);
-}
+// Every feature screen of the hall is built now; a page added again while its screen is rebuilt
+// provides itself here as a fallback (ScreenKinds::Provide<Page>(true)) and registers its template
+// with BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing).
+void ProvideHallPages() {}
 
 const BindingTable<HallPageComps>& HallPageComps::Table() {
     using T = BindingTable<HallPageComps>;

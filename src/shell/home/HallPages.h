@@ -34,7 +34,6 @@ public:
         static inline const ComponentUIAttribute componentUI{#Name, Module, false};      \
     };
 
-GAME_HALL_PAGE(ShopUI, "Shop")
 #undef GAME_HALL_PAGE
 
 // Provides every page above as the fallback class of its screen name (ScreenKinds).
@@ -43,5 +42,4 @@ void ProvideHallPages();
 }  // namespace game::pages
 
 namespace game {
-template <> inline const ComponentUIAttribute* kComponentUI<pages::ShopUI> = &pages::ShopUI::componentUI;
 }  // namespace game
