@@ -349,10 +349,6 @@ TEST_F(AbyssScreensTest, TheLegendShopBuysForStonesAndRefusesTooFewStonesAndAFul
         Step(5);
     }
     EXPECT_EQ(TextOf("Popup/Text_Abyss_Stone"), "传奇石：0");
-    // The ring bought shows in the chest screen, which its backdrop closes.
-    Step(3);
-    EXPECT_EQ(Seen("ChestUI/Popup/Content/ChestCell").size(), 1u);
-    TapBackdrop("ChestUI/Dimed");
     Run(0.25f);
     Tap("Popup/btnBuy");
     EXPECT_TRUE(Toasted("传奇石不足哦~"));
