@@ -14,50 +14,8 @@ Python 3 standard library only.
 
 import copy
 import json
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-BUNDLES = ROOT / "data/AssetBundles/Android"
-MANIFEST = BUNDLES / "Android"
-UI = BUNDLES / "prefabs/ui"
-
-STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, rect=None, components=(), children=(), active=True):
-    record = {"name": name, "rect": rect or STRETCH}
-    if components:
-        record["components"] = list(components)
-    if children:
-        record["children"] = list(children)
-    if not active:
-        record["active"] = False
-    return record
-
-
-def at(x, y, w, h):
-    return {"anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def image(color=None, raycast=True, **settings):
-    if color:
-        settings["color"] = color
-    if not raycast:
-        settings["raycastTarget"] = False
-    return [{"kind": "CanvasRenderer"}, {"kind": "Image", **({"settings": settings} if settings else {})}]
-
-
-def text(value, size=36):
-    return [{"kind": "CanvasRenderer"},
-            {"kind": "Text", "settings": {"text": value, "fontSize": size, "raycastTarget": False}}]
-
-
-def label(name, rect, value, size=36):
-    return node(name, rect, text(value, size))
-
-
-def button(name, rect, children=(), color=None):
-    return node(name, rect, image(color) + [{"kind": "Button"}], children)
+from make_screens import MANIFEST, STRETCH, UI, at, button, image, label, node, text, write
 
 
 def captioned(name, rect, caption, size=34):
@@ -193,11 +151,6 @@ def buff_slot():
         label("Desc", at(0, -110, 280, 180), "", 26),
         captioned("BtnSelect", at(0, -260, 220, 90), "选择"),
     ])
-
-
-def write(path, record):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(record, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def main():

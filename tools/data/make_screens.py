@@ -22,12 +22,14 @@ UI = BUNDLES / "prefabs/ui"
 STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
 
 
-def node(name, rect=None, components=(), children=()):
+def node(name, rect=None, components=(), children=(), active=True):
     record = {"name": name, "rect": rect or STRETCH}
     if components:
         record["components"] = list(components)
     if children:
         record["children"] = list(children)
+    if not active:
+        record["active"] = False
     return record
 
 
@@ -35,8 +37,7 @@ def at(x, y, w, h):
     return {"anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
 
-def image(color=None, raycast=True):
-    settings = {}
+def image(color=None, raycast=True, **settings):
     if color:
         settings["color"] = color
     if not raycast:
@@ -53,8 +54,8 @@ def label(name, rect, value, size=36):
     return node(name, rect, text(value, size))
 
 
-def button(name, rect, children=()):
-    return node(name, rect, image() + [{"kind": "Button"}], children)
+def button(name, rect, children=(), color=None):
+    return node(name, rect, image(color) + [{"kind": "Button"}], children)
 
 
 def backdrop(color=(0, 0, 0, 0.6)):
