@@ -78,7 +78,9 @@ TEST_F(SkillScreenTest, ASkillLevelledInItsDetailShowsAtOnceInTheListAndTheDetai
     EXPECT_EQ(TextOf("Popup/Next/Lv1"), "升级Lv.2");
     EXPECT_EQ(TextOf("SkillDetailUI/Popup/SkillCount"), "角色技能数量：3/4");
     CloseDetail();
-    EXPECT_EQ(Texts("Content/SkillCell/Text_Lv")[2], "Lv.1/10");
+    const auto levels = Texts("Content/SkillCell/Text_Lv");
+    EXPECT_EQ(levels[2], "Lv.1/10");
+    EXPECT_EQ(levels[5], "<color=red>Lv.12开启</color>") << "a skill still locked stays locked";
     EXPECT_EQ(TextOf("SkillUI/Popup/SkillPoint"), "当前剩余技能点：2");
     EXPECT_EQ(role().SkillCount(), 3);
 }
@@ -131,7 +133,7 @@ TEST_F(SkillScreenTest, TheResetAfterTheVideoGivesEveryLevelBackAsPoints) {
     EXPECT_EQ(TextOf("Popup/SkillCount"), "角色技能数量：0/4");
     const auto levels = Texts("Content/SkillCell/Text_Lv");
     EXPECT_EQ(levels[0], "Lv.0/10");
-    EXPECT_EQ(levels[5], "Lv.0/10") << "the refresh writes levels only; the next opening shows the lock";
+    EXPECT_EQ(levels[5], "<color=red>Lv.12开启</color>") << "a locked skill stays locked after the refresh";
     Open();
     EXPECT_EQ(Texts("Content/SkillCell/Text_Lv")[5], "<color=red>Lv.12开启</color>");
 }

@@ -35,8 +35,11 @@ const bool cataloged = BindingCatalog::Register(SkillUI::componentUI.path(), &Sk
 
 const RoleVo& Role() { return *PlayerManager::Instance().PlayerVo->RoleVo; }
 
+// A skill above the hero's level shows the level that unlocks it, else its level of the maximum.
 std::string LevelText(const SkillVo& skill) {
-    return "Lv." + std::to_string(skill.Lv()) + "/" + std::to_string(skill.SkillConfig()->LvMax);
+    const Skill& row = *skill.SkillConfig();
+    if (Role().Lv < row.NeedLv) return "<color=red>Lv." + std::to_string(row.NeedLv) + "开启</color>";
+    return "Lv." + std::to_string(skill.Lv()) + "/" + std::to_string(row.LvMax);
 }
 }  // namespace
 
@@ -110,15 +113,12 @@ void SkillUI::SetData(const UIData& data) {
     skillVos = given ? *given : std::vector<std::shared_ptr<SkillVo>>{};
     for (auto& cell : skillCellCompsList) cell->transform->GetComponent<platform::Button>()->onClick.RemoveAllListeners();
     if (!cellTemplate_ || !comps->Content) return;
-    const int heroLv = Role().Lv;
     for (size_t i = 0; i < skillVos.size(); ++i) {
         const std::shared_ptr<SkillVo> skill = skillVos[i];
         const Skill& row = *skill->SkillConfig();
         SkillCellComps& cell = CellAt(i);
         cell.Fill(row);
-        if (cell.Text_Lv)
-            cell.Text_Lv->text = heroLv < row.NeedLv ? "<color=red>Lv." + std::to_string(row.NeedLv) + "开启</color>"
-                                                     : LevelText(*skill);
+        if (cell.Text_Lv) cell.Text_Lv->text = LevelText(*skill);
         ActiveUtils::SetActive(cell.MessageBox ? cell.MessageBox->gameObject() : nullptr, i == 0);
         auto* button = cell.transform->GetComponent<platform::Button>();
         button->onClick.AddListener([this, button, skill] {
