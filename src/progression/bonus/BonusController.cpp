@@ -61,15 +61,6 @@ bool BonusController::CheckDailyBonusPickable() {
     return !picked || picked->Date() < NetworkTime::Instance().GetCurrentTime().Date();
 }
 
-std::optional<RowPtr<Loot>> BonusController::PickDailyBonus() {
-    if (!CheckDailyBonusPickable()) return std::nullopt;
-    const auto loots = GetDailyBonusLoots();
-    const int day = GetDailyBonusOfferDay();
-    RowPtr<Loot> loot = day < static_cast<int>(loots.size()) ? loots[day] : nullptr;
-    PlayerManager::Instance().PickDailyBonusToday();
-    return loot;
-}
-
 RowPtr<Loot> BonusController::GetOfflineBonusLoot(int lv) {
     for (const auto& bonus : DesignTables().TbBonus().DataList())
         if (bonus->Type == OfflineBonusType && bonus->Lv <= lv) return DesignTables().TbLoot().Get(bonus->LootId);

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
@@ -28,9 +27,6 @@ public:
     // True when nothing was claimed yet or the last claim lies on an earlier local calendar date
     // of the game clock than today.
     static bool CheckDailyBonusPickable();
-    // Claims the offered day when it can be claimed and advances the cycle. Answers nothing when
-    // it cannot; else the day's loot, or none for a day the cycle's list is too short to hold.
-    static std::optional<RowPtr<Loot>> PickDailyBonus();
 
     // The loot of the first offline row at or below the level, or none.
     static RowPtr<Loot> GetOfflineBonusLoot(int lv);

@@ -21,10 +21,15 @@ protected:
         for (int day = 0; day < 7; ++day) ids.push_back(first + day);
         return ids;
     }
-    // The loot claimed now, or -1 when the board refuses.
+    // Claims as the daily board does: the offered day's loot id (0 for a day the list is too short
+    // to hold), or -1 when today was claimed already.
     static int Claim() {
-        const auto loot = BonusController::PickDailyBonus();
-        return loot ? (*loot ? (*loot)->Id : 0) : -1;
+        if (!BonusController::CheckDailyBonusPickable()) return -1;
+        const auto loots = BonusController::GetDailyBonusLoots();
+        const int day = BonusController::GetDailyBonusOfferDay();
+        const int id = day < static_cast<int>(loots.size()) && loots[day] ? loots[day]->Id : 0;
+        PlayerManager::Instance().PickDailyBonusToday();
+        return id;
     }
 };
 
