@@ -1,5 +1,6 @@
 #include "screens/rewards/Rewards.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -57,7 +58,12 @@ void ShowRow(platform::RectTransform* row, platform::Text* text, int value) {
 // The equipment designs a loot grants: its ids, then one fresh draw per random colour.
 std::vector<int> EquipIdList(const Loot& loot) {
     std::vector<int> ids(loot.EquipIds.begin(), loot.EquipIds.end());
-    for (int color : loot.EquipRandomColors) ids.push_back(EquipGenerator::RandomEquip(color)->Id);
+    for (int color : loot.EquipRandomColors) {
+        RowPtr<Equip> drawn = EquipGenerator::RandomEquip(color);
+        if (!drawn) throw std::runtime_error("loot " + std::to_string(loot.Id) + ": no equipment of colour " +
+                                             std::to_string(color) + " to draw");
+        ids.push_back(drawn->Id);
+    }
     return ids;
 }
 
@@ -94,7 +100,15 @@ void Rewards::Awake() { rewardsComps.Init(gameObject()); }
 
 void Rewards::Config(RowPtr<Loot> shown) {
     loot = shown;
+    // The designs of random colours are drawn once, here: the cells show them and the claim grants them.
+    equipIds.clear();
     CleanupRewards();
+    try {
+        if (shown && shown->EquipValid >= 1) equipIds = EquipIdList(*shown);
+    } catch (const std::exception& e) {
+        GAME_LOG_ERROR(std::string("Rewards: ") + e.what());
+        return;
+    }
     ConfigRewards(std::move(shown)).Forget();
 }
 
@@ -154,8 +168,8 @@ platform::Task<void> Rewards::ConfigRewards(RowPtr<Loot> shown) {
     ShowWalletRows(*shown);
     size_t equipCount = 0;
     if (shown->EquipValid >= 1) {
+        const std::vector<int> ids = equipIds;
         co_await LoadCellTemplate();
-        const std::vector<int> ids = EquipIdList(*shown);
         equipCount = ids.size();
         for (size_t i = 0; i < ids.size() && drawing == drawing_; ++i) {
             if (ids[i] < 1) continue;
@@ -186,7 +200,7 @@ platform::Task<void> Rewards::ConfigRewards(RowPtr<Loot> shown) {
 
 bool Rewards::Claim(int multiplier, Callback OnClaimSuccess, Callback OnClaimFail) {
     if (!loot) return false;
-    return Claim(*loot, flyEffectStartPositions, flyEffectEndPositions, std::move(OnClaimSuccess),
+    return Claim(*loot, equipIds, flyEffectStartPositions, flyEffectEndPositions, std::move(OnClaimSuccess),
                  std::move(OnClaimFail), multiplier);
 }
 
@@ -202,22 +216,29 @@ bool Rewards::HasRoom(const Loot& loot, int multiplier) {
 bool Rewards::Claim(const Loot& loot, const std::optional<Positions>& flyEffectStartPositions,
                     const Positions& flyEffectEndPositions, Callback OnClaimSuccess, Callback OnClaimFail,
                     int multiplier) {
+    const std::vector<int> ids = loot.EquipValid > 0 ? EquipIdList(loot) : std::vector<int>{};
+    return Claim(loot, ids, flyEffectStartPositions, flyEffectEndPositions, std::move(OnClaimSuccess),
+                 std::move(OnClaimFail), multiplier);
+}
+
+bool Rewards::Claim(const Loot& loot, const std::vector<int>& ids, const std::optional<Positions>& start,
+                    const Positions& end, Callback OnClaimSuccess, Callback OnClaimFail, int multiplier) {
     // Both rooms are tested before anything is granted, so a refused claim leaves nothing behind.
     if (!HasRoom(loot, multiplier)) {
         if (OnClaimFail) OnClaimFail();
         return false;
     }
-    if (loot.EquipValid > 0) ClaimEquips(loot, multiplier);
+    if (loot.EquipValid > 0) ClaimEquips(ids, multiplier);
     if (loot.PropValid > 0) ClaimProps(loot, multiplier);
     if (OnClaimSuccess) OnClaimSuccess();
-    ClaimWallets(loot, flyEffectStartPositions, flyEffectEndPositions, multiplier);
+    ClaimWallets(loot, start, end, multiplier);
     AudioManager::Instance().PlayAudio("Coins");
     return true;
 }
 
-void Rewards::ClaimEquips(const Loot& loot, int multiplier) {
+void Rewards::ClaimEquips(const std::vector<int>& ids, int multiplier) {
     auto equips = Equips();
-    for (int id : EquipIdList(loot)) {
+    for (int id : ids) {
         if (id < 1) continue;
         RowPtr<Equip> design = DesignTables().TbEquip().Get(id);
         for (int k = 0; k < multiplier; ++k) {

@@ -68,12 +68,17 @@ public:
     RewardsComps rewardsComps;
     std::vector<std::unique_ptr<RewardItemComps>> rewardItemCompsList;
     RowPtr<Loot> loot;
+    // The equipment designs of `loot` as shown: its ids, then the design drawn for each random colour.
+    std::vector<int> equipIds;
     Positions flyEffectStartPositions;
     Positions flyEffectEndPositions;
 
 private:
+    // Grants `loot` with `ids` as its equipment designs.
+    static bool Claim(const Loot& loot, const std::vector<int>& ids, const std::optional<Positions>& start,
+                      const Positions& end, Callback OnClaimSuccess, Callback OnClaimFail, int multiplier);
     static bool HasRoom(const Loot& loot, int multiplier);
-    static void ClaimEquips(const Loot& loot, int multiplier);
+    static void ClaimEquips(const std::vector<int>& ids, int multiplier);
     static void ClaimProps(const Loot& loot, int multiplier);
     static void ClaimWallets(const Loot& loot, const std::optional<Positions>& start, const Positions& end,
                              int multiplier);

@@ -122,6 +122,34 @@ TEST_F(CombatWinUITest, AClaimRefusedForAFullBagGrantsNothingAndIsNotOfferedAgai
     EXPECT_FALSE(IsSeen("Layer0/Button_Claim")) << "no second claim on this screen";
 }
 
+// The second unit's loot holds an item of a random colour: the claim puts the very design the
+// panel named into the bag, also when it is doubled.
+TEST_F(CombatWinUITest, TheItemOfARandomColourThatTheScreenNamesIsTheOneInTheBag) {
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "doubled" : "single");
+        run().equip().BagEquips().clear();
+        StartStageBattle(2);
+        WinBattle();
+        std::vector<std::string> named;
+        for (auto& element : Seen("RewardItem/txtName"))
+            if (element.text.find('x') == std::string::npos) named.push_back(element.text);  // not a prop
+        ASSERT_EQ(named.size(), 1u);
+        if (doubled) {
+            ReadyVideo("watch");
+            Tap("Layer0/Button_ClaimAD");
+            Settle();
+        } else {
+            Tap("Layer0/Button_Claim");
+        }
+        std::vector<std::string> bagged;
+        for (const auto& item : run().equip().BagEquips())
+            bagged.push_back(item->configData->Name);
+        EXPECT_EQ(bagged, std::vector<std::string>(doubled ? 2 : 1, named[0]));
+        Tap("Layer1/Button_Quit");
+        ASSERT_TRUE(RunUntil([&] { return !Stage(); }, 5));
+    }
+}
+
 // After an abyss battle the claim records nothing on the stage unit fought last from the stage
 // screen; with no next floor it goes home.
 TEST_F(CombatWinUITest, AnAbyssClaimRecordsNoStageUnit) {
