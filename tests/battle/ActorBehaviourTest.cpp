@@ -234,7 +234,9 @@ TEST_F(ActorBehaviourTest, IdleCyclingWrapsItsCounterAndDoesNotRestart) {
 
 TEST_F(ActorBehaviourTest, AttackFrequencyChangesOfTheBaseBlockAloneReachTheInterval) {
     monster->ConfigActionScheduler([] {});
+    platform::LogCapture log;
     monster->Record()->AvatarBaseVo->SetAttackFrequency(0.5f);
+    EXPECT_TRUE(log.Contains("OnAttrUpdated: attrType"));
     EXPECT_FLOAT_EQ(monster->ActionScheduler()->ScheduleInterval, 2.0f);
     monster->Record()->ExtraAttrVo->SetAttackFrequency(1.0f);
     EXPECT_FLOAT_EQ(monster->ActionScheduler()->ScheduleInterval, 2.0f);

@@ -175,7 +175,7 @@ void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
 }
 
 void ActorController::OnAttrUpdated(AttrType attrType) {
-    GAME_LOG("OnAttrUpdated: " + std::to_string(static_cast<int>(attrType)));
+    platform::Log("OnAttrUpdated: attrType");
     if (attrType != AttrType::AttackFrequency || !_actionScheduler) return;
     _actionScheduler->UpdateScheduleInterval(1.0f / Record()->AttackFrequency());
 }

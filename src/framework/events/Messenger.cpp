@@ -26,6 +26,7 @@ Messenger::Entry& Messenger::OnListenerAdding(std::string_view eventType, const 
     if (found == eventTable().end())
         found = eventTable().emplace(std::string(eventType), Entry{&signature, {}}).first;
     Entry& entry = found->second;
+    if (entry.listeners.empty()) entry.signature = &signature;
     if (entry.signature != &signature)
         throw ListenerException("Attempting to add listener with inconsistent signature for event type " +
                                 std::string(eventType) + ". Current listeners have type " +
@@ -40,6 +41,9 @@ Messenger::Entry& Messenger::OnListenerRemoving(std::string_view eventType, cons
         throw ListenerException("Attempting to remove listener for type \"" + std::string(eventType) +
                                 "\" but Messenger doesn't know about this event type.");
     Entry& entry = found->second;
+    if (entry.listeners.empty())
+        throw ListenerException("Attempting to remove listener with for event type \"" + std::string(eventType) +
+                                "\" but current listener is null.");
     if (entry.signature != listener.signature_)
         throw ListenerException("Attempting to remove listener with inconsistent signature for event type " +
                                 std::string(eventType) + ". Current listeners have type " +

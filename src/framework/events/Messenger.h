@@ -17,7 +17,9 @@ namespace game {
 // name, run in registration order by a broadcast of that name. Each name carries one signature
 // (the argument types without references and const); a listener or broadcast of another
 // signature is refused with an exception. A listener of one std::any argument is the form that
-// takes any object. Main thread only.
+// takes any object. An empty handler leaves its name registered without a listener: a later
+// listener of any signature may join it, while a broadcast or a removal there is refused. Main
+// thread only.
 class Messenger {
     struct SignatureInfo;
 
@@ -55,7 +57,7 @@ public:
         static_assert(sizeof...(Args) <= 3, "a broadcast carries at most three arguments");
         auto entry = eventTable().find(eventType);
         if (entry == eventTable().end()) return;
-        if (entry->second.signature != &SignatureOf<std::decay_t<Args>...>())
+        if (entry->second.listeners.empty() || entry->second.signature != &SignatureOf<std::decay_t<Args>...>())
             throw CreateBroadcastSignatureException(eventType);
         auto snapshot = entry->second.listeners;  // a listener may add or remove listeners
         for (auto& registration : snapshot)
@@ -89,7 +91,7 @@ private:
         const SignatureInfo& signature = SignatureOf<std::decay_t<Args>...>();
         Entry& entry = OnListenerAdding(eventType, signature);
         Listener listener(++nextId(), &signature);
-        entry.listeners.push_back({listener.id_, std::make_shared<const Stored>(std::move(handler))});
+        if (handler) entry.listeners.push_back({listener.id_, std::make_shared<const Stored>(std::move(handler))});
         return listener;
     }
 

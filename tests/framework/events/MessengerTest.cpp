@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,24 @@ TEST(MessengerTest, RefusedRemovalsSayWhy) {
         "Attempting to remove listener with inconsistent signature for event type Remove.Int. Current "
         "listeners have type Callback<int> and listener being removed has type Callback");
     EXPECT_TRUE(InTable("Remove.Int"));
+}
+
+// An empty handler registers the name with no listener: removing or broadcasting there is refused,
+// and the first real listener, of any signature, takes the name.
+TEST(MessengerTest, AnEmptyHandlerLeavesTheNameWithoutAListener) {
+    auto empty = Messenger::AddListener("Empty.Name", std::function<void()>{});
+    EXPECT_TRUE(InTable("Empty.Name"));
+    EXPECT_EQ(MessageOf<Messenger::ListenerException>([&] { Messenger::RemoveListener("Empty.Name", empty); }),
+              "Attempting to remove listener with for event type \"Empty.Name\" but current listener is null.");
+    EXPECT_THROW(Messenger::Broadcast("Empty.Name"), Messenger::BroadcastException);
+
+    int received = 0;
+    auto listener = Messenger::AddListener("Empty.Name", [&](int value) { received = value; });
+    Messenger::Broadcast("Empty.Name", 4);
+    EXPECT_EQ(received, 4);
+    Messenger::AddListener("Empty.Name", std::function<void(int)>{});
+    Messenger::RemoveListener("Empty.Name", listener);
+    EXPECT_FALSE(InTable("Empty.Name")) << "an empty handler added beside a listener is not kept";
 }
 
 TEST(MessengerTest, ListenerMayRemoveItselfDuringTheBroadcast) {
