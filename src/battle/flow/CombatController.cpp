@@ -254,6 +254,10 @@ void CombatController::CleanupCombatStage(bool IsSnap2Battleground) {
     if (game::CombatStage* stage = CombatStage()) stage->CleanupCombatStage(IsSnap2Battleground);
 }
 
+void CombatController::PlaySpecialBeamAttack() {
+    if (game::CombatStage* stage = CombatStage()) stage->PlaySpecialBeamAttack();
+}
+
 void CombatController::EndBattle() {
     CleanupCombatStage(false);
     if (mapController) mapController->ReturnMainScene();

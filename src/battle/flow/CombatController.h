@@ -70,6 +70,8 @@ public:
     void RequestBreakCombat();
     void Rebirth2Combat();
     void CleanupCombatStage(bool IsSnap2Battleground);
+    // A random standing monster casts its first skill; nothing without a stage.
+    void PlaySpecialBeamAttack();
     // The end of a battle from the win or lose screen: clean-up and back to the main scene.
     void EndBattle();
     void ResetHeroMembersHealth();

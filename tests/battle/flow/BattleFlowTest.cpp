@@ -8,6 +8,7 @@
 #include "battle/command/CommandManager.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/gauge/ElementalConfig.h"
+#include "combat/records/SkillVo.h"
 #include "combat/seed/SeedCore.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -152,6 +153,26 @@ TEST_F(BattleFlowTest, ASecondRequestWhileOneIsBuildingIsRefundedAndRefused) {
     EXPECT_EQ(Stage()->leftCombatUnits.size(), 1u);
     EXPECT_EQ(Stage()->rightCombatUnits.size(), 2u);
     EXPECT_EQ(host->Count("StartCombatBanner"), 1);
+}
+
+// The orchestrator's beam attack has one standing monster cast its first skill, and none before a
+// stage exists.
+TEST_F(BattleFlowTest, TheSpecialBeamAttackHasOneStandingMonsterCast) {
+    combat->PlaySpecialBeamAttack();
+    StartStageBattle(OneWaveCombat);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 5));
+    Stage()->PauseCombat();
+    const auto& monsters = Stage()->rightCombatUnits;
+    ASSERT_EQ(monsters.size(), 2u);
+    for (ActorController* monster : monsters) {
+        auto skill = std::make_shared<SkillVo>(1, 1);
+        skill->Reset();
+        monster->Record()->SkillVos = {skill};
+        monster->Record()->CurrentAnger = 200;
+    }
+    combat->PlaySpecialBeamAttack();
+    const auto cast = std::ranges::count_if(monsters, [](ActorController* m) { return m->Record()->CurrentAnger < 200; });
+    EXPECT_EQ(cast, 1);
 }
 
 TEST_F(BattleFlowTest, SeedsArePlantedBesideTheSeatReactAndBurstAtTheEnd) {
