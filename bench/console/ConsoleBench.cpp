@@ -1,12 +1,15 @@
-// The console's costs on the booted game: one redraw of the full-screen terminal (the snapshot
-// taken, the view built, the frame composed and the element list written), and the boot script of
-// the transcript tests played from the first scene's load to its end. The network time query fails
-// at once (a closed local port), so no network wait is counted.
+// The console's costs on the booted game, over the shipped data: one redraw of the full-screen
+// terminal (the snapshot taken, the view built, the frame composed and the element list written)
+// on the home hall and on a dialog, and the home script of the transcript tests played from the
+// first scene's load to the home hall. The network time query fails at once (a closed local port),
+// so no network wait is counted.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
+#include "app/App.h"
 #include "console/ConsoleLayout.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSession.h"
@@ -17,21 +20,39 @@
 #include "shell/widgets/Alert.h"
 
 namespace {
-std::string BootScript() {
-    std::ifstream in(GAME_SOURCE_DIR "/tests/console/scripts/boot.txt");
+std::string Script(const char* name) {
+    std::ifstream in(std::string(GAME_SOURCE_DIR "/tests/console/scripts/") + name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-// The booted game with a dialog open over the story screen, so the redraw has elements to place.
-void BM_Redraw(benchmark::State& state) {
+// A boot as the runner's first: the runner boots once a process, but the root injector and the
+// battle's orchestrator outlive a test boot, and a login controller kept from the last boot
+// would take its login for started and never build the hall.
+std::unique_ptr<shelltest::Boot> FreshBoot() {
     platform::Logger::SetEnabled(false);
-    shelltest::Boot boot;
-    if (boot.RunToStoryScreen(game::ConsoleSession::kFrameTime) < 0) return state.SkipWithError("no story screen");
-    game::Alert::Show("Confirm", "Spend 10 gems on a chest?", "Buy", game::Alert::AlertStyle::Style_OK, [] {}, [] {});
+    *game::App::Injector = game::Injector(true, nullptr);
+    game::App::Combat.reset();
+    game::App::Map.reset();
+    // The console plays on a portrait phone of the canvas's own size, as the runner does.
+    platform::Screen::width = 1080;
+    platform::Screen::height = 1920;
+    return std::make_unique<shelltest::Boot>();
+}
+
+// Plays a script from the first scene's load; false (with the transcript as the error) when it fails.
+bool PlayFromLoad(const std::string& script, benchmark::State& state) {
+    platform::SceneManager::LoadSceneAsync("Main").Forget();
+    std::istringstream in(script);
+    std::ostringstream out;
+    if (game::ConsoleModes::Script(in, out) == 0) return true;
+    state.SkipWithError(out.str().c_str());
+    return false;
+}
+
+void Redraw(benchmark::State& state) {
     game::ConsoleSession session;
-    for (int i = 0; i < 30; ++i) session.Frame();
     std::size_t items = 0;
     for (auto _ : state) {
         game::ConsoleLayout::Frame frame;
@@ -40,33 +61,47 @@ void BM_Redraw(benchmark::State& state) {
         frame.screenHeight = static_cast<float>(platform::Screen::height);
         frame.notes = session.SideLines();
         frame.status = game::ConsoleSession::StatusLine();
-        auto lines = game::ConsoleLayout::Compose(frame, 120, 40);
+        auto lines = game::ConsoleLayout::Compose(frame, 160, 60);
         benchmark::DoNotOptimize(lines);
-        items = 0;
+        items = frame.view->alert.items.size();
         for (const auto& group : frame.view->groups) items += group.items.size();
     }
     state.counters["elements"] = static_cast<double>(items);
 }
-BENCHMARK(BM_Redraw)->Unit(benchmark::kMicrosecond);
 
-void BM_BootScript(benchmark::State& state) {
-    platform::Logger::SetEnabled(false);
-    const std::string script = BootScript();
+// The home hall on its equipment page, reached by the home script.
+void BM_RedrawHomeHall(benchmark::State& state) {
+    auto boot = FreshBoot();
+    if (PlayFromLoad(Script("home.txt"), state)) Redraw(state);
+}
+BENCHMARK(BM_RedrawHomeHall)->Unit(benchmark::kMicrosecond);
+
+// A dialog open over the story screen.
+void BM_RedrawDialog(benchmark::State& state) {
+    auto boot = FreshBoot();
+    if (boot->RunToStoryScreen(game::ConsoleSession::kFrameTime) < 0) return state.SkipWithError("no story screen");
+    game::Alert::Show("Confirm", "Spend 10 gems on a chest?", "Buy", game::Alert::AlertStyle::Style_OK, [] {}, [] {});
+    game::ConsoleSession session;
+    for (int i = 0; i < 30; ++i) session.Frame();
+    Redraw(state);
+}
+BENCHMARK(BM_RedrawDialog)->Unit(benchmark::kMicrosecond);
+
+// Boot to the home hall: the home script (5.5 s of game time) in wall time, the boot's set-up and
+// tear-down left out.
+void BM_BootToHomeHall(benchmark::State& state) {
+    const std::string script = Script("home.txt");
     for (auto _ : state) {
         state.PauseTiming();
-        auto boot = std::make_unique<shelltest::Boot>();
-        std::istringstream in(script);
-        std::ostringstream out;
+        auto boot = FreshBoot();
         state.ResumeTiming();
-        platform::SceneManager::LoadSceneAsync("Main").Forget();
-        if (game::ConsoleModes::Script(in, out) != 0) state.SkipWithError(out.str().c_str());
+        if (!PlayFromLoad(script, state)) break;
         state.PauseTiming();
         boot.reset();
-        platform::Logger::SetEnabled(false);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BootScript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootToHomeHall)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

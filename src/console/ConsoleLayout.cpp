@@ -51,15 +51,19 @@ std::vector<std::string> ConsoleLayout::Compose(const Frame& frame, int columns,
     const Pane pane = LayoutPane(columns, rows, frame.screenWidth, frame.screenHeight);
     const float sx = pane.width / frame.screenWidth, sy = pane.height / frame.screenHeight;
     for (int row = 0; row < pane.height; ++row) out[row][pane.width] = '|';
-    if (frame.view)
-        for (const auto& group : frame.view->groups)
-            for (auto it = group.items.rbegin(); it != group.items.rend(); ++it) {
-                const auto& r = it->element.rect;
-                const int row = std::clamp(static_cast<int>((frame.screenHeight - r.yMax + r.Height() / 2) * sy), 0,
-                                           pane.height - 1);
-                const int column = std::clamp(static_cast<int>(r.xMin * sx), 0, pane.width - 1);
-                Put(out[row], column, Shown(*it), pane.width);
-            }
+    auto place = [&](const ConsoleGroup& group) {
+        for (auto it = group.items.rbegin(); it != group.items.rend(); ++it) {
+            const auto& r = it->element.rect;
+            const int row = std::clamp(static_cast<int>((frame.screenHeight - r.yMax + r.Height() / 2) * sy), 0,
+                                       pane.height - 1);
+            const int column = std::clamp(static_cast<int>(r.xMin * sx), 0, pane.width - 1);
+            Put(out[row], column, Shown(*it), pane.width);
+        }
+    };
+    if (frame.view) {
+        for (const auto& group : frame.view->groups) place(group);
+        place(frame.view->alert);  // over the screens, as it is drawn
+    }
 
     // The side panel's notes first, so a long element list cannot push them out of sight.
     std::vector<std::string> side = frame.notes;

@@ -8,9 +8,9 @@ namespace game {
 
 // What a full-screen terminal shows, as lines of text: on the left the portrait canvas scaled to
 // the terminal with each listed element placed where it stands (controls as [E5 label]), on the
-// right the side panel (toasts, combat texts, status bars, held prompts) above the element list
-// and, at the bottom, the status line and the command line. A terminal too small for that shows
-// only a message saying so.
+// right the side panel (toasts, the open alert, combat texts, status bars, held prompts) above the
+// element list and, at the bottom, the status line and the command line. A terminal too small for
+// that shows only a message saying so.
 class ConsoleLayout {
 public:
     static constexpr int kMinColumns = 60;

@@ -70,12 +70,32 @@ void ConsolePanel::Note(const std::vector<platform::ScreenElement>& screen) {
     shown_ = std::move(shown);
 }
 
-std::vector<std::string> ConsolePanel::Lines() const {
+std::vector<std::string> ConsolePanel::Lines(const ConsoleGroup& alert) const {
     std::vector<std::string> lines;
     if (!toasts_.empty()) lines.push_back("toasts: " + Quoted(toasts_));
+    for (auto& line : AlertLines(alert)) lines.push_back(std::move(line));
     if (!floatingTexts_.empty()) lines.push_back("combat texts: " + Quoted(floatingTexts_));
     const auto bars = StatusBars();
     for (std::size_t i = 0; i < bars.size(); ++i) lines.push_back("status " + std::to_string(i + 1) + ": " + bars[i]);
+    return lines;
+}
+
+std::vector<std::string> ConsolePanel::AlertLines(const ConsoleGroup& alert) {
+    if (alert.items.empty()) return {};
+    std::string texts, confirm, cancel;
+    for (const auto& item : alert.items) {
+        if (!IsControl(item.element)) {
+            texts += " \"" + item.label + "\"";
+            continue;
+        }
+        const std::string name = item.element.path.substr(item.element.path.rfind('/') + 1);
+        const bool closes =
+            item.dimmer || name.find("Close") != std::string::npos || name.find("Cancel") != std::string::npos;
+        (closes ? cancel : confirm) += " " + ItemText(item);
+    }
+    std::vector<std::string> lines{"alert:" + texts};
+    if (!confirm.empty() || !cancel.empty())
+        lines.push_back((confirm.empty() ? "" : "  confirm" + confirm) + (cancel.empty() ? "" : "  cancel" + cancel));
     return lines;
 }
 

@@ -14,7 +14,9 @@
 #include "platform/sdk/SdkAnswers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -71,20 +73,43 @@ platform::EventSystem* Events() {
 
 // What the toggles and sliders on screen show of their values, and which controls are drawn
 // larger than their size (a highlighted button), by element path.
-std::map<std::string, std::string> ControlStates() {
+std::map<std::string, std::string> ControlStates(const std::vector<platform::ScreenElement>& screen) {
     constexpr float kRaised = 1.01f;
     std::map<std::string, std::string> states;
-    for (platform::Graphic* graphic : platform::UiRaycast::DrawOrder()) {
-        const platform::SceneObject& object = *graphic->gameObject();
+    for (const auto& e : screen) {
+        if (!e.object || !IsControl(e)) continue;
+        const platform::SceneObject& object = *e.object;
         if (object.localScale.x > kRaised && object.GetComponent<platform::Selectable>())
-            states[platform::ScreenSnapshot::PathOf(object)] = "highlighted";
+            states[e.path] = "highlighted";
         else if (const auto* toggle = object.GetComponent<platform::Toggle>())
-            states[platform::ScreenSnapshot::PathOf(object)] = toggle->isOn() ? "[x]" : "[ ]";
+            states[e.path] = toggle->isOn() ? "[x]" : "[ ]";
         else if (const auto* slider = object.GetComponent<platform::Slider>())
-            states[platform::ScreenSnapshot::PathOf(object)] =
-                std::to_string(std::lround(slider->normalizedValue() * 100)) + "%";
+            states[e.path] = std::to_string(std::lround(slider->normalizedValue() * 100)) + "%";
     }
     return states;
+}
+
+// The paged strip a finger on the screen would drag: the first one found above a listed element,
+// topmost screen first, that snaps to pages across.
+platform::ScrollRect* PagedStrip(const ConsoleView& view) {
+    for (const auto& group : view.groups)
+        for (const auto& item : group.items)
+            for (const platform::SceneObject* o = item.element.object; o; o = o->Parent())
+                if (auto* strip = o->GetComponent<platform::ScrollRect>();
+                    strip && strip->IsActiveAndEnabled() && strip->horizontal && strip->pageSize.x > 0)
+                    return strip;
+    return nullptr;
+}
+
+// One drag of nine tenths of a page across the strip's middle, right to left for the next page.
+void Turn(const platform::ScrollRect& strip, int step) {
+    const platform::RectTransform* shown =
+        strip.viewport.Get() ? strip.viewport.Get() : strip.gameObject()->GetComponent<platform::RectTransform>();
+    if (!shown) return;
+    const platform::Canvas* root = platform::Canvas::RootOf(strip.gameObject());
+    const float half = 0.45f * strip.pageSize.x * (root ? root->scaleFactor : 1) * static_cast<float>(step);
+    const platform::Vector2 middle = Centre(platform::UiRaycast::ScreenRect(*shown));
+    Events()->DragTo({middle.x + half, middle.y}, {middle.x - half, middle.y});
 }
 }  // namespace
 
@@ -116,12 +141,12 @@ const ConsoleView& ConsoleSession::Refresh() {
     const auto screen = platform::ScreenSnapshot::Take();
     panel_.Note(screen);
     view_ = ConsoleView::Of(screen, static_cast<float>(platform::Screen::width),
-                            static_cast<float>(platform::Screen::height), ControlStates());
+                            static_cast<float>(platform::Screen::height), ControlStates(screen));
     return view_;
 }
 
 std::vector<std::string> ConsoleSession::SideLines() const {
-    auto lines = panel_.Lines();
+    auto lines = panel_.Lines(view_.alert);
     for (auto& prompt : LinesOf(PromptText())) lines.push_back(std::move(prompt));
     return lines;
 }
@@ -210,13 +235,26 @@ Result ConsoleSession::Swipe(std::string_view where) {
     return Tap(hall->bar[static_cast<std::size_t>(page)]);
 }
 
-// A drag across the screen: the next or previous page of a paged strip.
-Result ConsoleSession::Page(std::string_view direction) {
-    const bool left = direction == "next";
-    if (!left && direction != "prev") return Fail("page expects next or prev");
-    const float w = static_cast<float>(platform::Screen::width), y = platform::Screen::height / 2.0f;
-    const platform::Vector2 from{w * (left ? 0.8f : 0.2f), y}, to{w * (left ? 0.2f : 0.8f), y};
-    Events()->DragTo(from, to);
+// `page next|prev` drags the paged strip on screen by one page; `page N` drags it a page at a
+// time until it shows its page N (the first is 0), or it stops short.
+Result ConsoleSession::Page(std::string_view where) {
+    constexpr int kMostTurns = 100;
+    const auto number = Number(where);
+    const bool numbered = number && *number == std::floor(*number) && *number >= 0 && *number <= kMostTurns;
+    if (!numbered && where != "next" && where != "prev") return Fail("page expects a page number, next or prev");
+    platform::Weak<platform::ScrollRect> strip(PagedStrip(Refresh()));
+    if (!strip) return Fail("no paged strip on screen");
+    if (!numbered) {
+        Turn(*strip.Get(), where == "next" ? 1 : -1);
+        return {};
+    }
+    const int wanted = static_cast<int>(*number);
+    for (int turns = 0; strip && strip->Page().x != wanted && turns < kMostTurns; ++turns) {
+        const int before = strip->Page().x;
+        Turn(*strip.Get(), wanted > before ? 1 : -1);
+        if (strip && strip->Page().x == before)
+            return Fail("no page " + std::to_string(wanted) + " on the strip: it stops at page " + std::to_string(before));
+    }
     return {};
 }
 

@@ -51,7 +51,7 @@ private:
     Result Tap(std::string_view id);
     Result Drag(std::string_view from, std::string_view to);
     Result Swipe(std::string_view where);
-    Result Page(std::string_view direction);
+    Result Page(std::string_view where);
     Result Type(std::string_view text);
     Result Enter();
     Result Wait(std::string_view seconds);

@@ -125,7 +125,7 @@ std::string Table(const std::vector<ConsoleItem>& cells, const std::string& inde
             text += indent + row + "|\n";
             row.clear();
         }
-        row += "| " + cells[i].id + Details(cells[i]) + " ";
+        row += "| " + ItemText(cells[i]) + " ";
     }
     return text + indent + row + "|\n";
 }
@@ -152,7 +152,19 @@ std::vector<std::string> PageBar(const std::vector<ConsoleItem>& items, float sc
     }
     return ids;
 }
+
+void Number(ConsoleGroup& group, int& next, float screenHeight) {
+    int top = kMaxIndent * 4;
+    for (const auto& item : group.items) top = std::min(top, item.depth);
+    for (auto& item : group.items) {
+        item.id = "E" + std::to_string(next++);
+        item.depth = std::min(item.depth - top, kMaxIndent);
+    }
+    group.bar = PageBar(group.items, screenHeight, group.page);
+}
 }  // namespace
+
+std::string ItemText(const ConsoleItem& item) { return item.id + Details(item); }
 
 std::string ScreenNameOf(const std::string& path) {
     for (std::size_t start = 0, end; (end = path.find('/', start)) != std::string::npos; start = end + 1) {
@@ -232,27 +244,24 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         if (!IsControl(e) && text.empty() && mark.empty() && !star) continue;
         const auto state = states.find(e.path);
         items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second,
-                         star ? 1 : 0, mark});
+                         star ? 1 : 0, mark, Blocks(e, screenWidth, screenHeight)});
     }
 
     ConsoleView view;
-    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it)
-        if (!it->items.empty()) view.groups.push_back(std::move(*it));
     int next = 1;
-    for (auto& group : view.groups) {
-        int top = kMaxIndent * 4;
-        for (const auto& item : group.items) top = std::min(top, item.depth);
-        for (auto& item : group.items) {
-            item.id = "E" + std::to_string(next++);
-            item.depth = std::min(item.depth - top, kMaxIndent);
-        }
-        group.bar = PageBar(group.items, screenHeight, group.page);
+    for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
+        if (it->items.empty()) continue;
+        Number(*it, next, screenHeight);
+        if (it->name == kAlertScreen && view.alert.items.empty()) view.alert = std::move(*it);
+        else view.groups.push_back(std::move(*it));
     }
     return view;
 }
 
 const ConsoleItem* ConsoleView::Find(std::string_view id) const {
     const std::string wanted = Lower(id);
+    for (const auto& item : alert.items)
+        if (Lower(item.id) == wanted) return &item;
     for (const auto& group : groups)
         for (const auto& item : group.items)
             if (Lower(item.id) == wanted) return &item;

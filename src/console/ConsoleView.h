@@ -18,6 +18,7 @@ struct ConsoleItem {
     std::string state;  // a toggle's [x] or [ ], a slider's percent
     int stars = 0;      // star images shown on or below it
     std::string marks;  // what its images below tell: "locked", "frame red", "icon gold", ...
+    bool dimmer = false;  // it covers the whole screen and catches taps
 };
 
 // The elements of one screen (the root object they hang under), in tree order.
@@ -32,18 +33,23 @@ struct ConsoleGroup {
 
 // The screen as the console shows it: the visible screens topmost first, each with its texts and
 // controls numbered in tree order. A full-screen image that catches taps hides what lies below it,
-// as it would on a device. Ids are given afresh with each view; they stay the same while the
-// screen shows the same elements.
+// as it would on a device. The open alert (the confirm dialog) is held apart for the side panel;
+// its elements are numbered with the screens, as the topmost screen when it is on top. Ids are
+// given afresh with each view; they stay the same while the screen shows the same elements.
 class ConsoleView {
 public:
+    static constexpr const char* kAlertScreen = "Alert";
+
     // `states` holds, by element path, what a control shows of its value ("[x]", "40%") or of
     // itself ("highlighted": drawn larger than its size).
     static ConsoleView Of(const std::vector<platform::ScreenElement>& screen, float screenWidth, float screenHeight,
                           const std::map<std::string, std::string>& states = {});
 
     std::vector<ConsoleGroup> groups;  // topmost first
+    ConsoleGroup alert;                // no items when no alert is open
 
-    // The item with the id, compared without regard to case ("e3" is E3); null when not listed.
+    // The item with the id, on a screen or on the alert, compared without regard to case ("e3" is
+    // E3); null when not listed. Its element's object is valid only until the scene next changes.
     const ConsoleItem* Find(std::string_view id) const;
     // The topmost screen with a page bar; null when none shows one.
     const ConsoleGroup* Paged() const;
@@ -51,6 +57,8 @@ public:
     std::string Text() const;
 };
 
+// An item's id and what it shows, without its kind: "E5 \"Buy\"", "E2 <Close>".
+std::string ItemText(const ConsoleItem& item);
 // A text with its colour tags shown as [red]...[/] and every other markup tag dropped.
 std::string PlainText(std::string_view marked);
 // The screen an element belongs to: the object right under the canvas it is drawn on (the first

@@ -53,9 +53,9 @@ TEST(ConsoleViewTest, ScreensListTopmostFirstWithIdsInTreeOrderAndLabelsFoldedIn
 
 TEST(ConsoleViewTest, AFullScreenDimmerThatCatchesTapsHidesWhatLiesBelowIt) {
     const auto screen = std::vector<ScreenElement>{Element("Hall/Start", "Button", kSmall, "Start"),
-                                                   Element("Alert/Dimmer", "Image", kWhole, "", true, true),
-                                                   Element("Alert/Ok", "Button", kSmall)};
-    EXPECT_EQ(ConsoleView::Of(screen, 100, 200).Text(), "== Alert ==\n  E1 Button <Ok>\n");
+                                                   Element("Popup/Dimmer", "Image", kWhole, "", true, true),
+                                                   Element("Popup/Ok", "Button", kSmall)};
+    EXPECT_EQ(ConsoleView::Of(screen, 100, 200).Text(), "== Popup ==\n  E1 Button <Ok>\n");
     // One that lets taps through, or does not cover the screen, hides nothing.
     auto through = screen;
     through[1].raycastTarget = false;

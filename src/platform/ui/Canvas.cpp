@@ -16,11 +16,6 @@ const bool registered = ComponentRegistry::Register<Canvas>("Canvas") &&
                         ComponentRegistry::Register<CanvasRenderer>("CanvasRenderer") &&
                         ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
 
-Canvas* EnabledCanvas(const SceneObject* object) {
-    Canvas* canvas = object->GetComponent<Canvas>();
-    return canvas && canvas->enabled() ? canvas : nullptr;
-}
-
 // Walks the enabled groups from `object` up, until one ignores its parents; `visit` returns false
 // to stop early.
 template <typename Visit>
@@ -35,22 +30,27 @@ bool EachGroup(const SceneObject* object, Visit visit) {
 }
 }  // namespace
 
+Canvas* Canvas::EnabledOn(const SceneObject* object) {
+    Canvas* canvas = object->GetComponent<Canvas>();
+    return canvas && canvas->enabled() ? canvas : nullptr;
+}
+
 Canvas* Canvas::Of(const SceneObject* object) {
     for (; object; object = object->Parent())
-        if (Canvas* canvas = EnabledCanvas(object)) return canvas;
+        if (Canvas* canvas = EnabledOn(object)) return canvas;
     return nullptr;
 }
 
 Canvas* Canvas::RootOf(const SceneObject* object) {
     Canvas* root = nullptr;
     for (; object; object = object->Parent())
-        if (Canvas* canvas = EnabledCanvas(object)) root = canvas;
+        if (Canvas* canvas = EnabledOn(object)) root = canvas;
     return root;
 }
 
 Canvas* Canvas::SortingOf(const SceneObject* object) {
     for (const SceneObject* o = object; o; o = o->Parent())
-        if (Canvas* canvas = EnabledCanvas(o); canvas && canvas->overrideSorting) return canvas;
+        if (Canvas* canvas = EnabledOn(o); canvas && canvas->overrideSorting) return canvas;
     return RootOf(object);
 }
 

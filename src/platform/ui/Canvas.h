@@ -22,6 +22,8 @@ public:
     float planeDistance = 100;
     float scaleFactor = 1;
 
+    // The canvas on `object` itself when it is enabled, else none.
+    static Canvas* EnabledOn(const SceneObject* object);
     // The canvas that draws `object`: the nearest one on it or above it, or none.
     static Canvas* Of(const SceneObject* object);
     // The outermost canvas above `object`, which holds the scale factor.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/TypeName.h"
 #include "platform/scene/SceneObject.h"
@@ -18,33 +19,74 @@
 
 namespace platform {
 namespace {
-std::string KindOf(const Component& component) {
+// The plain class name of a component ("Button"), demangled once per class.
+const std::string& KindOf(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, std::string> kinds;
+    const std::type_info& type = typeid(component);
+    auto found = kinds.find(&type);
+    if (found != kinds.end()) return found->second;
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return PlainTypeName(status == 0 && name ? name.get() : typeid(component).name());
-}
-
-const Selectable* ControlOf(const SceneObject& object) { return object.GetComponent<Selectable>(); }
-
-// The element's rectangle cut to every mask above it; none when nothing of it is left.
-std::optional<UiRect> Visible(const RectTransform& rect) {
-    UiRect r = UiRaycast::ScreenRect(rect);
-    for (const SceneObject* o = rect.gameObject()->Parent(); o; o = o->Parent()) {
-        const Mask* mask = o->GetComponent<Mask>();
-        const RectTransform* bounds = o->GetComponent<RectTransform>();
-        if (!mask || !mask->enabled() || !bounds) continue;
-        const UiRect m = UiRaycast::ScreenRect(*bounds);
-        r = {std::max(r.xMin, m.xMin), std::max(r.yMin, m.yMin), std::min(r.xMax, m.xMax), std::min(r.yMax, m.yMax)};
-        if (r.xMin > r.xMax || r.yMin > r.yMax) return std::nullopt;
-    }
-    return r;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return kinds.emplace(&type, PlainTypeName(status == 0 && name ? name.get() : type.name())).first->second;
 }
 
 bool HiddenMaskGraphic(const SceneObject& object) {
     const Mask* mask = object.GetComponent<Mask>();
     return mask && mask->enabled() && !mask->showMaskGraphic;
 }
+
+// Where the objects of one snapshot lie, worked out once per object from its parent's entry, so
+// that no element walks up the tree again for its rectangle, its masks, its alpha and its path.
+class Placements {
+public:
+    struct Entry {
+        const RectTransform* rect = nullptr;
+        UiRect canvasRect;                // when the object has a rectangle
+        const Canvas* root = nullptr;     // the outermost enabled canvas on or above the object
+        std::optional<UiRect> childClip;  // the masks on and above the object, cut together
+        float alpha = 1;                  // of the canvas groups on and above the object
+        std::string path;
+    };
+
+    const Entry& Of(const SceneObject& object) {
+        if (auto found = entries_.find(&object); found != entries_.end()) return found->second;
+        const Entry* above = object.Parent() ? &Of(*object.Parent()) : nullptr;
+        Entry entry;
+        entry.rect = object.GetComponent<RectTransform>();
+        if (entry.rect)
+            entry.canvasRect = UiRaycast::CanvasRectWithin(*entry.rect, above && above->rect ? &above->canvasRect : nullptr);
+        entry.root = above && above->root ? above->root : Canvas::EnabledOn(&object);
+        entry.path = above ? above->path + "/" + object.Name() : object.Name();
+        if (above) entry.childClip = above->childClip;
+        // Objects without a group of their own take the alpha of the nearest one above.
+        const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+        entry.alpha = group && group->enabled() ? CanvasGroup::AlphaOf(&object) : above ? above->alpha : 1;
+        const Mask* mask = object.GetComponent<Mask>();
+        if (mask && mask->enabled() && entry.rect) entry.childClip = Cut(entry.childClip, ScreenRect(entry));
+        return entries_.emplace(&object, std::move(entry)).first->second;
+    }
+
+    static UiRect ScreenRect(const Entry& entry) { return UiRaycast::ScreenRect(entry.canvasRect, entry.root); }
+
+    // The element's screen rectangle cut to every mask above it; none when nothing of it is left.
+    std::optional<UiRect> Visible(const SceneObject& object) {
+        const UiRect r = ScreenRect(Of(object));
+        const Entry* above = object.Parent() ? &Of(*object.Parent()) : nullptr;
+        if (!above || !above->childClip) return r;
+        const UiRect cut = *Cut(r, *above->childClip);
+        if (cut.xMin > cut.xMax || cut.yMin > cut.yMax) return std::nullopt;
+        return cut;
+    }
+
+private:
+    static std::optional<UiRect> Cut(const std::optional<UiRect>& r, const UiRect& m) {
+        if (!r) return m;
+        return UiRect{std::max(r->xMin, m.xMin), std::max(r->yMin, m.yMin), std::min(r->xMax, m.xMax),
+                      std::min(r->yMax, m.yMax)};
+    }
+
+    std::unordered_map<const SceneObject*, Entry> entries_;
+};
 }  // namespace
 
 std::string ScreenSnapshot::PathOf(const SceneObject& object) {
@@ -55,22 +97,22 @@ std::string ScreenSnapshot::PathOf(const SceneObject& object) {
 
 std::vector<ScreenElement> ScreenSnapshot::Take() {
     std::vector<ScreenElement> screen;
+    Placements placements;
     for (Graphic* graphic : UiRaycast::DrawOrder()) {
         const SceneObject& object = *graphic->gameObject();
-        const RectTransform* rect = object.GetComponent<RectTransform>();
-        if (!rect || HiddenMaskGraphic(object)) continue;
-        const auto visible = Visible(*rect);
+        if (!placements.Of(object).rect || HiddenMaskGraphic(object)) continue;
+        const auto visible = placements.Visible(object);
         Color color = graphic->color;
-        color.a *= CanvasGroup::AlphaOf(&object);
+        color.a *= placements.Of(object).alpha;
         const bool raycast = UiRaycast::IsRaycastable(*graphic);
         if (!visible || (color.a <= 0 && !raycast)) continue;
-        const Selectable* control = ControlOf(object);
+        const Selectable* control = object.GetComponent<Selectable>();
         const auto* text = dynamic_cast<const Text*>(graphic);
         const auto* image = dynamic_cast<const Image*>(graphic);
-        screen.push_back({PathOf(object), KindOf(control ? static_cast<const Component&>(*control) : *graphic),
-                          *visible, text ? text->text : std::string(),
-                          image && image->sprite ? image->sprite->name : std::string(), color,
-                          control && control->IsInteractable(), raycast});
+        screen.push_back({placements.Of(object).path,
+                          KindOf(control ? static_cast<const Component&>(*control) : *graphic), *visible,
+                          text ? text->text : std::string(), image && image->sprite ? image->sprite->name : std::string(),
+                          color, control && control->IsInteractable(), raycast, &object});
     }
     return screen;
 }

@@ -19,6 +19,8 @@ struct ScreenElement {
     Color color;        // with the alpha of the canvas groups above multiplied in
     bool interactable;  // a control that can be used now
     bool raycastTarget; // the element can be hit by a tap (target on, no canvas group blocking)
+    // The element's object, for a reader that asks it more at once (it is not kept past the frame).
+    const SceneObject* object = nullptr;
 };
 
 // The screen as a list: walks the active canvases and gives, in draw order (the last one on top),

@@ -18,6 +18,27 @@ bool Contains(const UiRect& rect, Vector2 point) {
     return point.x >= rect.xMin && point.x <= rect.xMax && point.y >= rect.yMin && point.y <= rect.yMax;
 }
 
+struct Drawn {
+    Graphic* graphic;
+    int sortingOrder;
+};
+
+// The graphics of an active subtree in tree order, each with the sorting order of the canvas that
+// places it (Canvas::SortingOf), found on the way down: `root` and `sorting` are the outermost
+// and the nearest overriding canvas above `object`.
+void CollectDrawn(const SceneObject& object, const Canvas* root, const Canvas* sorting, std::vector<Drawn>& drawn) {
+    if (!object.ActiveSelf()) return;
+    if (const Canvas* canvas = Canvas::EnabledOn(&object)) {
+        if (!root) root = canvas;
+        if (canvas->overrideSorting) sorting = canvas;
+    }
+    if (const Canvas* placing = sorting ? sorting : root)
+        for (const auto& component : object.Components())
+            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+                drawn.push_back({graphic, placing->sortingOrder});
+    for (const auto& child : object.Children()) CollectDrawn(*child, root, sorting, drawn);
+}
+
 UiRect Moved(const UiRect& r, float dx, float dy) { return {r.xMin + dx, r.yMin + dy, r.xMax + dx, r.yMax + dy}; }
 
 bool IsHit(const Graphic& graphic, Vector2 point) {
@@ -28,17 +49,24 @@ bool IsHit(const Graphic& graphic, Vector2 point) {
 }  // namespace
 
 UiRect UiRaycast::CanvasRect(const RectTransform& rect) {
-    const UiRect local = rect.Rect();
     const RectTransform* parent = ParentRect(rect);
-    if (!parent) return local;
+    if (!parent) return CanvasRectWithin(rect, nullptr);
     const UiRect outer = CanvasRect(*parent);
+    return CanvasRectWithin(rect, &outer);
+}
+
+UiRect UiRaycast::CanvasRectWithin(const RectTransform& rect, const UiRect* parent) {
+    const UiRect local = rect.Rect();
+    if (!parent) return local;
     const Vector3& offset = rect.gameObject()->localPosition;
-    return Moved(local, outer.xMin + offset.x, outer.yMin + offset.y);
+    return Moved(local, parent->xMin + offset.x, parent->yMin + offset.y);
 }
 
 UiRect UiRaycast::ScreenRect(const RectTransform& rect) {
-    const UiRect r = CanvasRect(rect);
-    const Canvas* root = Canvas::RootOf(rect.gameObject());
+    return ScreenRect(CanvasRect(rect), Canvas::RootOf(rect.gameObject()));
+}
+
+UiRect UiRaycast::ScreenRect(const UiRect& r, const Canvas* root) {
     const float scale = root ? root->scaleFactor : 1;
     return {r.xMin * scale, r.yMin * scale, r.xMax * scale, r.yMax * scale};
 }
@@ -54,16 +82,8 @@ bool UiRaycast::InsideMasks(const SceneObject* object, Vector2 screenPoint) {
 }
 
 std::vector<Graphic*> UiRaycast::DrawOrder() {
-    struct Drawn {
-        Graphic* graphic;
-        int sortingOrder;
-    };
     std::vector<Drawn> drawn;
-    for (SceneObject* root : SceneObject::Roots())
-        for (Graphic* graphic : root->GetComponentsInChildren<Graphic>())
-            if (graphic->IsActiveAndEnabled())
-                if (const Canvas* canvas = Canvas::SortingOf(graphic->gameObject()))
-                    drawn.push_back({graphic, canvas->sortingOrder});
+    for (SceneObject* root : SceneObject::Roots()) CollectDrawn(*root, nullptr, nullptr, drawn);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b) { return a.sortingOrder < b.sortingOrder; });
     std::vector<Graphic*> order;

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Canvas;
 class Graphic;
 class SceneObject;
 
@@ -17,8 +18,13 @@ public:
     // (parent space, from the parent's lower-left corner) moved by the parent's lower-left corner
     // and by its object's local x and y (the offset that moves and tweens of the object add).
     static UiRect CanvasRect(const RectTransform& rect);
+    // The same from the parent rectangle's canvas rectangle (none: the element is the root), for
+    // callers that place many elements and keep their parents' rectangles.
+    static UiRect CanvasRectWithin(const RectTransform& rect, const UiRect* parent);
     // The same in screen pixels: canvas units times the root canvas's scale factor.
     static UiRect ScreenRect(const RectTransform& rect);
+    // A canvas rectangle in screen pixels under the root canvas (none: a scale of 1).
+    static UiRect ScreenRect(const UiRect& canvasRect, const Canvas* root);
     // Whether the point lies inside every mask on and above `object`.
     static bool InsideMasks(const SceneObject* object, Vector2 screenPoint);
 
