@@ -13,6 +13,7 @@
 #include "screens/battle/CombatUI.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/home/MainController.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
@@ -86,8 +87,13 @@ void AppBattleHost::AbyssActiveCountAndAnimation(int count, bool animation) {
     if (auto screen = CombatScreen()) screen->AbyssActiveCountAndAnimation(count, animation);
 }
 
-void AppBattleHost::ShowMainUI() { ShowScreen("MainUI", {false}); }
-void AppBattleHost::HideMainUI() { HideScreen("MainUI"); }
+// The whole hall: the home screen and its feature screens, through the hall's controller.
+void AppBattleHost::ShowMainUI() {
+    if (auto* hall = Controller<MainController>()) hall->ShowMainUI(false).Forget();
+}
+void AppBattleHost::HideMainUI() {
+    if (auto* hall = Controller<MainController>()) hall->HideMainUI();
+}
 void AppBattleHost::ConfigMainCamera() { App::ConfigMainCamera(); }
 void AppBattleHost::StopBgm() { AudioManager::Instance().StopBgm(); }
 void AppBattleHost::ShowLoading(float seconds) { LoadingUI::ShowLoading(seconds).Forget(); }

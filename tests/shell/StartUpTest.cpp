@@ -32,6 +32,9 @@
 #include "shell/BootFixture.h"
 #include "progression/bonus/BonusController.h"
 #include "progression/shop/ShopController.h"
+#include "progression/stage/StageController.h"
+#include "config/ConfigManager.h"
+#include "config/tables/Tables.h"
 #include "shell/home/MainController.h"
 #include "shell/setting/SettingController.h"
 #include "shell/login/LoginController.h"
@@ -99,7 +102,9 @@ protected:
         App::Injector->Bind(std::make_shared<game::ShopController>());
         App::Injector->Bind(std::make_shared<game::BonusController>());
         EXPECT_GT(boot->RunToStoryScreen(kFrame), 0);
-        platform::SceneObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+        auto* input = platform::SceneObject::Create("EventSystem");
+        input->AddComponent<platform::EventSystem>();
+        input->DontDestroyOnLoad();  // taps reach the battle scene too
         return boot;
     }
 
@@ -368,5 +373,39 @@ TEST_F(StartUpTest, FeaturesOpenByLevelAndTheJumpsReachTheirScreens) {
     EXPECT_EQ(Hall()->currentScreenIndex, 4);
     Pass(0.6f);
     EXPECT_EQ(TextOf("ForgeUI/Popup/Tips"), "放入一件装备，提升装备强化等级");
+}
+// A retreat brings the hall back with a page in view: the equipment page, swiped in from the stage
+// page the fight was started from, or shown again where it stood when the fight started from it.
+TEST_F(StartUpTest, ARetreatBringsTheHallBackWithItsEquipmentPageInView) {
+    for (const bool fromStagePage : {true, false}) {
+        SCOPED_TRACE(fromStagePage ? "from the stage page" : "from the equipment page");
+        auto boot = Start(saves.Path(), true);
+        EnterHall();
+        if (fromStagePage) {
+            Tap("Bottom/Button_Stage");
+            Pass(0.6f);
+            Tap("ButtonContent/btnEnter");
+            Pass(1);
+            Tap("StageUnitUI/Button_Fight");
+        } else {
+            // As the stage-unit screen asks for it, with the hall still on the equipment page.
+            const auto& tables = *game::ConfigManager::Instance().tables;
+            game::PlayerManager::Instance().CurrentStage = tables.TbStage().Get(1);
+            App::Injector->GetInstance<game::StageController>()->RequestStageUnitBattle(false, tables.TbStageUnit().Get(1, 1));
+        }
+        ASSERT_TRUE(RunUntil([] { return OnScreen("CombatUI/Button_Home") && !Showing("LoadingUI"); }));
+        Pass(1);
+        Tap("CombatUI/Button_Home");
+        ASSERT_TRUE(RunUntil([] { return OnScreen("Alert/Popup/Button_Ok"); }));
+        Tap("Alert/Popup/Button_Ok");
+        ASSERT_TRUE(RunUntil([] { return Showing("MainUI") && !Showing("LoadingUI"); }));
+        Pass(0.6f);  // the swipe
+        EXPECT_EQ(Hall()->currentScreenIndex, 1);
+        EXPECT_TRUE(Showing("EquipUI"));
+        EXPECT_EQ(TextOf("EquipUI/Popup/Group_Bottom/Bottom_Menu/BagTotal"), "0/24");
+        EXPECT_FALSE(Showing("StageUI"));
+        EXPECT_FALSE(Showing("StageUnitUI"));
+        platform::MainLoop::Quit();
+    }
 }
 }  // namespace

@@ -141,7 +141,8 @@ void CombatController::FailRequest(const std::string& reason, int powerCost) {
     host->HideLoading();
     HideCombatUI();
     host->Toast("战斗准备失败：" + reason);
-    if (host->IsInMainScene()) host->ShowMainUI();
+    // The request hid only the hall's screen: it shows again over the hall as it stood.
+    if (host->IsInMainScene()) host->ShowScreen("MainUI", {false});
     else if (mapController) mapController->ReturnMainScene();
 }
 

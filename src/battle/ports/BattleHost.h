@@ -32,7 +32,8 @@ public:
     // battle and asks the abyss for that wave) and the wave bar lit to `count`.
     virtual void CallAbyssUnitNext2Prepare() = 0;
     virtual void AbyssActiveCountAndAnimation(int count, bool animation) = 0;
-    // The home hall's screen, shown again after a battle or hidden before leaving the main scene.
+    // The home hall (its screen and its feature screens), shown again on the way back from a
+    // battle or hidden before leaving the main scene.
     virtual void ShowMainUI() = 0;
     virtual void HideMainUI() = 0;
     virtual void ConfigMainCamera() = 0;

@@ -169,7 +169,10 @@ void MainController::OnMainUIShown() {
             offlineSettled_ = true;
         });
     }
-    SwipeScreen(1, snapping);
+    // The equipment page comes into view. When it was the page in view as the hall was hidden,
+    // there is nothing to swipe: it is shown again where it stands.
+    if (currentScreenIndex == kEquipScreen) ShowScreen(kEquipScreen).Forget();
+    else SwipeScreen(kEquipScreen, snapping);
     AudioManager::Instance().PlayBGM("HallLoop", true, 0.8f);
 }
 

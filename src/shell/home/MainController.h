@@ -32,6 +32,7 @@ public:
     static constexpr int kFreeStatsLoots = 3;
     static constexpr int kADStatsLoots = 10;
     static constexpr int kScreenCount = 5;
+    static constexpr int kEquipScreen = 1;
 
     // Offline power, the daily reset, then the one-minute tick; once per run.
     void Init();

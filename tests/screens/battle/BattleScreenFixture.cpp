@@ -157,6 +157,13 @@ bool BattleScreenTest::Running() const {
     return stage && stage->Phase() == game::BattlePhase::Running && stage->IsCombating;
 }
 
+bool BattleScreenTest::AtHome() const {
+    auto& screens = game::UIManager::Instance().viewDict;
+    auto hall = screens.find("MainUI");
+    return game::PlayerManager::Instance().IsInMainScene() && !Stage() && hall != screens.end() &&
+           hall->second->hadMount && hall->second->isShowing();
+}
+
 void BattleScreenTest::KillMonsters() { KillSide(Stage()->rightCombatUnits); }
 void BattleScreenTest::KillHeroes() { KillSide(Stage()->leftCombatUnits); }
 

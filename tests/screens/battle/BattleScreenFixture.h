@@ -46,6 +46,8 @@ protected:
     bool RunUntil(const std::function<bool()>& done, float seconds);
     game::CombatStage* Stage() const { return game::CombatStage::Find(); }
     bool Running() const;
+    // Back in the main scene with the battle gone and the hall's screen built and showing.
+    bool AtHome() const;
     void KillMonsters();
     void KillHeroes();
     // Wins the running battle and waits for the win screen's claim buttons.

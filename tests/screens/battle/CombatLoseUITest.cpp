@@ -54,7 +54,7 @@ TEST_F(CombatLoseUITest, TheExitEndsTheBattleAndGoesHome) {
     Tap("Dimed/Button_Exit");
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("CombatLoseUI"));
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("CombatUI"));
-    ASSERT_TRUE(RunUntil([&] { return game::PlayerManager::Instance().IsInMainScene() && !Stage(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5));
     Run(1);
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("Alert"));
 }
@@ -71,7 +71,7 @@ TEST_F(CombatLoseUITest, TheAdviceComesHalfASecondLaterAndLeadsHome) {
     EXPECT_EQ(TextOf("Alert/Popup/Text_Title"), "变强");
     Tap("Alert/Popup/Button_Ok");
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("CombatLoseUI"));
-    ASSERT_TRUE(RunUntil([&] { return game::PlayerManager::Instance().IsInMainScene() && !Stage(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5));
 }
 
 // A video not watched leaves the lost battle standing under the combat screen; its retreat
@@ -89,7 +89,7 @@ TEST_F(CombatLoseUITest, ASkippedVideoLeavesTheRetreatAsTheWayOut) {
     Tap("CombatUI/Button_Home");
     ASSERT_TRUE(RunUntil([] { return AlertSays("确定撤退吗？"); }, 1));
     Tap("Alert/Popup/Button_Ok");
-    ASSERT_TRUE(RunUntil([&] { return game::PlayerManager::Instance().IsInMainScene() && !Stage(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5));
 }
 
 // Outside a stage battle the same screen offers a retry, which requests the same battle anew.

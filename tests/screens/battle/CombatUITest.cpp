@@ -116,7 +116,7 @@ TEST_F(CombatUITest, TheRetreatQuestionIsCancelledAndThenConfirmed) {
     ASSERT_NE(Showing<game::Alert>(), nullptr);
     Tap("Popup/Button_Ok");
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("CombatUI"));
-    ASSERT_TRUE(RunUntil([&] { return game::PlayerManager::Instance().IsInMainScene() && !Stage(); }, 5));
+    ASSERT_TRUE(RunUntil([&] { return AtHome(); }, 5));
 }
 
 // While the battle is still being built the retreat button asks nothing.
