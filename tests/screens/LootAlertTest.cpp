@@ -78,30 +78,8 @@ protected:
         return flying;
     }
 
-    // Prepares the rewarded-video stand-in to answer the next show with `outcome` ("watch", "skip").
-    void ReadyVideo(const std::string& outcome) {
-        adServices = std::make_shared<sdktest::RecordingAdServices>();
-        game::AdServices::Install(adServices);
-        platform::Settings::Set("AD_APP_ID", "5412873");
-        platform::Settings::Set("AD_SLOT_ID", "954128730");
-        platform::Settings::Set("SDK_AD_SHOW", outcome);
-        platform::Settings::Set("SDK_AD_LOAD", "loaded");
-        game::SdkAgent::Instance().InitSdk();
-        Settle();
-        game::SdkAgent::Instance().LoadExpressRewardAd();
-        Settle();
-        ASSERT_TRUE(game::SdkMisc::Instance().IsRewardAdLoaded());
-    }
-    void Settle(int frames = 10) {
-        for (int i = 0; i < frames; ++i) {
-            platform::SdkWorker::WaitIdle();
-            Step();
-        }
-    }
-
     platform::SceneObject* bar = nullptr;
     std::vector<std::string> calls;
-    std::shared_ptr<sdktest::RecordingAdServices> adServices;
 };
 }  // namespace
 

@@ -1,8 +1,16 @@
 #include "screens/ScreenFixture.h"
 
 #include "framework/core/TimerManager.h"
+#include "platform/async/Scheduler.h"
+#include "platform/core/Settings.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/sdk/SdkAnswers.h"
+#include "platform/sdk/SdkWorker.h"
 #include "shell/effects/FlyEffectManager.h"
+#include "shell/sdk/AdServices.h"
+#include "shell/sdk/SdkAgent.h"
+#include "shell/sdk/SdkCallback.h"
+#include "shell/sdk/SdkMisc.h"
 
 namespace screentest {
 namespace {
@@ -23,6 +31,14 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
+    // Answers still on their way belong to this test.
+    platform::SdkWorker::WaitIdle();
+    platform::MainThread::RunPosted();
+    platform::SdkAnswers::Reset();
+    game::SdkAgent::ResetInstance();
+    game::SdkMisc::ResetInstance();
+    game::SdkCallback::Clear();
+    game::AdServices::Install(nullptr);
     game::TimerManager::ResetInstance();  // credits and saves still pending belong to this run
     game::FlyEffectManager::ResetInstance();
     run_.reset();
@@ -38,6 +54,27 @@ std::string ScreenTest::TextOf(const std::string& suffix) {
     for (auto& element : Seen(suffix))
         if (element.kind == "Text") text = element.text;
     return text;
+}
+
+void ScreenTest::ReadyVideo(const std::string& outcome) {
+    adServices = std::make_shared<sdktest::RecordingAdServices>();
+    game::AdServices::Install(adServices);
+    platform::Settings::Set("AD_APP_ID", "5412873");
+    platform::Settings::Set("AD_SLOT_ID", "954128730");
+    platform::Settings::Set("SDK_AD_SHOW", outcome);
+    platform::Settings::Set("SDK_AD_LOAD", "loaded");
+    game::SdkAgent::Instance().InitSdk();
+    Settle();
+    game::SdkAgent::Instance().LoadExpressRewardAd();
+    Settle();
+    ASSERT_TRUE(game::SdkMisc::Instance().IsRewardAdLoaded());
+}
+
+void ScreenTest::Settle(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        platform::SdkWorker::WaitIdle();
+        Step();
+    }
 }
 
 void ScreenTest::Tap(const std::string& suffix) {

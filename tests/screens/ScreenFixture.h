@@ -7,6 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenSnapshot.h"
 #include "progression/support/ProgressionFixture.h"
+#include "shell/SdkFixture.h"
 #include "shell/ShellFixture.h"
 #include "shell/ui/UIManager.h"
 
@@ -43,7 +44,15 @@ protected:
         return nullptr;
     }
 
+    // The rewarded-video stand-in, started and with a video loaded, answers the next show with
+    // `outcome` ("watch", "skip", "ask"); what it was asked is recorded in `adServices`.
+    void ReadyVideo(const std::string& outcome);
+    // Frames, with the SDK's answers delivered before each.
+    void Settle(int frames = 10);
+
     game::test::ProgressionRun& run() { return *run_; }
+
+    std::shared_ptr<sdktest::RecordingAdServices> adServices;
 
 private:
     std::optional<game::test::ProgressionRun> run_;

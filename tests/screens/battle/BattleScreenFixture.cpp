@@ -109,13 +109,6 @@ void BattleScreenTest::TearDown() {
     if (game::CombatStage* stage = Stage()) stage->CleanupCombatStage(false);
     for (platform::SceneObject* root : platform::SceneObject::Roots()) platform::SceneObject::Destroy(root);
     Step(5);
-    platform::SdkWorker::WaitIdle();
-    platform::MainThread::RunPosted();
-    platform::SdkAnswers::Reset();
-    game::SdkAgent::ResetInstance();
-    game::SdkMisc::ResetInstance();
-    game::SdkCallback::Clear();
-    game::AdServices::Install(nullptr);
     game::CommandManager::Clear();
     game::Port<game::AbyssBattle>::Uninstall();
     game::Port<game::BattleHost>::Uninstall();
@@ -176,27 +169,6 @@ void BattleScreenTest::WinBattle() {
 void BattleScreenTest::LoseBattle() {
     KillHeroes();
     ASSERT_TRUE(RunUntil([&] { return IsSeen("Dimed/Button_Continue"); }, 5)) << "no lose screen";
-}
-
-void BattleScreenTest::ReadyVideo(const std::string& outcome) {
-    adServices = std::make_shared<sdktest::RecordingAdServices>();
-    game::AdServices::Install(adServices);
-    platform::Settings::Set("AD_APP_ID", "5412873");
-    platform::Settings::Set("AD_SLOT_ID", "954128730");
-    platform::Settings::Set("SDK_AD_SHOW", outcome);
-    platform::Settings::Set("SDK_AD_LOAD", "loaded");
-    game::SdkAgent::Instance().InitSdk();
-    Settle();
-    game::SdkAgent::Instance().LoadExpressRewardAd();
-    Settle();
-    ASSERT_TRUE(game::SdkMisc::Instance().IsRewardAdLoaded());
-}
-
-void BattleScreenTest::Settle(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        platform::SdkWorker::WaitIdle();
-        Step();
-    }
 }
 
 bool BattleScreenTest::ToastShows(const std::string& text) {

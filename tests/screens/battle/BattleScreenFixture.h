@@ -53,9 +53,6 @@ protected:
     // Wins the running battle and waits for the win screen's claim buttons.
     void WinBattle();
     void LoseBattle();
-    // The rewarded-video stand-in answers the next show with `outcome` ("watch", "skip").
-    void ReadyVideo(const std::string& outcome);
-    void Settle(int frames = 10);
     static bool ToastShows(const std::string& text);
 
     std::shared_ptr<game::battle::CombatController> combat;
@@ -64,7 +61,6 @@ protected:
     std::shared_ptr<game::BuffController> buffs;
     std::shared_ptr<game::AbyssController> abyss;
     std::shared_ptr<TestBattleView> view = std::make_shared<TestBattleView>();
-    std::shared_ptr<sdktest::RecordingAdServices> adServices;
 };
 
 }  // namespace screentest

@@ -34,10 +34,6 @@ protected:
         game::Port<game::Toasts>::Install(std::make_shared<game::ToastPort>());
     }
     void TearDown() override {
-        game::SdkAgent::ResetInstance();
-        game::SdkMisc::ResetInstance();
-        platform::SdkAnswers::Reset();
-        game::AdServices::Install(nullptr);
         game::Port<game::EconomyScreens>::Uninstall();
         ScreenTest::TearDown();
     }
@@ -48,24 +44,6 @@ protected:
         auto screen = Showing<ShopUI>();
         Step(5);
         return screen;
-    }
-    void WatchVideos() {
-        adServices = std::make_shared<sdktest::RecordingAdServices>();
-        game::AdServices::Install(adServices);
-        platform::Settings::Set("AD_APP_ID", "5412873");
-        platform::Settings::Set("AD_SLOT_ID", "954128730");
-        platform::Settings::Set("SDK_AD_SHOW", "watch");
-        platform::Settings::Set("SDK_AD_LOAD", "loaded");
-        game::SdkAgent::Instance().InitSdk();
-        Settle();
-        game::SdkAgent::Instance().LoadExpressRewardAd();
-        Settle();
-    }
-    void Settle(int frames = 10) {
-        for (int i = 0; i < frames; ++i) {
-            platform::SdkWorker::WaitIdle();
-            Step();
-        }
     }
     // Taps once the buttons' tap guards have passed; the toast it may raise is drawn a few frames on.
     void Press(const std::string& suffix) {
@@ -85,8 +63,6 @@ protected:
         while (BagItems() < count) run().LootInBag(game::test::ProgressionRun::EquipId(game::EquipType::Ring, 0));
     }
     static std::string CostOf(const std::string& cell) { return TextOf(cell + "/Group_Cost/Text_Cost"); }
-
-    std::shared_ptr<sdktest::RecordingAdServices> adServices;
 };
 
 TEST_F(ShopUITest, AFreeChestIsBoughtOnceOpenedAndItsCoolDownRunsAndIsSpedUp) {
@@ -126,7 +102,7 @@ TEST_F(ShopUITest, AFreeChestIsBoughtOnceOpenedAndItsCoolDownRunsAndIsSpedUp) {
     EXPECT_EQ(BagItems(), 1);
 
     // A watched video takes two hours off: the chest opens again.
-    WatchVideos();
+    ReadyVideo("watch");
     ASSERT_TRUE(game::SdkMisc::Instance().IsRewardAdLoaded());
     Press("btnSpeedUp");
     Settle();
