@@ -13,12 +13,25 @@ int RecordingFxStore::PlayFx(int fxId, platform::SceneObject* slot) {
 
 int RecordingFxStore::PlayFx(int fxId, const platform::Vector3& localPosition, platform::SceneObject* slot) {
     Instance instance{fxId, slot, ++lastInstance_, localPosition, nullptr};
-    auto* object = platform::SceneObject::Create("fx" + std::to_string(fxId), slot);
+    platform::SceneObject* object = Recycled(fxId, slot);
+    if (!object) object = platform::SceneObject::Create("fx" + std::to_string(fxId), slot);
     object->localPosition = localPosition;
     instance.object = object->Handle();
     played.push_back(instance);
     playing_.push_back(instance);
     return instance.instanceId;
+}
+
+// An idle object of that effect whose slot still stands, moved under `slot` and shown.
+platform::SceneObject* RecordingFxStore::Recycled(int fxId, platform::SceneObject* slot) {
+    std::erase_if(idle_, [](const auto& entry) { return !entry.second; });
+    auto it = std::find_if(idle_.begin(), idle_.end(), [fxId](const auto& entry) { return entry.first == fxId; });
+    if (it == idle_.end()) return nullptr;
+    platform::SceneObject* object = it->second.Get();
+    idle_.erase(it);
+    object->SetParent(slot);
+    object->SetActive(true);
+    return object;
 }
 
 platform::SceneObject* RecordingFxStore::GetPlayingFx(int instanceId) {
@@ -38,7 +51,10 @@ void RecordingFxStore::StopFx(int instanceId) {
     });
     if (it == playing_.end()) return;
     stopped.push_back(instanceId);
-    if (auto* object = it->object.Get()) object->SetActive(false);
+    if (auto* object = it->object.Get()) {
+        object->SetActive(false);
+        idle_.emplace_back(it->fxId, it->object);
+    }
     playing_.erase(it);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/ports/CombatFloatTips.h"
@@ -10,7 +11,9 @@
 namespace game::test {
 
 // An effect store that plays nothing and records every call; every effect id has a template. Each
-// instance is an object of its own under its slot, at its local position, hidden when stopped.
+// instance is an object under its slot, at its local position. A stopped instance's object is
+// hidden and waits to be played again by the next instance of its effect id, as the game's stores
+// reuse their effects, so a long fight keeps only as many objects as it ever had playing at once.
 class RecordingFxStore : public FxStore {
 public:
     struct Instance {
@@ -33,7 +36,10 @@ public:
     std::vector<int> PlayingOn(platform::SceneObject* slot) const;
 
 private:
+    platform::SceneObject* Recycled(int fxId, platform::SceneObject* slot);
+
     std::vector<Instance> playing_;
+    std::vector<std::pair<int, platform::Weak<platform::SceneObject>>> idle_;  // by effect id
     int lastInstance_ = 0;
 };
 
