@@ -9,6 +9,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
+#include "platform/sdk/SdkWorker.h"
 #include "platform/audio/AudioLog.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioConfig.h"
@@ -56,7 +57,12 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
-    Step(5);  // let leftover loads finish
+    // Leftover loads finish, and answers the SDK stand-ins' thread still owes this test (the story
+    // screen asks for the login token as it shows) arrive now, not after the world is gone.
+    for (int i = 0; i < 5; ++i) {
+        platform::SdkWorker::WaitIdle();
+        Step();
+    }
     ResetServices();
     game::Port<game::IAppServices>::Uninstall();
     platform::MainLoop::ResetWorld();
