@@ -6,6 +6,7 @@
 #include "battle/fx/CombatFxStore.h"
 #include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
+#include "battle/level/Spawner.h"
 #include "battle/stage/CombatStage.h"
 #include "combat/seed/SeedCore.h"
 #include "platform/ui/Slider.h"
@@ -37,6 +38,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<SceneFxStore>("FxStore");
     ComponentRegistry::Register<FxConfig>("FxConfig");
     ComponentRegistry::Register<CombatStage>("CombatStage");
+    ComponentRegistry::Register<Spawner>("Spawner");
     ComponentRegistry::Register<SeedCore>("SeedCore");
     ComponentRegistry::Register<UIStatus>("UIStatus");
     ComponentRegistry::Register<FloatTipsText>("FloatTipsText");

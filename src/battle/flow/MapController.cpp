@@ -5,6 +5,7 @@
 
 #include "battle/flow/CombatController.h"
 #include "battle/level/Battleground.h"
+#include "battle/level/Spawner.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
@@ -77,7 +78,7 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
         if (!config) throw std::runtime_error("the line-up is not loaded");
         GAME_LOG("RequestCombat, combatId: " + std::to_string(combatId));
         ConfigHeroGroup();
-        waves = ConfigMonsterGroups(combatId, *config);
+        waves = ConfigMonsterGroups(combatId, config);
     } catch (const std::exception& e) {
         failure = e.what();
     }
@@ -103,8 +104,11 @@ CombatGroup& MapController::ConfigHeroGroup() {
     return heroGroup;
 }
 
-std::vector<CombatGroup> MapController::ConfigMonsterGroups(int combatId, const CombatMonsterConfig& config) {
-    return config.ConfigMonsterGroups(combatId);
+std::vector<CombatGroup> MapController::ConfigMonsterGroups(int combatId, const CombatMonsterConfig* config) {
+    if (config) return config->ConfigMonsterGroups(combatId);
+    const Spawner* spawner = Spawner::Instance();
+    if (!spawner) throw std::runtime_error("no line-up, and the scene has no spawner");
+    return MonsterWaves(*spawner, combatId);
 }
 
 void MapController::ResponseCombat() {

@@ -42,7 +42,9 @@ public:
     void RequestCombat(int combatId, CombatGroup heroGroup0, std::vector<CombatGroup> monsterGroups, int powerCost);
     void RestartRequestCombat();
     CombatGroup& ConfigHeroGroup();
-    static std::vector<CombatGroup> ConfigMonsterGroups(int combatId, const CombatMonsterConfig& config);
+    // The waves of a battle from the parsed line-up or, when none is given, from the line-up of
+    // the scene's spawner; throws std::runtime_error when the battle is not found.
+    static std::vector<CombatGroup> ConfigMonsterGroups(int combatId, const CombatMonsterConfig* config);
     void ResponseCombat();
 
     // The cell spiral over a rows x cols board from the outside in; none once no ring is left.

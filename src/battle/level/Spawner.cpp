@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <nlohmann/json.hpp>
 
 #include "battle/level/TriggerAction.h"
 #include "framework/utils/ActiveUtils.h"
@@ -20,6 +21,12 @@ void Spawner::Awake() {
     if (instance && instance != this) platform::SceneObject::Destroy(instance);
     instance = this;
     InitTriggers();
+}
+
+void Spawner::Configure(const nlohmann::json& settings) {
+    CombatMonsterConfig lineUp = CombatMonsterConfig::Parse(settings.dump(), "Spawner settings");
+    monsterSpawnTeams = std::move(lineUp.monsterSpawnTeams);
+    monsterCombatGroups = std::move(lineUp.monsterCombatGroups);
 }
 
 void Spawner::OnDestroy() {

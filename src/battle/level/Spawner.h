@@ -20,6 +20,9 @@ public:
     // An earlier spawner's component is destroyed; this one registers and sets up its triggers.
     void Awake() override;
     void OnDestroy() override;
+    // Settings: the level's line-up, "monsterSpawnTeams" and "monsterCombatGroups", in the shape of
+    // the line-up file.
+    void Configure(const nlohmann::json& settings) override;
 
     void InitTriggers();
     // Shows the trigger of each waypoint in turn; a waypoint without one is skipped with a warning.

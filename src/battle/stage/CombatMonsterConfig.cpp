@@ -56,14 +56,14 @@ MonsterCombatGroup ReadCombat(const Json& node) {
 
 }  // namespace
 
-CombatMonsterConfig CombatMonsterConfig::Parse(std::string_view text) {
+CombatMonsterConfig CombatMonsterConfig::Parse(std::string_view text, std::string_view source) {
     const Json root = JsonInput::Parse(text);
     try {
         RequireObject(root);
         return {ReadList<MonsterSpawnTeam>(root, "monsterSpawnTeams", ReadTeam),
                 ReadList<MonsterCombatGroup>(root, "monsterCombatGroups", ReadCombat)};
     } catch (const JsonFieldError& e) {
-        throw std::runtime_error("CombatMonsterConfig.json" + e.Located());
+        throw std::runtime_error(std::string(source) + e.Located());
     }
 }
 
@@ -80,19 +80,7 @@ const MonsterCombatGroup* CombatMonsterConfig::GetMonsterCombatGroup(int combatI
 }
 
 std::vector<CombatGroup> CombatMonsterConfig::ConfigMonsterGroups(int combatId) const {
-    const MonsterCombatGroup* combat = GetMonsterCombatGroup(combatId);
-    if (!combat) throw std::runtime_error("combat " + std::to_string(combatId) + " is not in the line-up");
-    if (combat->teamIds.empty()) throw std::runtime_error("combat " + std::to_string(combatId) + " lists no team");
-    std::vector<CombatGroup> waves;
-    for (int teamId : combat->teamIds) {
-        const MonsterSpawnTeam* team = GetMonsterSpawnTeam(teamId);
-        if (!team)
-            throw std::runtime_error("team " + std::to_string(teamId) + " of combat " + std::to_string(combatId) +
-                                     " is not in the line-up");
-        CombatGroup& wave = waves.emplace_back();
-        for (const auto& monster : team->monsters) wave.AddMember(monster.id, monster.lv, monster.seat, false);
-    }
-    return waves;
+    return MonsterWaves(*this, combatId);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,8 @@ struct CombatMonsterConfig {
     std::vector<MonsterCombatGroup> monsterCombatGroups;
 
     // Keys name the fields; a missing key leaves its default, a wrong type or a number that is not
-    // an integer throws std::runtime_error naming the place.
-    static CombatMonsterConfig Parse(std::string_view text);
+    // an integer throws std::runtime_error naming `source` and the place.
+    static CombatMonsterConfig Parse(std::string_view text, std::string_view source = "CombatMonsterConfig.json");
 
     const MonsterSpawnTeam* GetMonsterSpawnTeam(int teamId) const;
     const MonsterCombatGroup* GetMonsterCombatGroup(int combatId) const;
@@ -44,5 +45,25 @@ struct CombatMonsterConfig {
     // that is not in the file, or a combat without teams.
     std::vector<CombatGroup> ConfigMonsterGroups(int combatId) const;
 };
+
+// The waves of a battle in any line-up with the two first-match lookups (the file's, a level's):
+// one group per team of the combat, in order, one member per monster of the team. Throws
+// std::runtime_error naming the combat or team that is missing, or a combat without teams.
+template <typename LineUp>
+std::vector<CombatGroup> MonsterWaves(const LineUp& lineUp, int combatId) {
+    const MonsterCombatGroup* combat = lineUp.GetMonsterCombatGroup(combatId);
+    if (!combat) throw std::runtime_error("combat " + std::to_string(combatId) + " is not in the line-up");
+    if (combat->teamIds.empty()) throw std::runtime_error("combat " + std::to_string(combatId) + " lists no team");
+    std::vector<CombatGroup> waves;
+    for (int teamId : combat->teamIds) {
+        const MonsterSpawnTeam* team = lineUp.GetMonsterSpawnTeam(teamId);
+        if (!team)
+            throw std::runtime_error("team " + std::to_string(teamId) + " of combat " + std::to_string(combatId) +
+                                     " is not in the line-up");
+        CombatGroup& wave = waves.emplace_back();
+        for (const auto& monster : team->monsters) wave.AddMember(monster.id, monster.lv, monster.seat, false);
+    }
+    return waves;
+}
 
 }  // namespace game

@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleComponents.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
 #include "battle/stage/CombatMonsterConfig.h"
+#include "battle/level/Spawner.h"
 #include "combat/attr/CombatUnitVo.h"
+#include "platform/assets/SceneFile.h"
+#include "platform/assets/TempDataFolder.h"
+#include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneManager.h"
 
 namespace game {
 namespace {
@@ -78,6 +84,34 @@ std::vector<GridCell> Spiral(int rows, int cols) {
         if (cells.size() > static_cast<size_t>(rows * cols)) break;
     }
     return cells;
+}
+
+// A battle asked for without the line-up file takes its waves from the level scene's spawner,
+// whose line-up the scene file carries; without a spawner there are none.
+TEST(LevelLineUpTest, WithoutTheFileTheWavesComeFromTheScenesSpawner) {
+    platform::MainLoop::ResetWorld();
+    RegisterBattleComponents();
+    EXPECT_THROW(MapController::ConfigMonsterGroups(1, nullptr), std::runtime_error);
+    testdata::TempDataFolder data;
+    data.Write("Scenes/Level.scene.json", std::string(R"({"objects": [{"name": "Spawner", "components": [
+        {"kind": "Spawner", "settings": )") + Lineup + "}]}]}");
+    platform::SceneFile::Register("Level", data.Path("Scenes/Level.scene.json"));
+    auto load = platform::SceneManager::LoadSceneAsync("Level");
+    ASSERT_TRUE(platform::MainLoop::RunUntilDone(load, 2, 1.0f / 60));
+    ASSERT_NE(Spawner::Instance(), nullptr);
+
+    const auto waves = MapController::ConfigMonsterGroups(1, nullptr);
+    const auto fromFile = CombatMonsterConfig::Parse(Lineup).ConfigMonsterGroups(1);
+    ASSERT_EQ(waves.size(), fromFile.size());
+    for (size_t i = 0; i < waves.size(); ++i) {
+        ASSERT_EQ(waves[i].Members().size(), fromFile[i].Members().size());
+        for (size_t j = 0; j < waves[i].Members().size(); ++j) {
+            EXPECT_EQ(waves[i].Members()[j]->Id, fromFile[i].Members()[j]->Id);
+            EXPECT_EQ(waves[i].Members()[j]->Level, fromFile[i].Members()[j]->Level);
+        }
+    }
+    EXPECT_THROW(MapController::ConfigMonsterGroups(2, nullptr), std::runtime_error) << "team 99 is missing";
+    platform::MainLoop::ResetWorld();
 }
 
 TEST(CellSpiralTest, WalksRingsFromTheOutsideInAndEnds) {
