@@ -19,10 +19,14 @@ foreach(part IN ITEMS "" ".2")
   else()
     set(play --script ${script})
   endif()
-  # SET: one more setting of the test, KEY=VALUE.
+  # SET: one more setting of the test, KEY=VALUE; SET2: one more for the second run alone, given
+  # after SET so that it wins for the same key (a clock moved on between the two runs).
   set(extra "")
   if(SET)
     set(extra --set ${SET})
+  endif()
+  if(SET2 AND part STREQUAL ".2")
+    list(APPEND extra --set ${SET2})
   endif()
   execute_process(
     COMMAND ${GAME} --data ${DATA} --set PersistentDataPath=${WORK}/save --set TIME_SERVER_URL=127.0.0.1
