@@ -19,6 +19,7 @@
 #include "app/Main.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleTerminal.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
@@ -223,6 +224,15 @@ int RunConsole(const Options& options) {
     return game::ConsoleModes::Script(script, std::cout);
 }
 
+// After the quit step the world ends as it does on a device: every object is destroyed with its
+// end step. The clips that stops complete, and their completions are handed to their waiters (an
+// animation step of no time), so an attack that waits on its clip finishes instead of staying
+// suspended, holding its command and the clip, at exit.
+void EndWorld() {
+    for (platform::SceneObject* root : platform::SceneObject::Roots()) platform::SceneObject::DestroyImmediate(root);
+    platform::AnimationSystem::Update(0);
+}
+
 int Run(const Options& options) {
     const bool console = options.lines || !options.script.empty() || options.interactive;
     // The console plays on a portrait phone of the canvas's own size, so every screen fits as designed.
@@ -233,6 +243,7 @@ int Run(const Options& options) {
     Boot();
     const int code = console ? RunConsole(options) : (RunFrames(options) ? 0 : 1);
     platform::MainLoop::Quit();
+    EndWorld();
     platform::Log("game: stopped");
     return code;
 }
