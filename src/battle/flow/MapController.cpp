@@ -5,10 +5,15 @@
 
 #include "battle/flow/CombatController.h"
 #include "battle/level/Battleground.h"
+#include "battle/level/DollyTrackController.h"
+#include "battle/level/LevelMap.h"
 #include "battle/level/Spawner.h"
 #include "battle/ports/BattleHost.h"
+#include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
+#include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/tween/Tweens.h"
 
@@ -18,6 +23,7 @@ namespace {
 BattleHost* Host() { return Port<BattleHost>::Installed(); }
 
 constexpr float LoadingSeconds = 2.0f;
+constexpr int ResumeTrackMilliseconds = 2000;
 
 }  // namespace
 
@@ -113,6 +119,11 @@ std::vector<CombatGroup> MapController::ConfigMonsterGroups(int combatId, const 
 
 void MapController::ResponseCombat() {
     if (BattleHost* host = Host()) host->ShowMainUI();
+    [](std::shared_ptr<bool> alive, MapController* map) -> platform::Task<void> {
+        co_await platform::Delay(ResumeTrackMilliseconds, true);
+        if (!*alive) co_return;
+        if (DollyTrackController* track = map->dollyTrackController()) track->Resume();
+    }(alive_, this).Forget();
 }
 
 // Ring o holds the cells with min(x, y, cols-1-x, rows-1-y) == o; a ring exists while 2o is below
@@ -148,6 +159,43 @@ void MapController::DispatchCard() {
         return;
     }
     board->SetDecalUnit(cell->x, cell->y);
+}
+
+void MapController::SetDollyTrackController(DollyTrackController* dollyTrackController0) {
+    LevelMap::Register(dollyTrackController0);
+}
+
+DollyTrackController* MapController::dollyTrackController() const { return LevelMap::dollyTrackController(); }
+
+void MapController::Startup() {
+    if (DollyTrackController* track = dollyTrackController()) track->Startup();
+}
+
+void MapController::Smooth2Pause(int destWaypointIndex, float duration) {
+    if (DollyTrackController* track = dollyTrackController()) track->Smooth2Dest(destWaypointIndex, duration);
+}
+
+void MapController::InitWaypointCells(DollyTrackController* dollyTrackController0) {
+    SetDollyTrackController(dollyTrackController0);
+    Battleground* board = Battleground::Instance();
+    if (!dollyTrackController0 || !board) return;
+    for (int i = 0; i < dollyTrackController0->TotalWaypointCount(); ++i) {
+        const platform::Vector3 position = dollyTrackController0->EvaluatePosition(static_cast<float>(i));
+        const Battleground::Cell cell = board->World2Cell(position);
+        waypointCells.push_back({cell.x, cell.y});
+        GAME_LOG("InitWaypointCells, i: " + std::to_string(i) + " position: " + platform::ToText(position) +
+                 " cell: " + platform::ToText(cell));
+    }
+}
+
+bool MapController::IsWaypointCell(GridCell checkCell) const {
+    return std::ranges::find(waypointCells, checkCell) != waypointCells.end();
+}
+
+bool MapController::IsWaypointCell(int x, int z) const { return IsWaypointCell(GridCell{x, z}); }
+
+platform::Task<void> MapController::LoadCombatResources() {
+    co_await AssetManager::Instance().GetAssetBundle("Prefabs/UI/Components");
 }
 
 }  // namespace game

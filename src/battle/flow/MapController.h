@@ -15,6 +15,7 @@ namespace game {
 namespace battle {
 class CombatController;
 }
+class DollyTrackController;
 
 // A cell of the battleground grid.
 struct GridCell {
@@ -45,6 +46,7 @@ public:
     // The waves of a battle from the parsed line-up or, when none is given, from the line-up of
     // the scene's spawner; throws std::runtime_error when the battle is not found.
     static std::vector<CombatGroup> ConfigMonsterGroups(int combatId, const CombatMonsterConfig* config);
+    // The home screen at once, and the level track resumed after 2 s of real time.
     void ResponseCombat();
 
     // The cell spiral over a rows x cols board from the outside in; none once no ring is left.
@@ -54,6 +56,25 @@ public:
     // Places a resource decal on the scene's battleground at the next spiral cell; nothing once the
     // spiral has reached the board's MaxOuterCount ring or run out of cells.
     void DispatchCard();
+
+    // The level track of the current scene: the one registered with the level map, which the
+    // track joins itself when it starts; none once it has gone.
+    void SetDollyTrackController(DollyTrackController* dollyTrackController0);
+    DollyTrackController* dollyTrackController() const;
+    void Startup();
+    // Glides the cart to the waypoint over `duration` seconds and stops it there.
+    void Smooth2Pause(int destWaypointIndex, float duration);
+
+    // The battleground cells under the track's waypoints, appended for the given track, which is
+    // stored; nothing is appended without a battleground.
+    std::vector<GridCell> waypointCells;
+    void InitWaypointCells(DollyTrackController* dollyTrackController0);
+    bool IsWaypointCell(GridCell checkCell) const;
+    bool IsWaypointCell(int x, int z) const;
+
+    platform::Task<void> LoadCombatResources();
+    void Init() {}
+    void Switch2CombatScene() {}
 
 private:
     std::shared_ptr<battle::CombatController> combat_;

@@ -10,6 +10,7 @@
 #include "framework/core/Port.h"
 #include "platform/assets/Sprite.h"
 #include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 #include "platform/input/WorldTransform.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/SceneObject.h"
@@ -18,10 +19,6 @@ namespace game {
 namespace {
 
 Battleground* instance = nullptr;
-
-std::string Text(platform::Vector3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
 
 // The tile layout shared by the battleground and the older builder: one instance of the template
 // per cell, row by row, parented under `parent` keeping its world pose, then put at its local spot.
@@ -35,7 +32,7 @@ void LayTiles(platform::SceneObject& parent, const std::shared_ptr<platform::Tem
             unit->x = x;
             unit->z = z;
             platform::Vector3 position = place(x, z);
-            GAME_LOG("row: " + std::to_string(z) + " col: " + std::to_string(x) + " currentPos: " + Text(position));
+            GAME_LOG("row: " + std::to_string(z) + " col: " + std::to_string(x) + " currentPos: " + platform::ToText(position));
             platform::WorldTransform::SetParent(*object, &parent, true);
             object->localPosition = position;
             place.Finish(*unit, *object);

@@ -66,4 +66,12 @@ std::string FormatNumber(double value, std::string_view pattern) {
     return FormatFixed(value, decimals);
 }
 
+std::string ToText(const Vector3& value) {
+    return "(" + std::to_string(value.x) + ", " + std::to_string(value.y) + ", " + std::to_string(value.z) + ")";
+}
+
+std::string ToText(const Vector2Int& value) {
+    return "(" + std::to_string(value.x) + ", " + std::to_string(value.y) + ")";
+}
+
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "framework/utils/StringUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ValueText.h"
 #include "platform/input/Screen.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/tween/Tweens.h"
@@ -45,9 +46,6 @@ std::string PowerText(const PlayerVo& record) {
     return std::to_string(record.Power()) + "/" + std::to_string(record.PowerMax());
 }
 
-std::string Position(platform::Vector3 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ", " + std::to_string(v.z) + ")";
-}
 }  // namespace
 
 const BindingTable<StatsUIComps>& StatsUIComps::Table() {
@@ -193,8 +191,8 @@ void MainUI::CaptureIconPositions() {
         gemIconPosition = comps->StatsUI.GemIcon->gameObject()->Position();
         powerIconPosition = comps->StatsUI.PowerIcon->gameObject()->Position();
     }
-    GAME_LOG("0 goldIconPosition: " + Position(goldIconPosition) + " gemIconPosition: " +
-                  Position(gemIconPosition) + " powerIconPosition: " + Position(powerIconPosition));
+    GAME_LOG("0 goldIconPosition: " + platform::ToText(goldIconPosition) + " gemIconPosition: " +
+                  platform::ToText(gemIconPosition) + " powerIconPosition: " + platform::ToText(powerIconPosition));
 }
 
 platform::Vector3 MainUI::bagIconPosition() const {

@@ -10,6 +10,7 @@
 #include "combat/gauge/ElementalConfig.h"
 #include "combat/records/SkillVo.h"
 #include "combat/seed/SeedCore.h"
+#include "framework/assets/AssetManager.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 
@@ -173,6 +174,18 @@ TEST_F(BattleFlowTest, TheSpecialBeamAttackHasOneStandingMonsterCast) {
     combat->PlaySpecialBeamAttack();
     const auto cast = std::ranges::count_if(monsters, [](ActorController* m) { return m->Record()->CurrentAnger < 200; });
     EXPECT_EQ(cast, 1);
+}
+
+// The combat resources are the UI components bundle, loaded already in a battle run: the
+// load takes one more reference on that record.
+TEST_F(BattleFlowTest, CombatResourcesAreTheComponentsBundle) {
+    const auto& bundles = AssetManager::Instance().assetBundleDict;
+    auto record = bundles.find("prefabs/ui/components");
+    ASSERT_NE(record, bundles.end());
+    const int32_t before = record->second->refCount;
+    auto load = map->LoadCombatResources();
+    ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }, 2));
+    EXPECT_EQ(record->second->refCount, before + 1);
 }
 
 TEST_F(BattleFlowTest, SeedsArePlantedBesideTheSeatReactAndBurstAtTheEnd) {
