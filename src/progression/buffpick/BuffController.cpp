@@ -2,9 +2,21 @@
 
 #include "config/ConfigManager.h"
 #include "config/tables/Tables.h"
+#include "framework/core/Port.h"
 #include "framework/utils/RandomUtils.h"
+#include "platform/core/Log.h"
 
 namespace game {
+
+platform::Task<void> BuffController::ShowSelectBuffUI() {
+    selectVos.clear();
+    RandomSelectBuffs();
+    if (selectVos.empty()) {
+        platform::Log("过滤得到的buff选择数量为0");
+        co_return;
+    }
+    if (auto* screens = Port<ProgressionScreens>::Installed()) _selectBuffUI = co_await screens->ShowSelectBuffUI(selectVos);
+}
 
 void BuffController::RandomSelectBuffs() {
     if (shuffleBuffs.empty())

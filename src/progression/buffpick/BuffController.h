@@ -5,7 +5,9 @@
 #include "config/tables/RowBase.h"
 #include "config/tables/SkillRows.h"
 #include "framework/core/Injector.h"
+#include "platform/async/Task.h"
 #include "progression/buffpick/SelectedStats.h"
+#include "progression/ports/ProgressionScreens.h"
 
 namespace game {
 
@@ -19,7 +21,10 @@ public:
     std::vector<SelectedStats> selectedStatsList;
     std::vector<RowPtr<Buff>> shuffleBuffs;
     std::vector<SelectVo> selectVos;
+    std::shared_ptr<SelectBuffScreen> _selectBuffUI;
 
+    // Offers fresh buffs on the choice popup; nothing when every buff is filtered out.
+    platform::Task<void> ShowSelectBuffUI();
     // Fills selectVos from a fresh shuffle of the buff table.
     void RandomSelectBuffs();
     // The row at that position of the shuffled array, or nullptr outside it.

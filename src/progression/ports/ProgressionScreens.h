@@ -5,6 +5,7 @@
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
 #include "platform/async/Task.h"
+#include "progression/buffpick/SelectedStats.h"
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"
 
@@ -48,6 +49,12 @@ public:
     virtual void RefreshUI() = 0;
 };
 
+// The buff choice popup as its controller keeps it once shown.
+class SelectBuffScreen {
+public:
+    virtual ~SelectBuffScreen() = default;
+};
+
 // The screens progression opens, through Port<ProgressionScreens>; the screen manager's screens
 // implement it.
 class ProgressionScreens {
@@ -59,6 +66,7 @@ public:
         const RowList<Task>& working, const RowList<Task>& completed,
         const std::vector<std::shared_ptr<TaskVo>>& records) = 0;
     virtual void ShowRoleAttrsUI(const std::shared_ptr<RoleVo>& role) = 0;
+    virtual platform::Task<std::shared_ptr<SelectBuffScreen>> ShowSelectBuffUI(std::vector<SelectVo> selectVos) = 0;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "progression/buffpick/SelectedStats.h"
+#include "progression/ports/ProgressionScreens.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
 #include "shell/ui/ElementBindings.h"
@@ -46,7 +47,7 @@ public:
 
 // The pre-battle buff choice: a row of offer slots with the buff's icon, name, level and text; a
 // tap marks a slot and its select button takes the offer for the coming fights.
-class SelectBuffUI : public BaseUI {
+class SelectBuffUI : public BaseUI, public SelectBuffScreen {
 public:
     static inline const ComponentUIAttribute componentUI{"SelectBuffUI", "Buff", false};
 

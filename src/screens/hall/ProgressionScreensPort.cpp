@@ -1,5 +1,6 @@
 #include "screens/hall/ProgressionScreensPort.h"
 
+#include "screens/battle/SelectBuffUI.h"
 #include "screens/equipment/EquipUI.h"
 #include "screens/equipment/RoleAttrsUI.h"
 #include "screens/task/TaskUI.h"
@@ -21,6 +22,13 @@ platform::Task<std::shared_ptr<TaskScreen>> ProgressionScreensPort::ShowTaskUI(
 
 void ProgressionScreensPort::ShowRoleAttrsUI(const std::shared_ptr<RoleVo>& role) {
     UIManager::Instance().Show<RoleAttrsUI>({role}).Forget();
+}
+
+platform::Task<std::shared_ptr<SelectBuffScreen>> ProgressionScreensPort::ShowSelectBuffUI(
+    std::vector<SelectVo> selectVos) {
+    UIData data{std::any(std::move(selectVos))};
+    std::shared_ptr<SelectBuffScreen> screen = co_await UIManager::Instance().Show<SelectBuffUI>(std::move(data));
+    co_return screen;
 }
 
 }  // namespace game

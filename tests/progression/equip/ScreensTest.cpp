@@ -56,6 +56,9 @@ public:
         co_return tasks;
     }
     void ShowRoleAttrsUI(const std::shared_ptr<RoleVo>& role) override { shownRole = role; }
+    platform::Task<std::shared_ptr<SelectBuffScreen>> ShowSelectBuffUI(std::vector<SelectVo>) override {
+        co_return nullptr;
+    }
 };
 
 class ScreensTest : public test::ProgressionFixture {

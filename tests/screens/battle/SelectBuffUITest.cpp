@@ -3,10 +3,15 @@
 #include "battle/actor/ActorController.h"
 #include "combat/attr/AttrKinds.h"
 #include "combat/attr/CombatUnitVo.h"
+#include "config/ConfigManager.h"
+#include "config/tables/Tables.h"
+#include "framework/core/Port.h"
+#include "platform/core/Log.h"
 #include "progression/manager/PlayerManager.h"
 #include "platform/ui/EventSystem.h"
 #include "screens/battle/BattleScreenFixture.h"
 #include "screens/battle/SelectBuffUI.h"
+#include "screens/hall/ProgressionScreensPort.h"
 #include "shell/ui/UIManager.h"
 
 using game::SelectBuffUI;
@@ -111,6 +116,35 @@ TEST_F(SelectBuffUITest, SlotsAreReusedAndAnOfferOfAnotherKindTakesNothing) {
     Open(buffs->selectVos);
     TapInSlot(0, "BuffSlot/BtnSelect", "Button");
     EXPECT_EQ(buffs->SelectedBuffs().size(), 1u) << "a reused slot takes its offer once";
+}
+
+// The controller opens the popup through progression's screen port with fresh offers and keeps it;
+// once every buff is picked at its highest level it logs and opens nothing.
+TEST_F(SelectBuffUITest, TheControllerOpensThePopupOnlyWithOffers) {
+    game::Port<game::ProgressionScreens>::Install(std::make_shared<game::ProgressionScreensPort>());
+    struct Uninstall {
+        ~Uninstall() { game::Port<game::ProgressionScreens>::Uninstall(); }
+    } uninstall;
+    buffs->ShowSelectBuffUI().Forget();
+    auto screen = Showing<SelectBuffUI>();
+    ASSERT_NE(screen, nullptr);
+    Step(5);
+    EXPECT_EQ(buffs->_selectBuffUI, screen);
+    EXPECT_EQ(buffs->selectVos.size(), 3u);
+    EXPECT_EQ(SlotsShown(*screen), 3u);
+    TapInSlot(0, "BuffSlot/BtnSelect", "Button");
+    ASSERT_FALSE(screen->isShowing());
+
+    for (const auto& row : game::ConfigManager::Instance().tables->TbBuff().DataList())
+        buffs->selectedStatsList.push_back({game::SelectType::Buff, row->Id, 99, 1});
+    buffs->_selectBuffUI = nullptr;
+    platform::LogCapture log;
+    buffs->ShowSelectBuffUI().Forget();
+    Step(5);
+    EXPECT_TRUE(log.Contains("过滤得到的buff选择数量为0"));
+    EXPECT_TRUE(buffs->selectVos.empty());
+    EXPECT_FALSE(screen->isShowing());
+    EXPECT_EQ(buffs->_selectBuffUI, nullptr);
 }
 
 }  // namespace screentest
