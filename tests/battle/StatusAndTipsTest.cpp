@@ -7,9 +7,15 @@
 #include "battle/ui/FloatTipsService.h"
 #include "battle/ui/FloatTipsText.h"
 #include "battle/ui/UIStatus.h"
+#include "combat/element/AttachMonitor.h"
+#include "combat/gauge/ElementalConfig.h"
+#include "combat/unit/Unit.h"
+#include "config/ResConsts.h"
+#include "framework/assets/AssetManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/assets/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -68,6 +74,30 @@ TEST_F(StatusAndTipsTest, ANewIconPrefersAFreeSlotAndATakenFadingSlotStaysShown)
     EXPECT_EQ(grass->index, 1);
     Run(0.6f);  // the old fade-out was ended, so it cannot hide the new icon
     EXPECT_TRUE(bar->elementalList[1]->gameObject()->ActiveSelf());
+}
+
+// A water hit on a monster shows the water icon's sprite on its bar; every element that names an
+// icon has its sprite shipped.
+TEST_F(StatusAndTipsTest, AnElementalHitShowsTheElementsIconImage) {
+    ActorController* target = SpawnMonster(1001, 1, {2, 0, 0});
+    UIStatus* targetBar = target->GetUIStatus();
+    ASSERT_NE(targetBar, nullptr);
+    auto water = ElementalConfig::GenerateAttachmentData(AttachType::Normal0, ElementalType::Water, 0, false);
+    ASSERT_TRUE(target->GetUnit()->attachMonitor->BeAttach(water, hero, true));
+    Run(0.3f);
+    ASSERT_EQ(targetBar->elementalIcons.size(), 1u);
+    const platform::Image* slot = targetBar->elementalList[static_cast<size_t>(targetBar->elementalIcons[0].index)];
+    EXPECT_TRUE(slot->gameObject()->ActiveSelf());
+    ASSERT_NE(slot->sprite, nullptr);
+    EXPECT_EQ(slot->sprite->name, "water");
+
+    for (const std::string path : ResConsts::ElementalIconUrls) {
+        if (path.empty()) continue;
+        auto sprite = AssetManager::Instance().GetSprite(path);
+        for (int i = 0; i < 10 && !sprite.IsDone(); ++i) Step();
+        ASSERT_TRUE(sprite.IsDone()) << path;
+        EXPECT_NE(sprite.Result(), nullptr) << path;
+    }
 }
 
 TEST_F(StatusAndTipsTest, PhysicalAndFreezeHaveNoIcon) {

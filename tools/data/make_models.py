@@ -3,8 +3,8 @@
 
 One model template per hero and monster of the shipped line-up (their ids come from the design in
 make_tables.py): the animation clips with their lengths, the clip lists and the hit time, the
-status bar, the hit slot and the attack effect. Beside them the floating-text template, the effect
-configuration with its five stores, and the audio table with every clip name the game and the
+status bar, the hit slot and the attack effect. Beside them the status bar's element icons, the
+floating-text template, the effect configuration with its five stores, and the audio table with every clip name the game and the
 effects ask for. Run it after changing the design and commit its output:
 
     python3 tools/data/make_models.py
@@ -18,6 +18,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_tables as design  # noqa: E402
+from make_screens import png  # noqa: E402
 
 BUNDLES = design.ROOT / "data/AssetBundles/Android"
 MANIFEST = BUNDLES / "Android"
@@ -180,6 +181,22 @@ def audio_config(fx_doc):
         "AudioList": [{"Key": key, "length": length} for key, length in clips.items()]}}]}
 
 
+# The status bar's element icons, one flat colour each, named as ResConsts::ElementalIconUrls
+# names them (physical and freeze have none).
+ELEMENT_ICONS = {"water": (60, 130, 230, 255), "fire": (230, 70, 40, 255), "ice": (150, 220, 240, 255),
+                 "thunder": (160, 90, 220, 255), "grass": (90, 190, 70, 255), "wind": (110, 220, 180, 255),
+                 "surge": (40, 200, 230, 255), "burning": (240, 140, 30, 255)}
+ELEMENT_ICON_SIZE = 40
+
+
+def write_element_icons(written):
+    folder = BUNDLES / "sprites/elemental"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, colour in ELEMENT_ICONS.items():
+        (folder / f"{name}.png").write_bytes(png(ELEMENT_ICON_SIZE, ELEMENT_ICON_SIZE, colour))
+    written.add("sprites/elemental")
+
+
 def write(resource_path, doc, written):
     folder, name = resource_path.rsplit("/", 1)
     target = BUNDLES / folder.lower() / f"{name}.prefab"
@@ -196,6 +213,7 @@ def main():
     write("Prefabs/Combat/FxConfig", fx_doc, written)
     write("Prefabs/UI/Components/CombatFloatTips", float_tips(), written)
     write("Prefabs/Common/AudioConfig", audio_config(fx_doc), written)
+    write_element_icons(written)
     manifest = json.loads(MANIFEST.read_text(encoding="utf-8"))
     for bundle in sorted(written):
         manifest.setdefault(bundle, [])

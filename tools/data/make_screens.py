@@ -12,6 +12,8 @@ Python 3 standard library only.
 """
 
 import json
+import struct
+import zlib
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -155,6 +157,18 @@ def page(name):
         node("Background", STRETCH, image([0.2, 0.22, 0.28, 1])),
         label("Text_Title", at(0, 0, 800, 100), name, 48),
     ])
+
+
+def png(width, height, rgba):
+    """A one-colour PNG of that size."""
+    row = b"\x00" + bytes(rgba) * width
+    raw = zlib.compress(row * height)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b"")
 
 
 def write(path, record):

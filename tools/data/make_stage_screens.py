@@ -11,10 +11,8 @@ Python 3 standard library only.
 """
 
 import json
-import struct
-import zlib
 
-from make_screens import BUNDLES, MANIFEST, STRETCH, UI, at, button, image, label, node, write
+from make_screens import BUNDLES, MANIFEST, STRETCH, UI, at, button, image, label, node, png, write
 
 PAGE_WIDTH, PAGE_HEIGHT = 1000, 560
 CELL_WIDTH, CELL_HEIGHT = 230, 260
@@ -177,18 +175,6 @@ def stage_unit_cell():
             bonus_node("UnitRight", 380, "IconRight", "txtRightBonus"),
         ]),
     ])
-
-
-def png(width, height, rgba):
-    """A one-colour PNG of that size."""
-    row = b"\x00" + bytes(rgba) * width
-    raw = zlib.compress(row * height)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", raw) + chunk(b"IEND", b"")
 
 
 def main():
