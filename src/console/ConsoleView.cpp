@@ -197,10 +197,24 @@ bool IsControl(const platform::ScreenElement& element) {
     return element.kind != "Image" && element.kind != "Text" && element.kind != "RawImage";
 }
 
+namespace {
+// A rich-text tag the UI's text draws as style rather than as text: <b>, <i>, <size=..>,
+// <color=..>, <material=..>, <quad ..> and their closers. Other angle brackets are text ("<祈福>").
+bool IsStyleTag(std::string_view tag) {
+    if (StartsWith(tag, "/")) tag.remove_prefix(1);
+    const std::string_view name = tag.substr(0, tag.find_first_of("= "));
+    for (const char* known : {"b", "i", "size", "color", "material", "quad"})
+        if (name == known) return true;
+    return false;
+}
+}  // namespace
+
 std::string PlainText(std::string_view marked) {
     std::string plain;
     for (std::size_t i = 0; i < marked.size(); ++i) {
-        const std::size_t close = marked[i] == '<' ? marked.find('>', i) : std::string_view::npos;
+        std::size_t close = marked[i] == '<' ? marked.find('>', i) : std::string_view::npos;
+        if (close != std::string_view::npos && !IsStyleTag(marked.substr(i + 1, close - i - 1)))
+            close = std::string_view::npos;
         if (close == std::string_view::npos) {
             plain += marked[i] == '\n' ? ' ' : marked[i];
             continue;
@@ -228,6 +242,9 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         // Texts and images inside a listed control (or an image listed for what it shows) belong to it.
         auto owner = std::find_if(items.rbegin(), items.rend(),
                                   [&](const ConsoleItem& c) { return Holds(c) && Below(e.path, c.element.path); });
+        // A button that can be pressed inside another is a control of its own, as a tap reaches it.
+        if (owner != items.rend() && e.kind == "Button" && e.interactable && IsControl(owner->element))
+            owner = items.rend();
         const std::string text = PlainText(e.text), mark = MarkOf(e);
         const bool star = IsStar(e);
         if (star && owner == items.rend() && !items.empty() && items.back().marks.empty() && items.back().stars > 0 &&

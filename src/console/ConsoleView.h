@@ -59,7 +59,8 @@ public:
 
 // An item's id and what it shows, without its kind: "E5 \"Buy\"", "E2 <Close>".
 std::string ItemText(const ConsoleItem& item);
-// A text with its colour tags shown as [red]...[/] and every other markup tag dropped.
+// A text with its colour tags shown as [red]...[/], the other style tags dropped and any other
+// angle-bracket text kept as it stands.
 std::string PlainText(std::string_view marked);
 // The screen an element belongs to: the object right under the canvas it is drawn on (the first
 // name ending in "Canvas"), or the root object when no canvas is named on its path.

@@ -14,13 +14,16 @@ constexpr platform::UiRect kSmall{10, 10, 50, 30};
 constexpr platform::UiRect kWhole{0, 0, 100, 200};
 }  // namespace
 
-TEST(ConsolePlainText, ColourTagsShowAsBracketsAndOtherMarkupIsDropped) {
+TEST(ConsolePlainText, ColourTagsShowAsBracketsStyleTagsAreDroppedAndOtherAngleBracketsStay) {
     struct Case {
         const char* marked;
         const char* shown;
     };
     for (const Case& c : {Case{"<color=red>5</color> gold", "[red]5[/] gold"}, Case{"<b>Bold</b>\nline", "Bold line"},
-                          Case{"a < b", "a < b"}, Case{"<size=30><color=#ff0000>x</color></size>", "[#ff0000]x[/]"}}) {
+                          Case{"a < b", "a < b"}, Case{"<size=30><color=#ff0000>x</color></size>", "[#ff0000]x[/]"},
+                          Case{"新功能<color=red><祈福></color>开启", "新功能[red]<祈福>[/]开启"},
+                          Case{"（<3倍祝福>：12小时）", "（<3倍祝福>：12小时）"}, Case{"<i>a</i> <bold>", "a <bold>"},
+                          Case{"<quad name=x>", ""}}) {
         EXPECT_EQ(game::PlainText(c.marked), c.shown) << c.marked;
     }
 }
@@ -49,6 +52,24 @@ TEST(ConsoleViewTest, ScreensListTopmostFirstWithIdsInTreeOrderAndLabelsFoldedIn
     ASSERT_NE(view.Find("e3"), nullptr);
     EXPECT_EQ(view.Find("e3")->element.path, "Hall/Start");
     EXPECT_EQ(view.Find("E8"), nullptr);
+}
+
+TEST(ConsoleViewTest, AButtonThatCanBePressedInsideAnotherGetsItsOwnId) {
+    const auto view = ConsoleView::Of({Element("Mine/Field", "Button", {0, 0, 100, 60}),
+                                       Element("Mine/Field/Name", "Text", kSmall, "Copper"),
+                                       Element("Mine/Field/Start", "Button", kSmall),
+                                       Element("Mine/Field/Start/Label", "Text", kSmall, "Start"),
+                                       Element("Mine/Field/Pick", "Button", kSmall, "", false),
+                                       Element("Mine/Field/Pick/Label", "Text", kSmall, "Pick"),
+                                       Element("Mine/Field/Output", "Text", kSmall, "0/14")},
+                                      100, 200);
+    // A disabled one cannot be pressed: its text stays on the outer button.
+    EXPECT_EQ(view.Text(),
+              "== Mine ==\n"
+              "  E1 Button \"Copper Pick 0/14\"\n"
+              "    E2 Button \"Start\"\n");
+    ASSERT_NE(view.Find("E2"), nullptr);
+    EXPECT_EQ(view.Find("E2")->element.path, "Mine/Field/Start");
 }
 
 TEST(ConsoleViewTest, AFullScreenDimmerThatCatchesTapsHidesWhatLiesBelowIt) {
