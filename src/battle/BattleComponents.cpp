@@ -6,7 +6,13 @@
 #include "battle/fx/CombatFxStore.h"
 #include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
+#include "battle/level/Battleground.h"
+#include "battle/level/CameraController.h"
+#include "battle/level/DollyTrackController.h"
+#include "battle/level/LevelSegment.h"
 #include "battle/level/Spawner.h"
+#include "battle/level/TerrainGrid.h"
+#include "battle/level/TriggerAction.h"
 #include "battle/stage/CombatStage.h"
 #include "combat/seed/SeedCore.h"
 #include "platform/ui/Slider.h"
@@ -39,6 +45,12 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<FxConfig>("FxConfig");
     ComponentRegistry::Register<CombatStage>("CombatStage");
     ComponentRegistry::Register<Spawner>("Spawner");
+    ComponentRegistry::Register<DollyTrackController>("DollyTrackController");
+    ComponentRegistry::Register<LevelSegment>("LevelSegment");
+    ComponentRegistry::Register<TriggerAction>("TriggerAction");
+    ComponentRegistry::Register<Battleground>("Battleground");
+    ComponentRegistry::Register<CameraController>("CameraController");
+    ComponentRegistry::Register<TerrainGrid>("TerrainGrid");
     ComponentRegistry::Register<SeedCore>("SeedCore");
     ComponentRegistry::Register<UIStatus>("UIStatus");
     ComponentRegistry::Register<FloatTipsText>("FloatTipsText");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "battle/level/CameraController.h"
 #include "battle/level/SceneQuery.h"
@@ -9,6 +10,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
 #include "platform/assets/Sprite.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
 #include "platform/input/WorldTransform.h"
@@ -43,6 +45,17 @@ void LayTiles(platform::SceneObject& parent, const std::shared_ptr<platform::Tem
 
 Battleground* Battleground::Instance() { return instance; }
 
+void Battleground::Configure(const nlohmann::json& settings) {
+    using platform::JsonInput;
+    UnitSize = settings.value("UnitSize", UnitSize);
+    flareUnitHeight = settings.value("flareUnitHeight", flareUnitHeight);
+    Row = JsonInput::Integer(settings, "Row", Row, INT32_MIN, INT32_MAX);
+    Col = JsonInput::Integer(settings, "Col", Col, INT32_MIN, INT32_MAX);
+    RowSpacing = settings.value("RowSpacing", RowSpacing);
+    ColSpacing = settings.value("ColSpacing", ColSpacing);
+    MaxOuterCount = JsonInput::Integer(settings, "MaxOuterCount", MaxOuterCount, INT32_MIN, INT32_MAX);
+}
+
 void Battleground::Awake() {
     instance = this;
     cameraController_ = FindInScene<CameraController>();
@@ -53,6 +66,8 @@ void Battleground::OnDestroy() {
 }
 
 void Battleground::Start() {
+    // A scene file may list the camera controller after the battleground: it exists by now.
+    if (!cameraController_) cameraController_ = FindInScene<CameraController>();
     decalUnits_.assign(static_cast<size_t>(std::max(0, Row)), {});
     flareUnits_.assign(static_cast<size_t>(std::max(0, Row)), {});
     BuildDecalUnits();

@@ -33,6 +33,9 @@ public:
     // The last battleground created; cleared when that one is destroyed.
     static Battleground* Instance();
 
+    // Settings: "UnitSize", "flareUnitHeight", "Row", "Col", "RowSpacing", "ColSpacing",
+    // "MaxOuterCount".
+    void Configure(const nlohmann::json& settings) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -1,5 +1,8 @@
 #include "battle/level/CameraController.h"
 
+#include <nlohmann/json.hpp>
+
+#include "battle/level/ObjectNames.h"
 #include "battle/level/SceneQuery.h"
 #include "battle/ports/BattleView.h"
 #include "framework/core/Port.h"
@@ -12,7 +15,32 @@
 
 namespace game {
 
-void CameraController::Start() { vCamera_ = FindInScene<platform::VirtualCamera>(); }
+namespace {
+
+// A list the settings name takes the objects it names; a list they leave out stays as it is.
+void FindList(const std::optional<std::vector<std::string>>& names, std::vector<platform::SceneObject*>& objects,
+              std::vector<platform::SceneObject*>*& list) {
+    if (!names) return;
+    objects = ObjectNames::FindAll(*names);
+    list = &objects;
+}
+
+}  // namespace
+
+void CameraController::Configure(const nlohmann::json& settings) {
+    battlegroundPlaceholderName_ = settings.value("battlegroundCameraPlaceholder", battlegroundPlaceholderName_);
+    combatStagePlaceholderName_ = settings.value("combatStageCameraPlaceholder", combatStagePlaceholderName_);
+    if (settings.contains("battlegroundList")) battlegroundNames_ = ObjectNames::Read(settings, "battlegroundList");
+    if (settings.contains("combatStageList")) combatStageNames_ = ObjectNames::Read(settings, "combatStageList");
+}
+
+void CameraController::Start() {
+    vCamera_ = FindInScene<platform::VirtualCamera>();
+    if (!battlegroundCameraPlaceholder) battlegroundCameraPlaceholder = ObjectNames::Find(battlegroundPlaceholderName_);
+    if (!combatStageCameraPlaceholder) combatStageCameraPlaceholder = ObjectNames::Find(combatStagePlaceholderName_);
+    FindList(battlegroundNames_, battlegroundObjects_, battlegroundList);
+    FindList(combatStageNames_, combatStageObjects_, combatStageList);
+}
 
 void CameraController::SetActive(const std::vector<platform::SceneObject*>* list, bool active) {
     if (!list) return;

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+#include <vector>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -21,6 +24,9 @@ public:
     std::vector<platform::SceneObject*>* battlegroundList = nullptr;
     std::vector<platform::SceneObject*>* combatStageList = nullptr;
 
+    // Settings: "battlegroundCameraPlaceholder" and "combatStageCameraPlaceholder" (object names),
+    // "battlegroundList" and "combatStageList" (lists of object names); found when it starts.
+    void Configure(const nlohmann::json& settings) override;
     void Start() override;
     void Snap2BattlegroundView();
     void Snap2CombatStageView();
@@ -32,6 +38,10 @@ private:
     void PlaceCamera(const platform::SceneObject* placeholder) const;
 
     platform::VirtualCamera* vCamera_ = nullptr;
+    // The scene file's names and the lists they name.
+    std::string battlegroundPlaceholderName_, combatStagePlaceholderName_;
+    std::optional<std::vector<std::string>> battlegroundNames_, combatStageNames_;
+    std::vector<platform::SceneObject*> battlegroundObjects_, combatStageObjects_;
 };
 
 }  // namespace game

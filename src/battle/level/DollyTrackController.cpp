@@ -1,7 +1,10 @@
 #include "battle/level/DollyTrackController.h"
 
 #include "battle/actor/HeroController.h"
+#include <nlohmann/json.hpp>
+
 #include "battle/level/LevelMap.h"
+#include "battle/level/ObjectNames.h"
 #include "battle/level/SceneQuery.h"
 #include "framework/utils/ActiveUtils.h"
 #include "platform/core/Log.h"
@@ -10,12 +13,26 @@
 
 namespace game {
 
-void DollyTrackController::Awake() {
+void DollyTrackController::Configure(const nlohmann::json& settings) {
+    startupPosition = settings.value("startupPosition", startupPosition);
+    speed = settings.value("speed", speed);
+    loopCount = settings.value("loopCount", loopCount);
+    heroName_ = settings.value("heroCtrl", heroName_);
+}
+
+void DollyTrackController::FindCart() {
     cart_ = FindInScene<platform::DollyCart>();
     if (cart_) cart_->position = startupPosition;
 }
 
+void DollyTrackController::Awake() { FindCart(); }
+
 void DollyTrackController::Start() {
+    // A scene file may list the cart after the controller: it exists by now.
+    if (!cart_) FindCart();
+    if (!heroCtrl)
+        if (auto* hero = ObjectNames::Find(heroName_)) heroCtrl = hero->GetComponent<HeroController>();
+    if (cart_) cart_->ResolvePath();
     auto* path = smoothPath();
     if (!path) return;  // without a cart on a smooth path the track does nothing
     GAME_LOG("minPos: " + std::to_string(path->MinPos()) + " maxPos: " + std::to_string(path->MaxPos()));

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/async/Task.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
@@ -22,6 +24,9 @@ public:
     int loopCount = 0;
     HeroController* heroCtrl = nullptr;
 
+    // Settings: "startupPosition", "speed", "loopCount" and "heroCtrl", the name of the hero's
+    // object, found when the controller starts.
+    void Configure(const nlohmann::json& settings) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -43,7 +48,11 @@ public:
     platform::DollyCart* dollyCart() const { return cart_; }
 
 private:
+    // The scene's first cart, put at the startup position; none while the scene has none.
+    void FindCart();
+
     platform::DollyCart* cart_ = nullptr;
+    std::string heroName_;
     int passWaypointCount_ = -1;
 };
 

@@ -27,6 +27,8 @@ public:
     DollyTrackController* dollyTrackController = nullptr;
     std::vector<Segment> segments;
 
+    // Settings: "segments", a list of {"startIndex", "endIndex"}.
+    void Configure(const nlohmann::json& settings) override;
     // Finds the scene's track and starts listening; the listener goes with the component.
     void Awake() override;
     void OnDestroy() override;

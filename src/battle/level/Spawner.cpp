@@ -4,6 +4,7 @@
 #include <numeric>
 #include <nlohmann/json.hpp>
 
+#include "battle/level/ObjectNames.h"
 #include "battle/level/TriggerAction.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/RandomUtils.h"
@@ -27,6 +28,18 @@ void Spawner::Configure(const nlohmann::json& settings) {
     CombatMonsterConfig lineUp = CombatMonsterConfig::Parse(settings.dump(), "Spawner settings");
     monsterSpawnTeams = std::move(lineUp.monsterSpawnTeams);
     monsterCombatGroups = std::move(lineUp.monsterCombatGroups);
+    triggerNames_ = ObjectNames::Read(settings, "actionConfigs");
+}
+
+void Spawner::Start() {
+    if (triggerNames_.empty()) return;
+    for (auto* object : ObjectNames::FindAll(triggerNames_))
+        if (auto* trigger = object->GetComponent<TriggerAction>()) {
+            trigger->actionConfig->triggerAction = platform::Weak<TriggerAction>(trigger);
+            actionConfigs.push_back(trigger->actionConfig);
+        }
+    triggerNames_.clear();
+    InitTriggers();
 }
 
 void Spawner::OnDestroy() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include <vector>
 
 #include "battle/level/LevelLineUp.h"
@@ -21,8 +23,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // Settings: the level's line-up, "monsterSpawnTeams" and "monsterCombatGroups", in the shape of
-    // the line-up file.
+    // the line-up file, and "actionConfigs", the names of the level's trigger objects, whose
+    // records it takes when it starts.
     void Configure(const nlohmann::json& settings) override;
+    // Takes the named triggers' records and shows or hides them by how they are present.
+    void Start() override;
 
     void InitTriggers();
     // Shows the trigger of each waypoint in turn; a waypoint without one is skipped with a warning.
@@ -37,6 +42,9 @@ public:
     void GenerateMonsterCombatGroups();
     void RemoveMonsterCombatGroups();
     void SpawnMonter() {}
+
+private:
+    std::vector<std::string> triggerNames_;
 };
 
 }  // namespace game

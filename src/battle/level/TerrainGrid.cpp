@@ -1,7 +1,9 @@
 #include "battle/level/TerrainGrid.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/input/Camera.h"
 #include "platform/rig/Pointer.h"
 #include "platform/input/WorldTransform.h"
@@ -17,6 +19,13 @@ constexpr float RayHeight = 200;
 int Layer(const char* name) { return platform::Layers::NameToLayer(name); }
 
 }  // namespace
+
+void TerrainGrid::Configure(const nlohmann::json& settings) {
+    cellSize = settings.value("cellSize", cellSize);
+    gridWidth = platform::JsonInput::Integer(settings, "gridWidth", gridWidth, 0, INT32_MAX);
+    gridHeight = platform::JsonInput::Integer(settings, "gridHeight", gridHeight, 0, INT32_MAX);
+    yOffset = settings.value("yOffset", yOffset);
+}
 
 void TerrainGrid::Start() {
     cells_.clear();

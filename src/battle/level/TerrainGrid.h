@@ -26,6 +26,8 @@ public:
     std::shared_ptr<platform::Material> cellMaterialValid;
     std::shared_ptr<platform::Material> cellMaterialInvalid;
 
+    // Settings: "cellSize", "gridWidth", "gridHeight", "yOffset".
+    void Configure(const nlohmann::json& settings) override;
     void Start() override;
     void Update() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -84,6 +85,11 @@ struct TriggerActionConfig : std::enable_shared_from_this<TriggerActionConfig> {
     ActiveState activeState = ActiveState::None;
     std::vector<platform::SceneObject*> activeInactiveList;
     platform::Weak<TriggerAction> triggerAction;
+
+    // Reads the record's fields from a scene file by their names, enumerations as their integers,
+    // "pick" and "portal" as objects of their fields; the objects of "activeInactiveList" are named
+    // in the file and found by the trigger when it starts.
+    void Configure(const nlohmann::json& settings);
 
     // Builds or rebuilds the trigger object; with `buildTemplate` its collider and marker effects
     // come from the scene's TriggerActionTemplate. A waypoint past the path's end moves to its last.

@@ -2,7 +2,10 @@
 
 #include "battle/level/DollyTrackController.h"
 #include "battle/level/LevelMap.h"
+#include "battle/level/ObjectNames.h"
 #include "framework/utils/ActiveUtils.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Log.h"
 #include "platform/input/WorldTransform.h"
 #include "platform/pool/ObjectPool.h"
@@ -55,7 +58,22 @@ void Portal::Close() const {
     ActiveUtils::SetActive(templateInstance.vfxPortalClose, true);
 }
 
+void TriggerAction::Configure(const nlohmann::json& settings) {
+    TriggerVolume::Configure(settings);
+    auto found = settings.find("actionConfig");
+    if (found == settings.end()) return;
+    if (!found->is_object()) throw platform::JsonFieldError("expected an object").Within("actionConfig");
+    try {
+        actionConfig->Configure(*found);
+        activeInactiveNames_ = ObjectNames::Read(*found, "activeInactiveList");
+    } catch (platform::JsonFieldError& e) {
+        throw e.Within("actionConfig");
+    }
+}
+
 void TriggerAction::Start() {
+    if (actionConfig->activeInactiveList.empty())
+        actionConfig->activeInactiveList = ObjectNames::FindAll(activeInactiveNames_);
     onEnter = [this] { OnTriggerActionEnter(); };
     onExit = [this] { OnTriggerActionExit(); };
     repeat = false;

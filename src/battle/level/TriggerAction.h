@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/level/TrackRecords.h"
 #include "platform/assets/Template.h"
@@ -20,6 +22,9 @@ public:
     bool wasTriggered = false;
     platform::SceneObject* vfx = nullptr;
 
+    // Settings: the volume's ("size", "tag") and "actionConfig", the trigger's record (see
+    // TriggerActionConfig::Configure) with "activeInactiveList" naming scene objects.
+    void Configure(const nlohmann::json& settings) override;
     void Start() override;
     void OnTriggerActionEnter();
     void OnTriggerActionExit();
@@ -38,6 +43,8 @@ public:
 private:
     // Runs `then` after `seconds` of real time while this trigger lives.
     void After(float seconds, std::function<void()> then);
+
+    std::vector<std::string> activeInactiveNames_;
 };
 
 // A pick-up marker: when taken it spawns its effect where it stands and goes back to the pool.

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Time.h"
 #include "platform/input/WorldTransform.h"
+#include "platform/rig/RigSettings.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
 namespace {
+const bool registered = ComponentRegistry::Register<SmoothPath>("SmoothPath") &&
+                        ComponentRegistry::Register<DollyCart>("DollyCart");
 
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     auto axis = [t](float a, float b, float c, float d) {
@@ -31,8 +37,32 @@ Vector3 SmoothPath::EvaluatePosition(float position) const {
     return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, origin.z + local.z * scale.z};
 }
 
+void SmoothPath::Configure(const nlohmann::json& settings) {
+    auto found = settings.find("waypoints");
+    if (found == settings.end()) return;
+    if (!found->is_array()) throw JsonFieldError("expected a list of points").Within("waypoints");
+    waypoints.clear();
+    for (size_t i = 0; i < found->size(); ++i) try {
+            waypoints.push_back(RigSettings::ReadPoint((*found)[i]));
+        } catch (JsonFieldError& e) {
+            throw e.Within("[" + std::to_string(i) + "]").Within("waypoints");
+        }
+}
+
+void DollyCart::Configure(const nlohmann::json& settings) {
+    pathName_ = settings.value("path", pathName_);
+    position = settings.value("position", position);
+    speed = settings.value("speed", speed);
+}
+
+SmoothPath* DollyCart::ResolvePath() {
+    if (!path && !pathName_.empty())
+        if (SceneObject* found = SceneObject::FindByName(pathName_)) path = found->GetComponent<SmoothPath>();
+    return path;
+}
+
 void DollyCart::Update() {
-    if (!path) return;
+    if (!ResolvePath()) return;
     position = std::clamp(position + speed * Time::DeltaTime(), path->MinPos(), path->MaxPos());
     WorldTransform::SetPosition(*gameObject(), path->EvaluatePosition(position));
 }

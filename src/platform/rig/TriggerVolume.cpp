@@ -1,12 +1,29 @@
 #include "platform/rig/TriggerVolume.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/input/Collider.h"
 #include "platform/input/WorldTransform.h"
+#include "platform/rig/RigSettings.h"
+#include "platform/rig/VirtualCamera.h"
+#include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
+namespace {
+const bool registered = ComponentRegistry::Register<Tag>("Tag") &&
+                        ComponentRegistry::Register<TriggerVolume>("TriggerVolume") &&
+                        ComponentRegistry::Register<VirtualCamera>("VirtualCamera");
+}  // namespace
+
+void Tag::Configure(const nlohmann::json& settings) { tag = settings.value("tag", tag); }
+
+void TriggerVolume::Configure(const nlohmann::json& settings) {
+    size = RigSettings::ReadVector3(settings, "size", size);
+    tag = settings.value("tag", tag);
+    repeat = settings.value("repeat", repeat);
+}
 
 bool TriggerVolume::Contains(Vector3 p) const {
     Bounds box;

@@ -12,6 +12,9 @@ namespace platform {
 class Tag : public Component {
 public:
     std::string tag;
+
+    // Settings: "tag".
+    void Configure(const nlohmann::json& settings) override;
 };
 
 // A box around its object (its trigger collider's box when it has one, else `size` scaled with
@@ -26,6 +29,8 @@ public:
     std::function<void()> onEnter;
     std::function<void()> onExit;
 
+    // Settings: "size" [x, y, z], "tag", "repeat".
+    void Configure(const nlohmann::json& settings) override;
     void LateUpdate() override;
     bool Contains(Vector3 world) const;
 
