@@ -64,7 +64,7 @@ def forge_screen():
         label("EquipName", at(0, 265, 700, 44), "", 34),
         node("Empty4Raycast", at(-300, 170, 170, 170), image(CLEAR)),
         node("ForgeAddSlot", at(-300, 170, 130, 130),
-             image([0.35, 0.38, 0.45, 1]) + [{"kind": "SwapableTag", "settings": {"focus": "Focus"}}],
+             image([0.35, 0.38, 0.45, 1]) + [{"kind": "Button"}, {"kind": "SwapableTag", "settings": {"focus": "Focus"}}],
              [node("Focus", at(0, 0, 136, 136), image([1, 0.85, 0.2, 0.6], raycast=False))]),
         node("NeedProps", at(150, 170, 560, 130),
              [{"kind": "HorizontalLayoutGroup",
