@@ -259,6 +259,18 @@ void CombatController::PlaySpecialBeamAttack() {
     if (game::CombatStage* stage = CombatStage()) stage->PlaySpecialBeamAttack();
 }
 
+void CombatController::PauseCombat() {
+    if (game::CombatStage* stage = CombatStage()) stage->PauseCombat();
+}
+
+void CombatController::ResumeCombat() {
+    if (game::CombatStage* stage = CombatStage()) stage->ResumeCombat();
+}
+
+void CombatController::FullRecovery() {
+    if (game::CombatStage* stage = CombatStage()) stage->FullRecovery();
+}
+
 void CombatController::EndBattle() {
     CleanupCombatStage(false);
     if (mapController) mapController->ReturnMainScene();

@@ -72,6 +72,10 @@ public:
     void CleanupCombatStage(bool IsSnap2Battleground);
     // A random standing monster casts its first skill; nothing without a stage.
     void PlaySpecialBeamAttack();
+    // Hold and continue the whole fight, and revive the heroes at full health; nothing without a stage.
+    void PauseCombat();
+    void ResumeCombat();
+    void FullRecovery();
     // The end of a battle from the win or lose screen: clean-up and back to the main scene.
     void EndBattle();
     void ResetHeroMembersHealth();

@@ -176,6 +176,23 @@ TEST_F(BattleFlowTest, TheSpecialBeamAttackHasOneStandingMonsterCast) {
     EXPECT_EQ(cast, 1);
 }
 
+// The orchestrator's hold, continue and full recovery reach the stage, and do nothing before one.
+TEST_F(BattleFlowTest, PauseResumeAndFullRecoveryReachTheStage) {
+    combat->PauseCombat();
+    combat->ResumeCombat();
+    combat->FullRecovery();
+    StartStageBattle(OneWaveCombat);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 5));
+    combat->PauseCombat();
+    EXPECT_FALSE(Stage()->IsCombating);
+    auto hero = Stage()->leftCombatUnits.front()->Record();
+    hero->Health = 1;
+    combat->FullRecovery();
+    EXPECT_EQ(hero->Health, hero->MaxHealth());
+    combat->ResumeCombat();
+    EXPECT_TRUE(Stage()->IsCombating);
+}
+
 // The combat resources are the UI components bundle, loaded already in a battle run: the
 // load takes one more reference on that record.
 TEST_F(BattleFlowTest, CombatResourcesAreTheComponentsBundle) {
