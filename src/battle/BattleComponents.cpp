@@ -9,6 +9,7 @@
 #include "battle/level/Battleground.h"
 #include "battle/level/CameraController.h"
 #include "battle/level/DollyTrackController.h"
+#include "battle/level/GenerateCombatMonsters.h"
 #include "battle/level/LevelSegment.h"
 #include "battle/level/Spawner.h"
 #include "battle/level/TerrainGrid.h"
@@ -48,7 +49,9 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<DollyTrackController>("DollyTrackController");
     ComponentRegistry::Register<LevelSegment>("LevelSegment");
     ComponentRegistry::Register<TriggerAction>("TriggerAction");
+    ComponentRegistry::Register<GenerateCombatMonsters>("GenerateCombatMonsters");
     ComponentRegistry::Register<Battleground>("Battleground");
+    ComponentRegistry::Register<DecalCtl>("DecalCtl");
     ComponentRegistry::Register<CameraController>("CameraController");
     ComponentRegistry::Register<TerrainGrid>("TerrainGrid");
     ComponentRegistry::Register<SeedCore>("SeedCore");

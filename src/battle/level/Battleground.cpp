@@ -41,19 +41,23 @@ void LayTiles(platform::SceneObject& parent, const std::shared_ptr<platform::Tem
         }
 }
 
+// The board counts and gaps both tile layouts read from their settings.
+void ReadBoard(const nlohmann::json& settings, int& rows, int& cols, float& rowSpacing, float& colSpacing) {
+    rows = platform::JsonInput::Integer(settings, "Row", rows, INT32_MIN, INT32_MAX);
+    cols = platform::JsonInput::Integer(settings, "Col", cols, INT32_MIN, INT32_MAX);
+    rowSpacing = settings.value("RowSpacing", rowSpacing);
+    colSpacing = settings.value("ColSpacing", colSpacing);
+}
+
 }  // namespace
 
 Battleground* Battleground::Instance() { return instance; }
 
 void Battleground::Configure(const nlohmann::json& settings) {
-    using platform::JsonInput;
     UnitSize = settings.value("UnitSize", UnitSize);
     flareUnitHeight = settings.value("flareUnitHeight", flareUnitHeight);
-    Row = JsonInput::Integer(settings, "Row", Row, INT32_MIN, INT32_MAX);
-    Col = JsonInput::Integer(settings, "Col", Col, INT32_MIN, INT32_MAX);
-    RowSpacing = settings.value("RowSpacing", RowSpacing);
-    ColSpacing = settings.value("ColSpacing", ColSpacing);
-    MaxOuterCount = JsonInput::Integer(settings, "MaxOuterCount", MaxOuterCount, INT32_MIN, INT32_MAX);
+    ReadBoard(settings, Row, Col, RowSpacing, ColSpacing);
+    MaxOuterCount = platform::JsonInput::Integer(settings, "MaxOuterCount", MaxOuterCount, INT32_MIN, INT32_MAX);
 }
 
 void Battleground::Awake() {
@@ -209,6 +213,12 @@ Battleground::Cell Battleground::World2Cell(platform::Vector3 world) const {
 
 void Battleground::Snap2BattlegroundView() {
     if (cameraController_) cameraController_->Snap2BattlegroundView();
+}
+
+void DecalCtl::Configure(const nlohmann::json& settings) {
+    UnitWidth = settings.value("UnitWidth", UnitWidth);
+    UnitHeight = settings.value("UnitHeight", UnitHeight);
+    ReadBoard(settings, Row, Col, RowSpacing, ColSpacing);
 }
 
 void DecalCtl::Start() {

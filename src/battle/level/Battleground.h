@@ -90,6 +90,8 @@ public:
     float ColSpacing = 0.1f;
     std::vector<DecalUnit*> decalUnits;
 
+    // Settings: "UnitWidth", "UnitHeight", "Row", "Col", "RowSpacing", "ColSpacing".
+    void Configure(const nlohmann::json& settings) override;
     void Start() override;
 };
 

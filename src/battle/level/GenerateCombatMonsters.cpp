@@ -1,11 +1,33 @@
 #include "battle/level/GenerateCombatMonsters.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace game {
+
+void GenerateCombatMonsters::Configure(const nlohmann::json& settings) {
+    using platform::JsonInput;
+    LevelLineUp::Configure(settings);
+    if (auto found = settings.find("monsterIds"); found != settings.end()) try {
+            if (!found->is_array()) throw platform::JsonFieldError("expected a list of lists of ids");
+            monsterIds.clear();
+            for (const auto& pool : *found) {
+                if (!pool.is_array()) throw platform::JsonFieldError("expected a list of lists of ids");
+                auto& ids = monsterIds.emplace_back();
+                for (const auto& id : pool) ids.push_back(JsonInput::ToInteger<int>(id));
+            }
+        } catch (platform::JsonFieldError& e) {
+            throw e.Within("monsterIds");
+        }
+    for (auto [key, field] : {std::pair{"monsterIdsIndex", &monsterIdsIndex}, {"monsterLvFrom", &monsterLvFrom},
+                              {"monsterLvTo", &monsterLvTo}, {"genertateTeamCount", &genertateTeamCount},
+                              {"MonsterTeamsIndex", &MonsterTeamsIndex}})
+        *field = JsonInput::Integer(settings, key, *field, 0, INT32_MAX);
+}
 namespace {
 
 bool SameAsAny(const MonsterSpawnTeam& team, const std::vector<MonsterSpawnTeam>& teams) {

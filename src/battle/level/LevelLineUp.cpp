@@ -1,7 +1,9 @@
 #include "battle/level/LevelLineUp.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Random.h"
 
 namespace game {
@@ -14,6 +16,17 @@ auto FirstWith(const List& list, Id id) -> decltype(&*list.begin()) {
 }
 
 }  // namespace
+
+void LevelLineUp::Configure(const nlohmann::json& settings) {
+    using platform::JsonInput;
+    CombatMonsterConfig lineUp = CombatMonsterConfig::Parse(settings.dump(), "level line-up settings");
+    monsterSpawnTeams = std::move(lineUp.monsterSpawnTeams);
+    monsterCombatGroups = std::move(lineUp.monsterCombatGroups);
+    for (auto [key, field] : {std::pair{"monsterCountFrom", &monsterCountFrom}, {"monsterCountTo", &monsterCountTo},
+                              {"teamCountFrom", &teamCountFrom}, {"teamCountTo", &teamCountTo},
+                              {"spawnCount", &spawnCount}})
+        *field = JsonInput::Integer(settings, key, *field, 0, INT32_MAX);
+}
 
 std::shared_ptr<TriggerActionConfig> LevelLineUp::GetActionConfig(int waypointIndex) const {
     auto* found = FirstWith(actionConfigs, [&](const auto& c) { return c && c->waypointIndex == waypointIndex; });

@@ -24,6 +24,11 @@ public:
     int teamIdCounter = 0;
     int combatIdCounter = 0;
 
+    // Settings: the line-up, "monsterSpawnTeams" and "monsterCombatGroups" in the shape of the
+    // line-up file, and the draw ranges "monsterCountFrom"/"monsterCountTo",
+    // "teamCountFrom"/"teamCountTo" and "spawnCount".
+    void Configure(const nlohmann::json& settings) override;
+
     // The first match in list order, or none.
     std::shared_ptr<TriggerActionConfig> GetActionConfig(int waypointIndex) const;
     const MonsterSpawnTeam* GetMonsterSpawnTeam(int teamId) const;

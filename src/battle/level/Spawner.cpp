@@ -8,6 +8,7 @@
 #include "battle/level/TriggerAction.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/RandomUtils.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -25,9 +26,9 @@ void Spawner::Awake() {
 }
 
 void Spawner::Configure(const nlohmann::json& settings) {
-    CombatMonsterConfig lineUp = CombatMonsterConfig::Parse(settings.dump(), "Spawner settings");
-    monsterSpawnTeams = std::move(lineUp.monsterSpawnTeams);
-    monsterCombatGroups = std::move(lineUp.monsterCombatGroups);
+    LevelLineUp::Configure(settings);
+    spawnIndexFrom = platform::JsonInput::Integer(settings, "spawnIndexFrom", spawnIndexFrom, 0, INT32_MAX);
+    spawnIndexTo = platform::JsonInput::Integer(settings, "spawnIndexTo", spawnIndexTo, 0, INT32_MAX);
     triggerNames_ = ObjectNames::Read(settings, "actionConfigs");
 }
 

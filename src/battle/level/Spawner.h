@@ -22,9 +22,9 @@ public:
     // An earlier spawner's component is destroyed; this one registers and sets up its triggers.
     void Awake() override;
     void OnDestroy() override;
-    // Settings: the level's line-up, "monsterSpawnTeams" and "monsterCombatGroups", in the shape of
-    // the line-up file, and "actionConfigs", the names of the level's trigger objects, whose
-    // records it takes when it starts.
+    // Settings: the line-up's (see LevelLineUp), "spawnIndexFrom", "spawnIndexTo" and
+    // "actionConfigs", the names of the level's trigger objects, whose records it takes when it
+    // starts.
     void Configure(const nlohmann::json& settings) override;
     // Takes the named triggers' records and shows or hides them by how they are present.
     void Start() override;

@@ -8,6 +8,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/level/Battleground.h"
 #include "battle/level/CameraController.h"
+#include "battle/level/GenerateCombatMonsters.h"
 #include "battle/level/LevelSegment.h"
 #include "battle/level/ObjectNames.h"
 #include "battle/level/Spawner.h"
@@ -165,6 +166,16 @@ TEST(LevelKindsTest, EveryLevelKindLoadsByNameWithItsSettings) {
          }},
         {"Spawner", R"({"monsterSpawnTeams": [{"teamId": 4, "monsters": []}]})",
          [](auto& c) { EXPECT_NE(dynamic_cast<Spawner&>(c).GetMonsterSpawnTeam(4), nullptr); }},
+        {"Spawner", R"({"spawnIndexFrom": 10, "spawnIndexTo": 19, "spawnCount": 3})",
+         [](auto& c) { EXPECT_EQ(dynamic_cast<Spawner&>(c).spawnIndexTo, 19); }},
+        {"GenerateCombatMonsters", R"({"monsterIds": [[1, 2], [7]], "monsterLvTo": 5, "genertateTeamCount": 2, "monsterCountTo": 2})",
+         [](auto& c) {
+             auto& generator = dynamic_cast<GenerateCombatMonsters&>(c);
+             EXPECT_EQ(generator.monsterIds, (std::vector<std::vector<int>>{{1, 2}, {7}}));
+             EXPECT_EQ(generator.monsterLvTo, 5);
+             EXPECT_EQ(generator.monsterCountTo, 2);
+         }},
+        {"DecalCtl", R"({"UnitWidth": 1, "Col": 3})", [](auto& c) { EXPECT_EQ(dynamic_cast<DecalCtl&>(c).Col, 3); }},
         {"Battleground", R"({"Row": 9, "MaxOuterCount": 3, "RowSpacing": 0.1})",
          [](auto& c) { EXPECT_EQ(dynamic_cast<Battleground&>(c).MaxOuterCount, 3); }},
         {"CameraController", R"({"combatStageCameraPlaceholder": "Seats"})",
@@ -187,6 +198,7 @@ TEST(LevelKindsTest, EveryLevelKindLoadsByNameWithItsSettings) {
         {R"({"kind": "TriggerAction", "settings": {"actionConfig": {"triggerType": 9}}})", "actionConfig.triggerType"},
         {R"({"kind": "SmoothPath", "settings": {"waypoints": [[0, 0, 0], [1]]}})", "waypoints[1]"},
         {R"({"kind": "CameraController", "settings": {"battlegroundList": [3]}})", "battlegroundList"},
+        {R"({"kind": "GenerateCombatMonsters", "settings": {"monsterIds": [1]}})", "monsterIds"},
     };
     for (auto [component, field] : bad) {
         try {
