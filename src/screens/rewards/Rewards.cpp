@@ -1,6 +1,5 @@
 #include "screens/rewards/Rewards.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "config/ConfigManager.h"
@@ -59,10 +58,9 @@ void ShowRow(platform::RectTransform* row, platform::Text* text, int value) {
 std::vector<int> EquipIdList(const Loot& loot) {
     std::vector<int> ids(loot.EquipIds.begin(), loot.EquipIds.end());
     for (int color : loot.EquipRandomColors) {
-        RowPtr<Equip> drawn = EquipGenerator::RandomEquip(color);
-        if (!drawn) throw std::runtime_error("loot " + std::to_string(loot.Id) + ": no equipment of colour " +
-                                             std::to_string(color) + " to draw");
-        ids.push_back(drawn->Id);
+        if (RowPtr<Equip> drawn = EquipGenerator::RandomEquip(color)) ids.push_back(drawn->Id);
+        else GAME_LOG_ERROR("Rewards: loot " + std::to_string(loot.Id) + ": no equipment of colour " +
+                            std::to_string(color) + " to draw");
     }
     return ids;
 }
@@ -103,12 +101,7 @@ void Rewards::Config(RowPtr<Loot> shown) {
     // The designs of random colours are drawn once, here: the cells show them and the claim grants them.
     equipIds.clear();
     CleanupRewards();
-    try {
-        if (shown && shown->EquipValid >= 1) equipIds = EquipIdList(*shown);
-    } catch (const std::exception& e) {
-        GAME_LOG_ERROR(std::string("Rewards: ") + e.what());
-        return;
-    }
+    if (shown && shown->EquipValid >= 1) equipIds = EquipIdList(*shown);
     ConfigRewards(std::move(shown)).Forget();
 }
 
