@@ -88,7 +88,7 @@ std::vector<std::string> ConsolePanel::AlertLines(const ConsoleGroup& alert) {
             texts += " \"" + item.label + "\"";
             continue;
         }
-        const std::string name = item.element.path.substr(item.element.path.rfind('/') + 1);
+        const std::string name = NameOf(item.element.path);
         const bool closes =
             item.dimmer || name.find("Close") != std::string::npos || name.find("Cancel") != std::string::npos;
         (closes ? cancel : confirm) += " " + ItemText(item);

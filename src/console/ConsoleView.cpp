@@ -32,8 +32,6 @@ std::string Lower(std::string_view text) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
 std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
@@ -165,6 +163,8 @@ void Number(ConsoleGroup& group, int& next, float screenHeight) {
 }  // namespace
 
 std::string ItemText(const ConsoleItem& item) { return item.id + Details(item); }
+
+std::string NameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::string ScreenNameOf(const std::string& path) {
     for (std::size_t start = 0, end; (end = path.find('/', start)) != std::string::npos; start = end + 1) {

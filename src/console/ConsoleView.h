@@ -65,6 +65,8 @@ std::string PlainText(std::string_view marked);
 // The screen an element belongs to: the object right under the canvas it is drawn on (the first
 // name ending in "Canvas"), or the root object when no canvas is named on its path.
 std::string ScreenNameOf(const std::string& path);
+// The object's own name, the last part of its path.
+std::string NameOf(const std::string& path);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
 // The kinds of element that show no control: they are listed only when they carry text.
