@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "console/ConsoleNames.h"
+
 namespace game {
 namespace {
 constexpr int kMaxIndent = 8;
@@ -83,6 +85,7 @@ std::string Details(const ConsoleItem& item) {
     std::string line;
     if (!item.label.empty()) line += " " + Quoted(item.label);
     else if (const std::string name = NameLabel(item); !name.empty()) line += " <" + name + ">";
+    if (!item.named.empty()) line += " " + item.named;
     if (!item.state.empty()) line += " " + item.state;
     if (item.stars > 0) line += " " + Stars(item.stars);
     if (!item.marks.empty()) line += " " + item.marks;
@@ -245,7 +248,8 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         // A button that can be pressed inside another is a control of its own, as a tap reaches it.
         if (owner != items.rend() && e.kind == "Button" && e.interactable && IsControl(owner->element))
             owner = items.rend();
-        const std::string text = PlainText(e.text), mark = MarkOf(e);
+        const std::string text = PlainText(e.text), mark = MarkOf(e),
+                          named = e.object ? ConsoleNames::Of(*e.object) : std::string();
         const bool star = IsStar(e);
         if (star && owner == items.rend() && !items.empty() && items.back().marks.empty() && items.back().stars > 0 &&
             ParentOf(items.back().element.path) == ParentOf(e.path)) {
@@ -255,13 +259,14 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         if (owner != items.rend()) {
             if (!text.empty()) owner->label += owner->label.empty() ? text : " " + text;
             if (!mark.empty()) AddMark(*owner, mark);
+            if (owner->named.empty()) owner->named = named;
             owner->stars += star ? 1 : 0;
             continue;
         }
         if (!IsControl(e) && text.empty() && mark.empty() && !star) continue;
         const auto state = states.find(e.path);
         items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second,
-                         star ? 1 : 0, mark, Blocks(e, screenWidth, screenHeight)});
+                         star ? 1 : 0, mark, Blocks(e, screenWidth, screenHeight), named});
     }
 
     ConsoleView view;

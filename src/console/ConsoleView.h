@@ -19,6 +19,7 @@ struct ConsoleItem {
     int stars = 0;      // star images shown on or below it
     std::string marks;  // what its images below tell: "locked", "frame red", "icon gold", ...
     bool dimmer = false;  // it covers the whole screen and catches taps
+    std::string named;    // what its picture stands for, from the design tables (ConsoleNames)
 };
 
 // The elements of one screen (the root object they hang under), in tree order.

@@ -43,6 +43,13 @@ expect_pane "Terminal too small (40x10): need 60x16"
 tmx resize-window -t game -x 100 -y 30
 expect_pane "scale 2"
 
+# Log in and start the first stage battle: the side panel shows the fighters' health bars and skills.
+expect_pane "<CheckPrivacy> [ ]"
+for step in "speed 1:scale 1 " "tap E4:[x]" "tap E3:MainUI" "swipe 2:E17 Button <Frame>" "tap E17:E24 Button" "tap E24:battle:"; do
+    tmx send-keys -t game "${step%%:*}" Enter && expect_pane "${step#*:}" && sleep 1  # let a page settle
+done
+expect_pane "skill E4 "
+
 # Ctrl-C runs the game's quit step once and ends the game cleanly.
 tmx send-keys -t game C-c
 for _ in $(seq 100); do [ -f "$work/exit" ] && break; sleep 0.1; done
