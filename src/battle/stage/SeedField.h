@@ -48,6 +48,7 @@ private:
     std::shared_ptr<platform::Template> seedTemplate_;
     std::vector<SeedCore*> _seedCores;
     bool paused_ = false;  // a seed planted while the fight is paused starts paused
+    int clearings_ = 0;  // battle ends so far: a planting that awaited the template across one is dropped
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
