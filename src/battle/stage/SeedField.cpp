@@ -47,7 +47,6 @@ platform::Task<void> SeedField::GenerateSeedCore(AnimationActionController* cast
         platform::ObjectPool::Despawn(seed->gameObject());
     };
     seed->StartTimer();
-    seed->SetTimerStatus(paused_);
     _seedCores.push_back(seed);
     if (_seedCores.size() > SeedCoreMaxCount) _seedCores.front()->BlossomBomb(true);
     GAME_LOG("GenerateSeedCore seat: " + std::to_string(seat));
@@ -65,7 +64,6 @@ void SeedField::TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, in
 }
 
 void SeedField::SetSeedCoresTimerStatus(bool pause) {
-    paused_ = pause;
     for (SeedCore* seed : _seedCores) seed->SetTimerStatus(pause);
 }
 
