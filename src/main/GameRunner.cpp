@@ -290,6 +290,10 @@ void EndWorld() {
 
 int Run(const Options& options) {
     const bool console = options.lines || !options.script.empty() || options.interactive;
+    // Scripted play takes the SDK stand-ins' answers on frames, so its transcript never depends on
+    // thread timing; the interactive console keeps their worker thread.
+    if ((options.lines || !options.script.empty()) && !platform::Settings::Has("SDK_TIMING"))
+        platform::Settings::Set("SDK_TIMING", "frame");
     // The console plays on a portrait phone of the canvas's own size, so every screen fits as designed.
     if (console) {
         platform::Screen::width = 1080;
