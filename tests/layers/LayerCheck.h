@@ -32,6 +32,8 @@ inline constexpr Room kRooms[] = {
     {"console", "src/console", "console/"},
     {"app", "src/app", "app/"},
     {"main", "src/main", "main/"},
+    // Development scenes and dormant pieces: built and tested, linked by no program of the game.
+    {"sandbox", "src/sandbox", "sandbox/"},
     // The tests' stand-ins implement game ports and may use any room; no game code uses them.
     {"support", "tests/support", "support/"},
 };
