@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "battle/flow/BattleFlowWorld.h"
+#include "support/BattleFlowWorld.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"

@@ -16,7 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/SceneManager.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 #include "shell/widgets/Alert.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "progression/buffpick/BuffController.h"
 #include "progression/manager/PlayerManager.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "screens/battle/CombatUI.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioManager.h"
@@ -18,7 +18,7 @@
 #include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 #include "shell/widgets/Toast.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "combat/DamageInfo.h"
 #include "combat/gauge/AttachmentData.h"
 #include "combat/ports/AnimationActionController.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "framework/events/Messenger.h"
 #include "platform/core/Vector.h"
 

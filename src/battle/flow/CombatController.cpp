@@ -6,7 +6,7 @@
 #include "battle/flow/MapController.h"
 #include "battle/ports/AbyssBattle.h"
 #include "battle/ports/BattleHost.h"
-#include "battle/stage/CombatStage.h"
+#include "battle/flow/CombatStage.h"
 #include "combat/Health.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/unit/Unit.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
-#include "battle/stage/CombatMonsterConfig.h"
+#include "battle/records/CombatGroup.h"
+#include "battle/records/CombatMonsterConfig.h"
 #include "combat/ports/CombatController.h"
 #include "platform/async/Task.h"
 #include "platform/scene/LifeToken.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/level/TrackRecords.h"
-#include "battle/stage/CombatMonsterConfig.h"
+#include "battle/records/CombatMonsterConfig.h"
 #include "platform/scene/Component.h"
 
 namespace game {

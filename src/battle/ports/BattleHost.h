@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
-#include "config/GameEnums.h"
+#include "battle/records/CombatGroup.h"
+#include "config/enums/GameEnums.h"
 #include "platform/async/Task.h"
 
 namespace game {

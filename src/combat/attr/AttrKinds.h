@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

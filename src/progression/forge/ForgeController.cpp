@@ -7,7 +7,7 @@
 #include "platform/core/Random.h"
 #include "combat/passive/PassiveBase.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/manager/StoreCommit.h"
 #include "progression/ports/EconomyScreens.h"

@@ -12,14 +12,15 @@
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/StoreCommit.h"
+#include "progression/manager/TaskController.h"
 #include "progression/player/LevelUpServices.h"
 #include "progression/player/PlayerVo.h"
 #include "progression/ports/Analytics.h"
+#include "progression/records/PlayerStage.h"
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"
-#include "progression/task/TaskController.h"
 
 namespace game {
 
@@ -46,6 +47,15 @@ public:
             players.UpdateCombatUnitVo(*players.PlayerVo->RoleVo);
     }
     void PerformTask(int taskId) override { GetController<TaskController>()->PerformTask(taskId); }
+};
+
+// The stage of the loaded record, for the mine fields' yield bonus.
+class RecordStage : public PlayerStage {
+public:
+    int Stage() const override {
+        const auto& player = PlayerManager::Instance().PlayerVo;
+        return player ? player->Stage() : 0;
+    }
 };
 
 std::shared_ptr<AvatarBaseVo> BaseBlock(const RoleVo& role, const Hero& hero, const HeroLevel& level) {
@@ -104,6 +114,8 @@ std::vector<std::shared_ptr<StageUnitVo>>& UnitsOf(StageVo& stage, bool hardMode
 void PlayerManager::Init() {
     static PlayerLevelUp levelUp;
     LevelUpServices::Install(&levelUp);
+    static const RecordStage stage;
+    PlayerStage::Install(&stage);
 }
 
 // Record and persistence ----------------------------------------------------------------------

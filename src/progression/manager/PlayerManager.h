@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/attr/AvatarBaseVo.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/StageRows.h"
 #include "framework/core/Singleton.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/UnitRows.h"
 #include "framework/time/DateTime.h"

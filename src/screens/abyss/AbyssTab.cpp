@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "progression/Controllers.h"
 #include "progression/abyss/AbyssController.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/records/AbyssVo.h"
 #include "progression/stage/StageController.h"

@@ -9,7 +9,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/DragHandle.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/forge/ForgeController.h"
 #include "progression/manager/PlayerManager.h"

@@ -6,7 +6,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/save/SaveManager.h"
 #include "progression/shop/ShopController.h"
@@ -18,7 +18,7 @@
 #include "shell/sdk/SdkAgent.h"
 #include "shell/setting/SettingController.h"
 #include "shell/ui/UIManager.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 namespace game {
 namespace {

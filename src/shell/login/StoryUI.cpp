@@ -27,7 +27,7 @@
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/actor/ActorController.h"
-#include "battle/flow/BattleFlowWorld.h"
+#include "support/BattleFlowWorld.h"
 #include "battle/command/CommandManager.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/gauge/ElementalConfig.h"
