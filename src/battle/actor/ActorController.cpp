@@ -76,12 +76,19 @@ std::shared_ptr<CombatUnitVo> ActorController::Record() const {
 
 UIStatus* ActorController::GetUIStatus() const { return _uiStatus.Get(); }
 
-void ActorController::Configure(const nlohmann::json& settings) {
+void ActorController::Configure(const nlohmann::json& settings) { ConfigureLike(*this, settings); }
+
+void ActorController::ConfigureLike(const platform::Component& prototype, const nlohmann::json& settings) {
     hitNormalizedTime = settings.value("hitNormalizedTime", 0.3f);
     if (auto offset = settings.find("uiStatusOffset"); offset != settings.end())
         uiStatusOffset = {offset->value("x", 0.0f), offset->value("y", 1.8f), offset->value("z", 0.0f)};
-    if (auto bar = settings.find("uiStatusTemplate"); bar != settings.end())
-        uiStatusTemplate = platform::Template::Parse(bar->dump(), "uiStatusTemplate", "UIStatus");
+    auto bar = settings.find("uiStatusTemplate");
+    if (bar == settings.end()) return;
+    const auto* parsed = dynamic_cast<const ActorController*>(&prototype);
+    if (parsed && parsed != this && parsed->uiStatusTemplate)
+        uiStatusTemplate = parsed->uiStatusTemplate->Alias("UIStatus");
+    else
+        uiStatusTemplate = platform::Template::Read(*bar, "uiStatusTemplate", "UIStatus");
 }
 
 // The store comes before the actor on the model; the hit event joins the selected attack

@@ -27,7 +27,7 @@ std::vector<std::shared_ptr<Template>> ReadScene(const std::filesystem::path& fi
         throw AssetDataError(file.string() + ": a scene needs an \"objects\" list");
     std::vector<std::shared_ptr<Template>> roots;
     for (const auto& node : scene["objects"])
-        roots.push_back(Template::Parse(node.dump(), file.string(), node.is_object() ? node.value("name", "") : ""));
+        roots.push_back(Template::Read(node, file.string(), node.is_object() ? node.value("name", "") : ""));
     return roots;
 }
 }  // namespace
