@@ -17,7 +17,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/sdk/SdkWorker.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -169,9 +168,6 @@ std::string ConsoleSession::StatusLine() {
 
 void ConsoleSession::Frame(float delta) {
     if (paused_) return;
-    // The stand-in SDKs answer on their own thread; a frame waits for what they owe, so a script
-    // sees their answers on the same frames however fast the frames run.
-    platform::SdkWorker::WaitIdle();
     platform::MainLoop::Step(delta);
     if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take());
 }
