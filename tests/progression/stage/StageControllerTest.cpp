@@ -8,7 +8,6 @@
 #include "battle/flow/MapController.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/core/Port.h"
-#include "platform/core/ServiceRegistry.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/scene/MainLoop.h"
@@ -59,7 +58,9 @@ protected:
         player().SetPower(100);
     }
     ~StageControllerTest() override {
-        platform::ResetServices();
+        Port<HallNavigation>::Uninstall();
+        Port<StageScreens>::Uninstall();
+        Port<BattleHost>::Uninstall();
     }
 
     RowPtr<StageUnit> Unit(int id) const { return tables().TbStageUnit().Get(id, FirstStage); }
