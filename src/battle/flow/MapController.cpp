@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "battle/flow/CombatController.h"
+#include "battle/flow/CombatStage.h"
 #include "battle/level/Battleground.h"
 #include "battle/level/DollyTrackController.h"
 #include "battle/level/LevelMap.h"
 #include "battle/level/Spawner.h"
-#include "battle/stage/CombatStage.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
