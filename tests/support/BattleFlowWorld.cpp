@@ -26,8 +26,8 @@ int RecordingBattleHost::EventCount(const std::string& id) const {
     return static_cast<int>(std::ranges::count_if(events, [&](const auto& e) { return e.first == id; }));
 }
 
-platform::Task<void> RecordingBattleHost::WarmUpScreen(std::string name) {
-    calls.push_back("WarmUp " + name);
+platform::Task<void> RecordingBattleHost::WarmUpScreen(BattleScreen screen) {
+    calls.push_back(std::string("WarmUp ") + BattleScreenName(screen));
     co_return;
 }
 

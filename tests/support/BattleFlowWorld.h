@@ -35,9 +35,11 @@ public:
     int Count(const std::string& call) const;
     int EventCount(const std::string& id) const;
 
-    platform::Task<void> WarmUpScreen(std::string name) override;
-    void ShowScreen(const std::string& name, std::vector<std::any>) override { calls.push_back("Show " + name); }
-    void HideScreen(const std::string& name) override { calls.push_back("Hide " + name); }
+    platform::Task<void> WarmUpScreen(BattleScreen screen) override;
+    void ShowScreen(BattleScreen screen, std::vector<std::any>) override {
+        calls.push_back(std::string("Show ") + BattleScreenName(screen));
+    }
+    void HideScreen(BattleScreen screen) override { calls.push_back(std::string("Hide ") + BattleScreenName(screen)); }
     void StartCombatBanner() override { calls.push_back("StartCombatBanner"); }
     void RefreshSkillsCD(int) override {}
     void RefreshCombatSkills() override { calls.push_back("RefreshCombatSkills"); }

@@ -10,7 +10,7 @@
 #include "battle/fx/SceneFxStore.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ui/CanvasProjection.h"
-#include "battle/ui/FloatTipsService.h"
+#include "combat/ports/CombatFloatTips.h"
 #include "battle/ui/UIStatus.h"
 #include "combat/Health.h"
 #include "combat/Rounding.h"
@@ -58,11 +58,8 @@ SceneFxStore* Store(const std::shared_ptr<FxStore>& store) { return dynamic_cast
 platform::Vector3 Plus(platform::Vector3 a, platform::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 void ShowTip(const platform::Vector3& position, int amount, const Color& color, float scale) {
-    CombatFloatTips* tips = Port<CombatFloatTips>::Installed();
-    if (auto* service = dynamic_cast<FloatTipsService*>(tips))
-        service->SpawnAndShow(position, std::to_string(amount), color, scale);
-    else if (tips)
-        tips->SpawnAndShow(position, std::to_string(amount), color);
+    if (CombatFloatTips* tips = Port<CombatFloatTips>::Installed())
+        tips->SpawnAndShow(position, std::to_string(amount), color, scale);
 }
 
 }  // namespace

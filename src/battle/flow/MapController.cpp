@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "battle/flow/CombatController.h"
-#include "battle/flow/CombatStage.h"
 #include "battle/level/Battleground.h"
 #include "battle/level/DollyTrackController.h"
 #include "battle/level/LevelMap.h"
 #include "battle/level/Spawner.h"
+#include "battle/flow/CombatStage.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
@@ -42,10 +42,10 @@ platform::Task<void> MapController::Go2Scene(std::string scene, CombatMode comba
     co_await platform::SceneManager::LoadSceneAsync(scene);
     if (!*alive) co_return;
     host->SetCurrentScene(scene);
-    co_await host->WarmUpScreen("CombatUI");
-    co_await host->WarmUpScreen("CombatWinUI");
-    co_await host->WarmUpScreen("CombatLoseUI");
-    if (combatMode == CombatMode::Roguelike) co_await host->WarmUpScreen("AbyssShopUI");
+    co_await host->WarmUpScreen(BattleScreen::CombatUI);
+    co_await host->WarmUpScreen(BattleScreen::CombatWinUI);
+    co_await host->WarmUpScreen(BattleScreen::CombatLoseUI);
+    if (combatMode == CombatMode::Roguelike) co_await host->WarmUpScreen(BattleScreen::AbyssShopUI);
     if (!*alive) co_return;
     platform::Log("Go2Scene");
     host->ConfigMainCamera();
@@ -74,7 +74,7 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
     }
     currentCombatId = combatId;
     host->ShowLoading(LoadingSeconds);
-    host->HideScreen("MainUI");
+    host->HideScreen(BattleScreen::MainUI);
     host->Event("RequestCombat", std::to_string(combatId));
     auto alive = alive_;
     // A battle scene's battle ended while the line-up loads (a clean-up, the scene gone) is not
