@@ -31,7 +31,32 @@ constexpr float kLongestWait = 3600;
 // Toasts and floating texts are noted from every third frame: each shows for far longer.
 constexpr long kNoteEvery = 3;
 
-Result Fail(std::string message) { return {Outcome::Failed, std::move(message)}; }
+// An error as printed: at most 200 characters, bytes that are no printable text (control bytes,
+// broken UTF-8) written as \xNN, so a long or binary line never floods the terminal.
+std::string Cited(std::string_view text) {
+    constexpr size_t kMostCharacters = 200;
+    std::string cited;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) {
+        if (characters == kMostCharacters) return cited + "… (" + std::to_string(text.size()) + " bytes)";
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (whole && (length > 1 || (byte >= 0x20 && byte != 0x7f))) {
+            cited.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+        cited += escaped;
+        ++i;
+    }
+    return cited;
+}
+
+Result Fail(std::string_view message) { return {Outcome::Failed, Cited(message)}; }
 
 // An element id as the list shows it: E or T and a number ("E12", "t3").
 bool IsId(std::string_view text) {

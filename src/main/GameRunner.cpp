@@ -30,6 +30,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Screen.h"
+#include "progression/save/SaveManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace {
@@ -180,6 +181,20 @@ bool Showing(const std::string& screen) {
     return found != screens.end() && found->second->hadMount && found->second->isShowing();
 }
 
+// Set when the first scene could not be built (a data file the game cannot read): the runner
+// stops and tells why on standard error, whatever the log switch says.
+std::string bootFailure;
+
+platform::Task<void> LoadFirstScene() {
+    try {
+        co_await platform::SceneManager::LoadSceneAsync("Main");
+    } catch (const std::exception& e) {
+        bootFailure = e.what();
+        std::fprintf(stderr, "game: the game cannot start: %s\n", e.what());
+        platform::MainLoop::RequestQuit();
+    }
+}
+
 void Boot() {
     // Without SA_RESTART, so a console waiting on its next input line stops waiting and quits.
     struct sigaction action {};
@@ -192,7 +207,7 @@ void Boot() {
         platform::SceneObject::Create("Main")->AddComponent<game::Main>();
         platform::SceneObject::Create("Main Camera")->AddComponent<platform::Camera>();
     });
-    platform::SceneManager::LoadSceneAsync("Main").Forget();
+    LoadFirstScene().Forget();
 }
 
 // Steps frames until the count, a quit request or the awaited screen; false when a screen was
@@ -288,6 +303,13 @@ void EndWorld() {
     platform::AnimationSystem::Update(0);
 }
 
+// A save the quit step could not make is told on standard error, whatever the log switch says.
+bool SavedAtQuit() {
+    const std::string unsaved = game::SaveManager::HasInstance() ? game::SaveManager::Instance().UnsavedFiles() : "";
+    if (!unsaved.empty()) std::fprintf(stderr, "game: the game could not be saved: %s\n", unsaved.c_str());
+    return unsaved.empty();
+}
+
 int Run(const Options& options) {
     const bool console = options.lines || !options.script.empty() || options.interactive;
     // Scripted play takes the SDK stand-ins' answers on frames, so its transcript never depends on
@@ -304,7 +326,8 @@ int Run(const Options& options) {
     platform::MainLoop::Quit();
     EndWorld();
     platform::Log("game: stopped");
-    return code;
+    if (!bootFailure.empty()) return 2;
+    return SavedAtQuit() ? code : 3;
 }
 }  // namespace
 

@@ -67,11 +67,15 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
     }
 }
 
-nlohmann::json JsonInput::ReadFile(const std::filesystem::path& path) {
+std::string JsonInput::ReadText(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > kMaxBytes) throw InputFileError(path, TooLarge());
-    const std::string text = InputFile::Read(path);
+    return InputFile::Read(path);
+}
+
+nlohmann::json JsonInput::ReadFile(const std::filesystem::path& path) {
+    const std::string text = ReadText(path);
     try {
         return Parse(text);
     } catch (const JsonSyntaxError& e) {

@@ -54,7 +54,10 @@ public:
     // Throws JsonSyntaxError: "not valid JSON: <detail>", "nested deeper than 128 levels", "a list
     // holds more than 1000000 items" or "larger than 64 MB".
     static nlohmann::json Parse(std::string_view text);
-    // A regular file read whole and parsed; any failure is an InputFileError "<path>: <problem>".
+    // A regular file read whole, refused unread when larger than kMaxBytes; any failure is an
+    // InputFileError "<path>: <problem>". For a reader that parses the text itself (Parse).
+    static std::string ReadText(const std::filesystem::path& path);
+    // ReadText, then Parse; any failure is an InputFileError "<path>: <problem>".
     static nlohmann::json ReadFile(const std::filesystem::path& path);
 
     // The integer a number holds (a fraction is cut off toward zero) when it lies in [min, max].

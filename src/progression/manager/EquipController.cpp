@@ -28,14 +28,12 @@ namespace game {
 
 namespace {
 
-std::optional<nlohmann::json> StoredJson(std::string_view key) {
-    return SaveManager::Instance().Load<nlohmann::json>(key, SaveType::Store);
-}
-
 template <typename Item>
 StoredItems<Item> ReadList(std::string_view key) {
-    auto list = StoredJson(key);
-    return ReadStoredItems<Item>(list ? &*list : nullptr, std::string(key));
+    const nlohmann::json* list = SaveManager::Instance().Find(key, SaveType::Store);
+    StoredItems<Item> stored = ReadStoredItems<Item>(list, std::string(key));
+    SaveManager::Instance().NoteRepairs(key, SaveType::Store, stored.repairs);
+    return stored;
 }
 
 template <typename Item>

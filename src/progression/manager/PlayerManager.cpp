@@ -121,11 +121,16 @@ void PlayerManager::Init() {
 // Record and persistence ----------------------------------------------------------------------
 
 void PlayerManager::Config() {
-    auto stored = SaveManager::Instance().Load<game::PlayerVo>(SaveConsts::PlayerVo, SaveType::Store);
-    if (stored)
+    SaveManager& saves = SaveManager::Instance();
+    auto stored = saves.Load<game::PlayerVo>(SaveConsts::PlayerVo, SaveType::Store);
+    if (!stored && saves.HasKey(SaveConsts::PlayerVo, SaveType::Store) && !saves.StartedAnew())
+        throw UnreadableSave("the player record in " + saves.storeFile->FilePath().string() + " cannot be read");
+    if (stored) {
         PlayerVo = std::make_shared<game::PlayerVo>(std::move(*stored));
-    else
+        PlayerVo->ClampStoredCounts();
+    } else {
         MakeNewPlayer();
+    }
     if (!PlayerVo->RoleVo) PlayerVo->RoleVo = std::make_shared<RoleVo>();
     RoleVo& role = *PlayerVo->RoleVo;
     role.Name = DesignTables().TbHero().Get(PlayerVo->Id)->Name;

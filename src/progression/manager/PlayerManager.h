@@ -32,7 +32,9 @@ public:
 
     bool IsInMainScene() const { return CurrentScene == "MainScene"; }
 
-    // Record and persistence.
+    // Record and persistence. Config reads the stored player (a new one when there is none); a
+    // stored record that cannot be read at all throws UnreadableSave unless the player chose to
+    // start anew.
     void Config();
     // Saves the record; with the store commit every loaded item list goes with it in one write.
     void SavePlayerVo(bool sync);

@@ -107,6 +107,9 @@ public:
     void StopSweepStage();
     bool IsStageSweeping() const { return CurrentSweepStageId > 0 && SweepDate.has_value(); }
 
+    // Balances and counts read below zero from a save are set to zero (logged).
+    void ClampStoredCounts();
+
     void ResetEveryDay();
     // Whole seconds from the last logout to now; 0 before the first logout or when negative.
     int GetCurrentOfflineSeconds() const;

@@ -21,7 +21,10 @@ public:
         : mode_(mode), stopAt_(stopAt), failure_(failure) {}
 
     int Steps() const { return steps_; }
-    void StopNothing() { stopAt_ = -1; }
+    void StopNothing() {
+        stopAt_ = -1;
+        failAll_ = false;
+    }
     // Every step from now on fails, as on a disk that stays full.
     void FailEveryStep() { failAll_ = true; }
 
