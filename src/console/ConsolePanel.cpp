@@ -20,7 +20,7 @@ void Keep(std::deque<std::string>& log, std::string entry, std::size_t most) {
 
 std::string Quoted(const std::deque<std::string>& entries) {
     std::string text;
-    for (const auto& entry : entries) text += (text.empty() ? "\"" : " \"") + entry + "\"";
+    for (const auto& entry : entries) text += (text.empty() ? "" : " ") + game::Quoted(entry);
     return text;
 }
 
@@ -38,7 +38,7 @@ std::string Describe(const platform::SceneObject& bar) {
         if (const auto* slider = child->GetComponent<platform::Slider>(); slider && child->ActiveInHierarchy())
             add(child->Name() + " " + std::to_string(std::lround(slider->normalizedValue() * 100)) + "%");
     for (const auto* text : bar.GetComponentsInChildren<platform::Text>())
-        if (!text->text.empty()) add("\"" + PlainText(text->text) + "\"");
+        if (!text->text.empty()) add(game::Quoted(PlainText(text->text)));
     int icons = 0;
     std::string named;
     for (const auto* image : bar.GetComponentsInChildren<platform::Image>()) {
@@ -85,7 +85,7 @@ std::vector<std::string> ConsolePanel::AlertLines(const ConsoleGroup& alert) {
     std::string texts, confirm, cancel;
     for (const auto& item : alert.items) {
         if (!IsControl(item.element)) {
-            texts += " \"" + item.label + "\"";
+            texts += " " + Quoted(item.label);
             continue;
         }
         const std::string name = NameOf(item.element.path);

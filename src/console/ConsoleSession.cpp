@@ -33,6 +33,12 @@ constexpr long kNoteEvery = 3;
 
 Result Fail(std::string message) { return {Outcome::Failed, std::move(message)}; }
 
+// An element id as the list shows it: E or T and a number ("E12", "t3").
+bool IsId(std::string_view text) {
+    return text.size() > 1 && (text[0] == 'E' || text[0] == 'e' || text[0] == 'T' || text[0] == 't') &&
+           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
 // The first word of `line` and what follows it, both trimmed.
 std::pair<std::string_view, std::string_view> Split(std::string_view line) {
     auto trim = [](std::string_view s) {
@@ -124,6 +130,35 @@ std::string ConsoleSession::PromptText() {
     return text;
 }
 
+std::string ConsoleSession::HelpText() {
+    return "commands: tap ID|LABEL  drag ID ID  swipe 0-4|left|right  page N|next|prev  type TEXT  enter\n"
+           "  wait SECONDS  speed X  pause  ad watch|skip|fail  login ok|cancel|fail  shot FILE  help  quit\n"
+           "  (a script also has expect TEXT); ids are the E12 and T3 of the element list\n"
+           "keys: digits + Enter tap that id; arrows move the highlight and Enter taps it; a click taps\n"
+           "  what is under the pointer; ? help and q quit on an empty line\n";
+}
+
+std::string ConsoleSession::Cited(std::string_view text) {
+    constexpr std::size_t kLongest = 200;
+    std::string cited = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && ++characters > kLongest) return cited + "\"...";
+        if (c == '"' || c == '\\') {
+            cited += '\\';
+            cited += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            cited += escaped;
+        } else {
+            cited += static_cast<char>(c);
+        }
+    }
+    return cited + "\"";
+}
+
 std::string ConsoleSession::StatusLine() {
     char line[96];
     std::snprintf(line, sizeof line, "frame %lld  time %.2fs  scale %g", static_cast<long long>(platform::Time::FrameCount()),
@@ -179,27 +214,61 @@ Result ConsoleSession::Run(std::string_view line, bool script) {
     if (command == "login") return Answer("login", rest, "ok|cancel|fail");
     if (command == "expect") return script ? Expect(rest) : Fail("expect runs only in a script");
     if (command == "shot") return Shot(rest);
+    if (command == "help" && rest.empty()) return {Outcome::Done, HelpText()};
     if (command == "quit" && rest.empty()) {
         platform::MainLoop::RequestQuit();
         return {Outcome::Quit, {}};
     }
-    return Fail("unknown command \"" + std::string(line) + "\"");
+    return Fail("unknown command " + Cited(line) + " (type help)");
 }
 
 const ConsoleItem* ConsoleSession::Usable(std::string_view id, std::string& why) const {
     const ConsoleItem* item = view_.Find(id);
-    if (!item) why = "no element " + std::string(id) + " on screen";
+    if (!item) why = "no element " + (IsId(id) ? std::string(id) : Cited(id)) + " on screen";
     else if (IsControl(item->element) && !item->element.interactable) why = item->id + " is disabled";
     else return item;
     return nullptr;
 }
 
-Result ConsoleSession::Tap(std::string_view id) {
+// `tap E12` taps the element with the id; any other text taps the element it labels.
+Result ConsoleSession::Tap(std::string_view what) {
+    if (what.empty()) return Fail("tap expects an element id or label");
+    if (!IsId(what)) return TapLabel(what);
     std::string why;
-    const ConsoleItem* item = Usable(id, why);
-    if (!item) return Fail(id.empty() ? "tap expects an element id" : why);
-    Events()->Tap(Centre(item->element.rect));
+    const ConsoleItem* item = Usable(what, why);
+    if (!item) return Fail(why);
+    Events()->Tap({item->tapX, item->tapY});
     return {};
+}
+
+// The first element in tree order that shows the text ("进入", or in quotes with \" for a quote);
+// an error naming them when two on one screen show it.
+Result ConsoleSession::TapLabel(std::string_view text) {
+    std::string label(text);
+    if (label.size() >= 2 && label.front() == '"' && label.back() == '"') {
+        label.clear();
+        for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+            if (text[i] == '\\' && i + 2 < text.size()) ++i;
+            label += text[i];
+        }
+    }
+    if (label.empty()) return Fail("tap expects an element id or label");
+    const auto found = view_.Labelled(label);
+    if (found.empty()) return Fail("no element labelled " + Cited(label) + " on screen");
+    std::vector<const ConsoleGroup*> screens{&view_.alert};
+    for (const auto& group : view_.groups) screens.push_back(&group);
+    for (const ConsoleGroup* group : screens) {
+        std::string named;
+        int count = 0;
+        for (const ConsoleItem* item : found)
+            if (!group->items.empty() && item >= &group->items.front() && item <= &group->items.back()) {
+                named += (count++ ? ", " : "") + ItemText(*item);
+            }
+        if (count > 1)
+            return Fail(Cited(label) + " labels " + std::to_string(count) + " elements on " + group->name + ": " +
+                        named + "; tap one by its id");
+    }
+    return Tap(found.front()->id);
 }
 
 void ConsoleSession::TapAt(float x, float y) { Events()->Tap({x, y}); }
@@ -211,7 +280,7 @@ Result ConsoleSession::Drag(std::string_view from, std::string_view to) {
     const ConsoleItem* source = Usable(from, why);
     if (!source) return Fail(why);
     const ConsoleItem* target = view_.Find(to);
-    if (!target) return Fail("no element " + std::string(to) + " on screen");
+    if (!target) return Fail("no element " + (IsId(to) ? std::string(to) : Cited(to)) + " on screen");
     Events()->DragTo(Centre(source->element.rect), Centre(target->element.rect), 1);
     return {};
 }
@@ -275,7 +344,7 @@ Result ConsoleSession::Enter() {
 Result ConsoleSession::Wait(std::string_view seconds) {
     const auto value = Number(seconds);
     if (!value || *value < 0 || *value > kLongestWait)
-        return Fail("wait expects seconds from 0 to 3600, got \"" + std::string(seconds) + "\"");
+        return Fail("wait expects seconds from 0 to 3600, got " + Cited(seconds));
     const long frames = std::lround(*value / kFrameTime);
     for (long i = 0; i < frames && !platform::MainLoop::QuitRequested(); ++i) Frame();
     return {Outcome::Done, {}, true};
@@ -283,7 +352,7 @@ Result ConsoleSession::Wait(std::string_view seconds) {
 
 Result ConsoleSession::Speed(std::string_view scale) {
     const auto value = Number(scale);
-    if (!value || *value < 0 || *value > 100) return Fail("speed expects a time scale from 0 to 100, got \"" + std::string(scale) + "\"");
+    if (!value || *value < 0 || *value > 100) return Fail("speed expects a time scale from 0 to 100, got " + Cited(scale));
     platform::Time::SetTimeScale(*value);
     return {};
 }
@@ -303,14 +372,14 @@ Result ConsoleSession::Answer(std::string_view topic, std::string_view outcome, 
 
 Result ConsoleSession::Expect(std::string_view text) {
     if (text.empty()) return Fail("expect needs a text");
-    if (ScreenText().find(text) == std::string::npos) return Fail("\"" + std::string(text) + "\" is not on screen");
+    if (ScreenText().find(text) == std::string::npos) return Fail(Cited(text) + " is not on screen");
     return {};
 }
 
 Result ConsoleSession::Shot(std::string_view file) {
     if (file.empty()) return Fail("shot expects a file name");
     std::ofstream out{std::string(file)};
-    if (!(out << ScreenText()) || !out.flush()) return Fail("cannot write " + std::string(file));
+    if (!(out << ScreenText()) || !out.flush()) return Fail("cannot write " + Cited(file));
     return {};
 }
 

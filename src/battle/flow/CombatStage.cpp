@@ -142,8 +142,11 @@ void CombatStage::InitCombat(int combatId0) {
 }
 
 platform::Task<void> CombatStage::ConfigCombat(CombatUnitVoList heroList, CombatUnitVoList monsterList) {
+    const platform::LifeToken token = battleToken_;
     co_await ConfigCombat_Hero(std::move(heroList));
+    if (!token) co_return;
     co_await ConfigCombat_Monster(std::move(monsterList));
+    if (!token) co_return;
     for (ActorController* actor : leftCombatUnits) SwitchCombatTarget(actor);
     for (ActorController* actor : rightCombatUnits) SwitchCombatTarget(actor);
 }

@@ -68,6 +68,9 @@ public:
     static CombatStage* Find();
 
     BattlePhase Phase() const { return phase_; }
+    // The current battle: cancelled by the next clean-up and dead with the stage. A continuation of
+    // the battle checks it after every await.
+    platform::LifeToken BattleToken() const { return battleToken_; }
     void SetCombating(bool value);
     CombatBoost& Boost() { return _combatBoost; }
     SeedField& Seeds() { return seeds_; }

@@ -8,6 +8,7 @@
 #include "battle/level/DollyTrackController.h"
 #include "battle/level/LevelMap.h"
 #include "battle/level/Spawner.h"
+#include "battle/flow/CombatStage.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
@@ -76,11 +77,16 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
     host->HideScreen("MainUI");
     host->Event("RequestCombat", std::to_string(combatId));
     auto alive = alive_;
+    // A battle scene's battle ended while the line-up loads (a clean-up, the scene gone) is not
+    // requested any more.
+    const CombatStage* stage = CombatStage::Find();
+    const bool onStage = stage != nullptr;
+    const platform::LifeToken battle = onStage ? stage->BattleToken() : platform::LifeToken();
     std::string failure;
     std::vector<CombatGroup> waves;
     try {
         const CombatMonsterConfig* config = co_await combat_->LoadCombatMonsterConfig();
-        if (!*alive) co_return;
+        if (!*alive || (onStage && !battle)) co_return;
         if (!config) throw std::runtime_error("the line-up is not loaded");
         GAME_LOG("RequestCombat, combatId: " + std::to_string(combatId));
         ConfigHeroGroup();

@@ -22,8 +22,9 @@ platform::Task<void> SeedField::GenerateSeedCore(AnimationActionController* cast
     platform::Weak<AnimationActionController> casterHandle(caster);
     if (!seedTemplate_) {
         auto alive = alive_;
+        const int clearings = clearings_;
         auto loaded = co_await AssetManager::Instance().GetTemplate(SeedCorePath);
-        if (!*alive) co_return;
+        if (!*alive || clearings != clearings_) co_return;  // the field went, or its battle ended
         if (!loaded || !loaded->GetComponent<SeedCore>())
             throw std::runtime_error(std::string("no seed template at ") + SeedCorePath);
         seedTemplate_ = loaded;
@@ -46,7 +47,6 @@ platform::Task<void> SeedField::GenerateSeedCore(AnimationActionController* cast
         platform::ObjectPool::Despawn(seed->gameObject());
     };
     seed->StartTimer();
-    seed->SetTimerStatus(paused_);
     _seedCores.push_back(seed);
     if (_seedCores.size() > SeedCoreMaxCount) _seedCores.front()->BlossomBomb(true);
     GAME_LOG("GenerateSeedCore seat: " + std::to_string(seat));
@@ -64,11 +64,11 @@ void SeedField::TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, in
 }
 
 void SeedField::SetSeedCoresTimerStatus(bool pause) {
-    paused_ = pause;
     for (SeedCore* seed : _seedCores) seed->SetTimerStatus(pause);
 }
 
 void SeedField::CleanupAllSeedCores() {
+    ++clearings_;
     const auto walk = _seedCores;
     for (SeedCore* seed : walk)
         if (std::ranges::find(_seedCores, seed) != _seedCores.end()) seed->BlossomBomb(false);

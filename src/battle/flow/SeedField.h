@@ -18,8 +18,9 @@ class SeedCore;
 
 // The bloom seeds standing on the combat stage: planted from the pooled seed template near a seat,
 // at most five after a planting (the oldest of six bursts with damage), offered the gauges that
-// land at their seat, paused with the fight and burst without damage at the battle's end. Every
-// way a seed leaves runs its despawn callback, which takes it out of the list.
+// land at their seat, and burst without damage at the battle's end. A pause holds the seeds that
+// stand; a seed planted later starts its life at once. Every way a seed leaves runs its despawn
+// callback, which takes it out of the list.
 class SeedField {
 public:
     static constexpr size_t SeedCoreMaxCount = 5;
@@ -47,7 +48,7 @@ private:
     platform::SceneObject* stage_ = nullptr;
     std::shared_ptr<platform::Template> seedTemplate_;
     std::vector<SeedCore*> _seedCores;
-    bool paused_ = false;  // a seed planted while the fight is paused starts paused
+    int clearings_ = 0;  // battle ends so far: a planting that awaited the template across one is dropped
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
