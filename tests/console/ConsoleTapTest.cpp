@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/ConsoleSession.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 #include "shell/widgets/Alert.h"
 
 using game::ConsoleSession;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// The block and display columns of the attribute table (config/AttrTable.h) as values.
+// The block and display columns of the attribute table (config/enums/AttrTable.h) as values.
 enum class AttrBlock { None, Announced, AnnouncedUnbuffed, Int, Field, FieldUnlisted };
 enum class AttrDisplay {
     Percent_None,

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/flow/BattleFlowWorld.h"
+#include "support/BattleFlowWorld.h"
 #include "framework/core/TimerManager.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/MainLoop.h"
