@@ -18,11 +18,15 @@ function(game_library name)
   endif()
 endfunction()
 
-# game_test(<name> [DEPS <targets>...])
-# One test program from every .cpp below the calling folder, registered with CTest.
+# game_test(<name> [SOURCES <files>...] [DEPS <targets>...])
+# One test program, registered with CTest, from the given sources or else from every .cpp below the
+# calling folder.
 function(game_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(sources ${ARG_SOURCES})
+  if(NOT sources)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -59,4 +63,24 @@ function(game_fuzz name)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name}_fuzzer PRIVATE ${ARG_DEPS})
   endif()
+endfunction()
+
+# The libraries whose component, class and screen kinds register themselves by name when the
+# program starts: a program that builds objects from data links them whole, so every kind the data
+# names is present even when no code refers to it.
+set(GAME_SELF_REGISTERING platform_ui platform_input platform_anim framework shell screens)
+
+# game_link_registrations(<target> [LIBS <libraries>...])
+# Links <target> with the self-registering libraries (or the given few of them) whole.
+function(game_link_registrations target)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  set(libs ${GAME_SELF_REGISTERING})
+  if(ARG_LIBS)
+    set(libs ${ARG_LIBS})
+  endif()
+  foreach(lib IN LISTS libs)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
+    add_dependencies(${target} ${lib})
+  endforeach()
+  target_link_libraries(${target} PRIVATE ${libs})
 endfunction()

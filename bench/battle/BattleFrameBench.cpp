@@ -4,7 +4,7 @@
 // nobody falls while the benchmark runs.
 #include <benchmark/benchmark.h>
 
-#include "battle/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "battle/actor/ActorController.h"
 #include "battle/command/AttackAction.h"
 #include "battle/command/CombatBoost.h"

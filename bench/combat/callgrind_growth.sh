@@ -1,6 +1,8 @@
 #!/bin/sh
 # Instructions per combatant per frame of each case of the fight growth benchmark, counted by
-# callgrind over the frame loop alone (one iteration each; the fight's building is left out).
+# callgrind over the counted frames alone (one iteration each; the fight's building and its first
+# settling seconds are left out), and what one skill cast costs: the instructions and heap
+# allocations of a fight with skills less those of the same fight without, per cast.
 # Usage: bench/combat/callgrind_growth.sh [build folder, default build/release]
 set -eu
 build=${1:-build/release}
@@ -13,15 +15,43 @@ fi
 [ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 2; }
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-printf '%-10s %16s %22s\n' case instructions per_combatant_frame
-for case in 1:1 5:5 25:25 100:100 1:199; do
-    heroes=${case%:*}
-    monsters=${case#*:}
-    file=$out/$heroes-$monsters.out
-    FIGHT_GROWTH_ITERATIONS=1 valgrind --tool=callgrind --callgrind-out-file="$file" \
+
+# counter NAME FILE: a counter of the benchmark's JSON report
+counter() { sed -n "s/.*\"$1\": *\([0-9.e+-]*\).*/\1/p" "$2" | head -n 1; }
+
+# count HEROES MONSTERS ROWS SKILLS: instructions of the counted frames, left in $out/<case>.out,
+# and the benchmark's report in $out/<case>.json
+count() {
+    name="$1-$2-$3-$4"
+    FIGHT_GROWTH_ITERATIONS=1 valgrind --tool=callgrind --callgrind-out-file="$out/$name.out" \
         --collect-atstart=no --toggle-collect='RunFightFrames*' \
-        "$bin" --benchmark_filter="heroes:$heroes/monsters:$monsters/" >/dev/null 2>&1
-    total=$(awk '/^totals:/ {print $2}' "$file")
-    awk -v t="$total" -v c="${heroes}v$monsters" -v n="$((frames * (heroes + monsters)))" \
-        'BEGIN { printf "%-10s %16s %22.0f\n", c, t, t / n }'
+        "$bin" --benchmark_filter="heroes:$1/monsters:$2/rows:$3/skills:$4/" \
+        --benchmark_format=json >"$out/$name.json" 2>/dev/null
+    awk '/^totals:/ {print $2}' "$out/$name.out"
+}
+
+printf '%-18s %16s %22s\n' case instructions per_combatant_frame
+for case in 1:1:0 5:5:0 25:25:0 100:100:0 1:199:0 5:5:1 25:25:1 100:100:1; do
+    heroes=${case%%:*}
+    rest=${case#*:}
+    monsters=${rest%%:*}
+    rows=${rest#*:}
+    total=$(count "$heroes" "$monsters" "$rows" 1)
+    label="${heroes}v$monsters"
+    [ "$rows" = 1 ] && label="$label all-rows"
+    awk -v t="$total" -v c="$label" -v n="$((frames * (heroes + monsters)))" \
+        'BEGIN { printf "%-18s %16s %22.0f\n", c, t, t / n }'
+done
+
+echo
+printf '%-18s %14s %14s %12s\n' "5v5 skill cast" casts instructions allocations
+for rows in 0 1; do
+    with=$(awk '/^totals:/ {print $2}' "$out/5-5-$rows-1.out")
+    without=$(count 5 5 "$rows" 0)
+    casts=$(counter skill_casts "$out/5-5-$rows-1.json")
+    allocs_with=$(counter allocs_per_frame "$out/5-5-$rows-1.json")
+    allocs_without=$(counter allocs_per_frame "$out/5-5-$rows-0.json")
+    label=$([ "$rows" = 1 ] && echo "all-rows" || echo "shipped wave")
+    awk -v c="$label" -v w="$with" -v o="$without" -v n="$casts" -v aw="$allocs_with" -v ao="$allocs_without" \
+        -v f="$frames" 'BEGIN { printf "%-18s %14.0f %14.0f %12.1f\n", c, n, (w - o) / n, (aw - ao) * f / n }'
 done

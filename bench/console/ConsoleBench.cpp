@@ -5,6 +5,8 @@
 // so no network wait is counted.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -16,7 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/SceneManager.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 #include "shell/widgets/Alert.h"
 
 namespace {
@@ -87,6 +89,15 @@ void BM_RedrawDialog(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawDialog)->Unit(benchmark::kMicrosecond);
 
+}  // namespace
+
+// The home script played from the first scene's load, kept out of line and named so that
+// bench/console/callgrind_boot.sh can count its instructions alone (BOOT_ITERATIONS=1).
+[[gnu::noinline]] bool BootToHomeHall(const std::string& script, benchmark::State& state) {
+    return PlayFromLoad(script, state);
+}
+
+namespace {
 // Boot to the home hall: the home script (5.5 s of game time) in wall time, the boot's set-up and
 // tear-down left out.
 void BM_BootToHomeHall(benchmark::State& state) {
@@ -95,13 +106,16 @@ void BM_BootToHomeHall(benchmark::State& state) {
         state.PauseTiming();
         auto boot = FreshBoot();
         state.ResumeTiming();
-        if (!PlayFromLoad(script, state)) break;
+        if (!BootToHomeHall(script, state)) break;
         state.PauseTiming();
         boot.reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BootToHomeHall)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BootIterations(benchmark::internal::Benchmark* bench) {
+    if (const char* text = std::getenv("BOOT_ITERATIONS")) bench->Iterations(std::max(1, std::atoi(text)));
+}
+BENCHMARK(BM_BootToHomeHall)->Apply(BootIterations)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

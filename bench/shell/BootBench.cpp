@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/core/Log.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 
 namespace {
 void BM_BootToStoryScreen(benchmark::State& state) {

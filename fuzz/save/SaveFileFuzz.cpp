@@ -1,6 +1,6 @@
 // Save file reader: the file layout and checksum, then every key read as the values the game
 // stores. Inputs that are a bare object of keys are read as if their checksum had passed, so
-// the record readers are reached by mutated inputs too.
+// the record readers are reached by mutated inputs too (parsed within the same limits).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/save/SaveFileFormat.h"
 #include "progression/equip/EquipVo.h"
@@ -43,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadEveryKey(decoded.data);
         return 0;
     }
-    const nlohmann::json bare = nlohmann::json::parse(text, nullptr, false);
-    if (bare.is_object()) ReadEveryKey(bare);
+    try {
+        const nlohmann::json bare = platform::JsonInput::Parse(text);
+        if (bare.is_object()) ReadEveryKey(bare);
+    } catch (const platform::JsonSyntaxError&) {
+    }
     return 0;
 }

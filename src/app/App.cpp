@@ -5,7 +5,7 @@
 #include "app/AppLevelPorts.h"
 #include "app/AppServices.h"
 #include "app/GamePorts.h"
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "battle/command/BattleCommandStack.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"

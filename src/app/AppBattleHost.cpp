@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "progression/buffpick/BuffController.h"
 #include "progression/manager/PlayerManager.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "screens/battle/CombatUI.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioManager.h"
@@ -18,7 +18,7 @@
 #include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 #include "shell/widgets/Toast.h"
 
 namespace game {
@@ -47,14 +47,16 @@ std::shared_ptr<CombatUI> CombatScreen() {
 
 }  // namespace
 
-platform::Task<void> AppBattleHost::WarmUpScreen(std::string name) {
+platform::Task<void> AppBattleHost::WarmUpScreen(BattleScreen screen) {
+    const std::string name = BattleScreenName(screen);
     if (ScreenKinds::Find(name)) co_await UIManager::Instance().WarmUp(name, false);  // behind the scene switch's overlay
     else Screen(name);
 }
 
 // A screen with a class known by its name is built when first shown; any other must have been
 // built by its own owner.
-void AppBattleHost::ShowScreen(const std::string& name, std::vector<std::any> data) {
+void AppBattleHost::ShowScreen(BattleScreen screen, std::vector<std::any> data) {
+    const std::string name = BattleScreenName(screen);
     if (ScreenKinds::Find(name)) {
         UIManager::Instance().Show(name, std::move(data)).Forget();
     } else if (auto built = Screen(name)) {
@@ -63,7 +65,8 @@ void AppBattleHost::ShowScreen(const std::string& name, std::vector<std::any> da
     }
 }
 
-void AppBattleHost::HideScreen(const std::string& name) {
+void AppBattleHost::HideScreen(BattleScreen screen) {
+    const std::string name = BattleScreenName(screen);
     if (UIManager::Instance().Exists(name)) UIManager::Instance().Hide(name);
 }
 

@@ -9,9 +9,9 @@ namespace game {
 // loading phases.
 class AppBattleHost : public BattleHost {
 public:
-    platform::Task<void> WarmUpScreen(std::string name) override;
-    void ShowScreen(const std::string& name, std::vector<std::any> data) override;
-    void HideScreen(const std::string& name) override;
+    platform::Task<void> WarmUpScreen(BattleScreen screen) override;
+    void ShowScreen(BattleScreen screen, std::vector<std::any> data) override;
+    void HideScreen(BattleScreen screen) override;
     void StartCombatBanner() override;
     void RefreshSkillsCD(int roleId) override;
     void RefreshCombatSkills() override;

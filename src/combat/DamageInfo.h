@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "combat/CombatEnums.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "framework/core/RecyclingAllocator.h"
 
 namespace game {

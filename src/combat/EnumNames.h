@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

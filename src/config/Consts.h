@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/Color.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@ std::string ReadTableFile(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error)) throw TableFileNotFound(path.string());
     try {
-        return platform::InputFile::Read(path);
+        return platform::JsonInput::ReadText(path);
     } catch (const platform::InputFileError& e) {
         throw TableLoadError(e.what());
     }

@@ -11,7 +11,7 @@ namespace game {
 std::string TableAssetPath(std::string_view file);
 
 // Reads a table file whole. A missing file fails with TableFileNotFound, one that is no regular
-// file or cannot be read with a TableLoadError naming the path.
+// file, is larger than the input limit (64 MB) or cannot be read with a TableLoadError naming the path.
 std::string ReadTableFile(const std::filesystem::path& path);
 
 // Parses a table file's text; text that is not JSON fails with a TableLoadError naming the file.

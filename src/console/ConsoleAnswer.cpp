@@ -9,9 +9,8 @@ namespace game {
 std::string ConsoleAnswer::Settled(const std::vector<platform::ScreenElement>& screen, float width, float height,
                                    const std::map<std::string, std::string>& states) {
     std::vector<platform::ScreenElement> kept;
-    std::copy_if(screen.begin(), screen.end(), std::back_inserter(kept), [](const platform::ScreenElement& e) {
-        return !e.floating && ScreenNameOf(e.path) != "Toast";
-    });
+    std::copy_if(screen.begin(), screen.end(), std::back_inserter(kept),
+                 [](const platform::ScreenElement& e) { return !IsTransient(e); });
     return ConsoleView::Of(kept, width, height, states).Text();
 }
 

@@ -10,8 +10,9 @@
 namespace game {
 
 // The console's answer to a tap or a drag the game did not answer: when the frames after it
-// changed nothing on screen (transients aside: floating texts and toasts) and raised no toast, one
-// line says so, "tap E4: nothing happened"; for a drag, the target that refused the drop is named.
+// changed nothing on screen (transients aside: floating texts, toasts, fly-ins) and raised no
+// toast, one line says so, "tap E4: nothing happened"; for a drag, the target that refused the
+// drop is named.
 class ConsoleAnswer {
 public:
     // Frames a command has to show its effect (a popup that opens, a label that changes) when
@@ -19,7 +20,7 @@ public:
     static constexpr long kFrames = 60;
 
     // The screen as the answer compares it: the element list, with what the controls show
-    // (`states`, as ConsoleView::Of takes them), without floating texts and toasts.
+    // (`states`, as ConsoleView::Of takes them), without the transients.
     static std::string Settled(const std::vector<platform::ScreenElement>& screen, float width, float height,
                                const std::map<std::string, std::string>& states);
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "battle/actor/ActorController.h"
-#include "battle/stage/CombatStage.h"
+#include "battle/flow/CombatStage.h"
 #include "battle/ui/UIStatus.h"
 #include "combat/Health.h"
 #include "combat/ability/AvatarUnitBase.h"

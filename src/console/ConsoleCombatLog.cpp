@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/actor/ActorController.h"
-#include "battle/stage/CombatStage.h"
+#include "battle/flow/CombatStage.h"
 #include "battle/ui/FloatTipsText.h"
 #include "combat/Health.h"
 #include "combat/ability/CombatTargetAssigner.h"

@@ -25,6 +25,7 @@ int ConsoleModes::Script(std::istream& in, std::ostream& out) {
             out << "error: line " << number << ": " << result.message << "\n" << session.ScreenText();
             return 1;
         }
+        out << result.message;
         if (result.framesRan) out << session.ScreenText();
     }
     out << session.ScreenText();
@@ -37,7 +38,10 @@ int ConsoleModes::Lines(std::istream& in, std::ostream& out) {
     std::string line;
     while (!platform::MainLoop::QuitRequested() && std::getline(in, line)) {
         const auto result = session.Run(line, false);
+        if (Blank(line)) continue;
+        out << "> " << line << "\n";
         if (result.outcome == ConsoleSession::Outcome::Failed) out << "error: " << result.message << "\n";
+        else out << result.message;
         out << session.ScreenText() << std::flush;
     }
     return 0;

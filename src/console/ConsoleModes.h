@@ -11,8 +11,8 @@ public:
     // the screen is printed after each wait and at the end. A wrong line prints what was wrong
     // and the screen, and stops the script with exit code 1.
     static int Script(std::istream& in, std::ostream& out);
-    // Commands from a pipe: the screen is printed after each one; a wrong line is reported and the
-    // game goes on.
+    // Commands from a pipe: each is echoed after "> " and followed by the screen; a wrong line is
+    // reported and the game goes on. Texts are printed whole.
     static int Lines(std::istream& in, std::ostream& out);
 };
 

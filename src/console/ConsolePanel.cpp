@@ -7,7 +7,7 @@ namespace game {
 namespace {
 std::string Quoted(const std::deque<std::string>& entries) {
     std::string text;
-    for (const auto& entry : entries) text += (text.empty() ? "\"" : " \"") + entry + "\"";
+    for (const auto& entry : entries) text += (text.empty() ? "" : " ") + game::Quoted(entry);
     return text;
 }
 
@@ -47,7 +47,7 @@ std::vector<std::string> ConsolePanel::AlertLines(const ConsoleGroup& alert) {
     std::string texts, confirm, cancel;
     for (const auto& item : alert.items) {
         if (!IsControl(item.element)) {
-            texts += " \"" + item.label + "\"";
+            texts += " " + Quoted(item.label);
             continue;
         }
         const std::string name = NameOf(item.element.path);

@@ -33,7 +33,38 @@ constexpr long kNoteEvery = 3;
 // The combat log lines a wait prints before the screen, at most.
 constexpr std::size_t kWaitLog = 12;
 
-Result Fail(std::string message) { return {Outcome::Failed, std::move(message)}; }
+// An error as printed: at most 200 characters, bytes that are no printable text (control bytes,
+// broken UTF-8) written as \xNN, so a long or binary line never floods the terminal.
+std::string Cited(std::string_view text) {
+    constexpr size_t kMostCharacters = 200;
+    std::string cited;
+    size_t characters = 0;
+    for (size_t i = 0; i < text.size(); ++characters) {
+        if (characters == kMostCharacters) return cited + "… (" + std::to_string(text.size()) + " bytes)";
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (whole && (length > 1 || (byte >= 0x20 && byte != 0x7f))) {
+            cited.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+        cited += escaped;
+        ++i;
+    }
+    return cited;
+}
+
+Result Fail(std::string_view message) { return {Outcome::Failed, Cited(message)}; }
+
+// An element id as the list shows it: E or T and a number ("E12", "t3").
+bool IsId(std::string_view text) {
+    return text.size() > 1 && (text[0] == 'E' || text[0] == 'e' || text[0] == 'T' || text[0] == 't') &&
+           text.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
 
 // The first word of `line` and what follows it, both trimmed.
 std::pair<std::string_view, std::string_view> Split(std::string_view line) {
@@ -141,6 +172,35 @@ std::string ConsoleSession::PromptText() {
     return text;
 }
 
+std::string ConsoleSession::HelpText() {
+    return "commands: tap ID|LABEL  drag ID ID  swipe 0-4|left|right  page N|next|prev  type TEXT  enter\n"
+           "  wait SECONDS  speed X  pause  ad watch|skip|fail  login ok|cancel|fail  shot FILE  help  quit\n"
+           "  (a script also has expect TEXT); ids are the E12 and T3 of the element list\n"
+           "keys: digits + Enter tap that id; arrows move the highlight and Enter taps it; a click taps\n"
+           "  what is under the pointer; ? help and q quit on an empty line\n";
+}
+
+std::string ConsoleSession::Cited(std::string_view text) {
+    constexpr std::size_t kLongest = 200;
+    std::string cited = "\"";
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && ++characters > kLongest) return cited + "\"...";
+        if (c == '"' || c == '\\') {
+            cited += '\\';
+            cited += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            cited += escaped;
+        } else {
+            cited += static_cast<char>(c);
+        }
+    }
+    return cited + "\"";
+}
+
 std::string ConsoleSession::StatusLine() {
     char line[96];
     std::snprintf(line, sizeof line, "frame %lld  time %.2fs  scale %g", static_cast<long long>(platform::Time::FrameCount()),
@@ -203,29 +263,63 @@ Result ConsoleSession::Run(std::string_view line, bool script) {
     if (command == "login") return Answer("login", rest, "ok|cancel|fail");
     if (command == "expect") return script ? Expect(rest) : Fail("expect runs only in a script");
     if (command == "shot") return Shot(rest);
+    if (command == "help" && rest.empty()) return {Outcome::Done, HelpText()};
     if (command == "quit" && rest.empty()) {
         platform::MainLoop::RequestQuit();
         return {Outcome::Quit, {}};
     }
-    return Fail("unknown command \"" + std::string(line) + "\"");
+    return Fail("unknown command " + Cited(line) + " (type help)");
 }
 
 const ConsoleItem* ConsoleSession::Usable(std::string_view id, std::string& why) const {
     const ConsoleItem* item = view_.Find(id);
-    if (!item) why = "no element " + std::string(id) + " on screen";
+    if (!item) why = "no element " + (IsId(id) ? std::string(id) : Cited(id)) + " on screen";
     else if (IsControl(item->element) && !item->element.interactable) why = item->id + " is disabled";
     else return item;
     return nullptr;
 }
 
-Result ConsoleSession::Tap(std::string_view id) {
+// `tap E12` taps the element with the id; any other text taps the element it labels.
+Result ConsoleSession::Tap(std::string_view what) {
+    if (what.empty()) return Fail("tap expects an element id or label");
+    if (!IsId(what)) return TapLabel(what);
     std::string why;
-    const ConsoleItem* item = Usable(id, why);
-    if (!item) return Fail(id.empty() ? "tap expects an element id" : why);
+    const ConsoleItem* item = Usable(what, why);
+    if (!item) return Fail(why);
     const std::string before = Settled();
-    Events()->Tap(Centre(item->element.rect));
+    Events()->Tap({item->tapX, item->tapY});
     answer_.Start("tap " + item->id, before, panel_.ToastsNoted());
     return {};
+}
+
+// The first element in tree order that shows the text ("进入", or in quotes with \" for a quote);
+// an error naming them when two on one screen show it.
+Result ConsoleSession::TapLabel(std::string_view text) {
+    std::string label(text);
+    if (label.size() >= 2 && label.front() == '"' && label.back() == '"') {
+        label.clear();
+        for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+            if (text[i] == '\\' && i + 2 < text.size()) ++i;
+            label += text[i];
+        }
+    }
+    if (label.empty()) return Fail("tap expects an element id or label");
+    const auto found = view_.Labelled(label);
+    if (found.empty()) return Fail("no element labelled " + Cited(label) + " on screen");
+    std::vector<const ConsoleGroup*> screens{&view_.alert};
+    for (const auto& group : view_.groups) screens.push_back(&group);
+    for (const ConsoleGroup* group : screens) {
+        std::string named;
+        int count = 0;
+        for (const ConsoleItem* item : found)
+            if (!group->items.empty() && item >= &group->items.front() && item <= &group->items.back()) {
+                named += (count++ ? ", " : "") + ItemText(*item);
+            }
+        if (count > 1)
+            return Fail(Cited(label) + " labels " + std::to_string(count) + " elements on " + group->name + ": " +
+                        named + "; tap one by its id");
+    }
+    return Tap(found.front()->id);
 }
 
 void ConsoleSession::TapAt(float x, float y) { Events()->Tap({x, y}); }
@@ -237,7 +331,7 @@ Result ConsoleSession::Drag(std::string_view from, std::string_view to) {
     const ConsoleItem* source = Usable(from, why);
     if (!source) return Fail(why);
     const ConsoleItem* target = view_.Find(to);
-    if (!target) return Fail("no element " + std::string(to) + " on screen");
+    if (!target) return Fail("no element " + (IsId(to) ? std::string(to) : Cited(to)) + " on screen");
     const std::string before = Settled(), command = "drag " + source->id + " " + target->id;
     const std::string refusing = ItemText(*target);
     Events()->DragTo(Centre(source->element.rect), Centre(target->element.rect), 1);
@@ -304,7 +398,7 @@ Result ConsoleSession::Enter() {
 Result ConsoleSession::Wait(std::string_view seconds) {
     const auto value = Number(seconds);
     if (!value || *value < 0 || *value > kLongestWait)
-        return Fail("wait expects seconds from 0 to 3600, got \"" + std::string(seconds) + "\"");
+        return Fail("wait expects seconds from 0 to 3600, got " + Cited(seconds));
     const long frames = std::lround(*value / kFrameTime);
     panel_.CombatLog().TakeFresh();  // what showed before the wait is not its log
     waited_ = waiting_ = true;
@@ -316,7 +410,7 @@ Result ConsoleSession::Wait(std::string_view seconds) {
 
 Result ConsoleSession::Speed(std::string_view scale) {
     const auto value = Number(scale);
-    if (!value || *value < 0 || *value > 100) return Fail("speed expects a time scale from 0 to 100, got \"" + std::string(scale) + "\"");
+    if (!value || *value < 0 || *value > 100) return Fail("speed expects a time scale from 0 to 100, got " + Cited(scale));
     platform::Time::SetTimeScale(*value);
     return {};
 }
@@ -336,14 +430,14 @@ Result ConsoleSession::Answer(std::string_view topic, std::string_view outcome, 
 
 Result ConsoleSession::Expect(std::string_view text) {
     if (text.empty()) return Fail("expect needs a text");
-    if (ScreenText().find(text) == std::string::npos) return Fail("\"" + std::string(text) + "\" is not on screen");
+    if (ScreenText().find(text) == std::string::npos) return Fail(Cited(text) + " is not on screen");
     return {};
 }
 
 Result ConsoleSession::Shot(std::string_view file) {
     if (file.empty()) return Fail("shot expects a file name");
     std::ofstream out{std::string(file)};
-    if (!(out << ScreenText()) || !out.flush()) return Fail("cannot write " + std::string(file));
+    if (!(out << ScreenText()) || !out.flush()) return Fail("cannot write " + Cited(file));
     return {};
 }
 

@@ -17,7 +17,7 @@ public:
     enum class Outcome { Done, Failed, Quit };
     struct Result {
         Outcome outcome = Outcome::Done;
-        std::string message;  // what was wrong, for a failed command
+        std::string message;  // what was wrong, for a failed command; else what the command tells (help)
         bool framesRan = false;
     };
 
@@ -28,6 +28,11 @@ public:
 
     // The SDK stand-ins' held prompts and their answers, a line each.
     static std::string PromptText();
+    // The commands and keys, in a few lines.
+    static std::string HelpText();
+    // A player's text as an error line cites it: in quotes, cut after 200 characters, with quotes,
+    // backslashes and characters that do not print escaped.
+    static std::string Cited(std::string_view text);
 
     // Runs one frame of `delta` real seconds; none while paused (`pause` sends the game to the
     // background with its pause step, as a device does, until the next `pause` brings it back).
@@ -49,9 +54,12 @@ public:
     // A tap at a point of the screen (pixels from the lower-left corner), as a finger would.
     void TapAt(float x, float y);
     bool Paused() const { return paused_; }
+    // The ids of the pressable elements on screen, in the order the highlight moves through them.
+    std::vector<std::string> Pressable() const { return view_.Pressable(); }
 
 private:
-    Result Tap(std::string_view id);
+    Result Tap(std::string_view what);
+    Result TapLabel(std::string_view text);
     Result Drag(std::string_view from, std::string_view to);
     Result Swipe(std::string_view where);
     Result Page(std::string_view where);

@@ -32,8 +32,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string ParentOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
@@ -158,12 +156,51 @@ void Number(ConsoleGroup& group, int& next, float screenHeight) {
     int top = kMaxIndent * 4;
     for (const auto& item : group.items) top = std::min(top, item.depth);
     for (auto& item : group.items) {
-        item.id = "E" + std::to_string(next++);
+        item.id = std::string(next < 0 ? "T" : "E") + std::to_string(std::abs(next));
+        next += next < 0 ? -1 : 1;
         item.depth = std::min(item.depth - top, kMaxIndent);
     }
     group.bar = PageBar(group.items, screenHeight, group.page);
 }
+// A point of the dimmer that no element drawn after it covers, searched on a grid from the top
+// left; its centre when it is covered all over. Elements covering the whole dimmer do not count.
+void FreePoint(ConsoleItem& dimmer, const std::vector<platform::ScreenElement>& screen, std::size_t index) {
+    constexpr int kSteps = 16;
+    const auto& d = dimmer.element.rect;
+    auto covered = [&](float x, float y) {
+        for (std::size_t i = index + 1; i < screen.size(); ++i) {
+            const auto& r = screen[i].rect;
+            const bool whole = r.xMin <= d.xMin && r.yMin <= d.yMin && r.xMax >= d.xMax && r.yMax >= d.yMax;
+            if (!whole && x >= r.xMin && x <= r.xMax && y >= r.yMin && y <= r.yMax) return true;
+        }
+        return false;
+    };
+    for (int row = 0; row < kSteps; ++row)
+        for (int column = 0; column < kSteps; ++column) {
+            const float x = d.xMin + (column + 0.5f) * d.Width() / kSteps;
+            const float y = d.yMax - (row + 0.5f) * d.Height() / kSteps;
+            if (!covered(x, y)) {
+                dimmer.tapX = x;
+                dimmer.tapY = y;
+                return;
+            }
+        }
+}
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+bool IsTransient(const platform::ScreenElement& element) {
+    return element.floating || ScreenNameOf(element.path) == "Toast" ||
+           element.path.find("DynamicCanvas/") != std::string::npos;
+}
 
 std::string ItemText(const ConsoleItem& item) { return item.id + Details(item); }
 
@@ -265,15 +302,18 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         }
         if (!IsControl(e) && text.empty() && mark.empty() && !star) continue;
         const auto state = states.find(e.path);
+        const bool dimmer = Blocks(e, screenWidth, screenHeight);
         items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second,
-                         star ? 1 : 0, mark, Blocks(e, screenWidth, screenHeight), named});
+                         star ? 1 : 0, mark, dimmer, named, (e.rect.xMin + e.rect.xMax) / 2,
+                         (e.rect.yMin + e.rect.yMax) / 2});
+        if (dimmer) FreePoint(items.back(), screen, i);
     }
 
     ConsoleView view;
-    int next = 1;
+    int next = 1, transient = -1;
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         if (it->items.empty()) continue;
-        Number(*it, next, screenHeight);
+        Number(*it, IsTransient(it->items.front().element) ? transient : next, screenHeight);
         if (it->name == kAlertScreen && view.alert.items.empty()) view.alert = std::move(*it);
         else view.groups.push_back(std::move(*it));
     }
@@ -288,6 +328,38 @@ const ConsoleItem* ConsoleView::Find(std::string_view id) const {
         for (const auto& item : group.items)
             if (Lower(item.id) == wanted) return &item;
     return nullptr;
+}
+
+std::vector<const ConsoleItem*> ConsoleView::Labelled(std::string_view text) const {
+    const std::string wanted = Lower(text);
+    std::vector<const ConsoleItem*> exact, holding;
+    auto match = [&](const ConsoleItem& item) {
+        const std::string name = NameLabel(item);
+        const std::string label = Lower(item.label), named = Lower(name);
+        if (label == wanted || (!name.empty() && (named == wanted || "<" + named + ">" == wanted)))
+            exact.push_back(&item);
+        else if ((!label.empty() && label.find(wanted) != std::string::npos) ||
+                 (!name.empty() && named.find(wanted) != std::string::npos))
+            holding.push_back(&item);
+    };
+    for (const auto& item : alert.items) match(item);
+    for (const auto& group : groups)
+        for (const auto& item : group.items) match(item);
+    auto& found = exact.empty() ? holding : exact;
+    if (std::any_of(found.begin(), found.end(), [](const ConsoleItem* item) { return IsControl(item->element); }))
+        std::erase_if(found, [](const ConsoleItem* item) { return !IsControl(item->element); });
+    return found;
+}
+
+std::vector<std::string> ConsoleView::Pressable() const {
+    std::vector<std::string> ids;
+    auto add = [&ids](const ConsoleGroup& group) {
+        for (const auto& item : group.items)
+            if (IsControl(item.element) && item.element.interactable) ids.push_back(item.id);
+    };
+    add(alert);
+    for (const auto& group : groups) add(group);
+    return ids;
 }
 
 const ConsoleGroup* ConsoleView::Paged() const {

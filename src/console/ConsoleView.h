@@ -20,6 +20,9 @@ struct ConsoleItem {
     std::string marks;  // what its images below tell: "locked", "frame red", "icon gold", ...
     bool dimmer = false;  // it covers the whole screen and catches taps
     std::string named;    // what its picture stands for, from the design tables (ConsoleNames)
+    // Where a finger taps it (pixels, y up): its centre, or on a dimmer a point no element drawn
+    // over it covers.
+    float tapX = 0, tapY = 0;
 };
 
 // The elements of one screen (the root object they hang under), in tree order.
@@ -35,8 +38,10 @@ struct ConsoleGroup {
 // The screen as the console shows it: the visible screens topmost first, each with its texts and
 // controls numbered in tree order. A full-screen image that catches taps hides what lies below it,
 // as it would on a device. The open alert (the confirm dialog) is held apart for the side panel;
-// its elements are numbered with the screens, as the topmost screen when it is on top. Ids are
-// given afresh with each view; they stay the same while the screen shows the same elements.
+// its elements are numbered with the screens, as the topmost screen when it is on top. Transients
+// (toasts, floating combat texts, fly-in rewards) are numbered in a series of their own (T1, T2,
+// ...), so their coming and going never moves the ids of the rest. Ids are given afresh with each
+// view; they stay the same while the screen shows the same lasting elements.
 class ConsoleView {
 public:
     static constexpr const char* kAlertScreen = "Alert";
@@ -52,12 +57,19 @@ public:
     // The item with the id, on a screen or on the alert, compared without regard to case ("e3" is
     // E3); null when not listed. Its element's object is valid only until the scene next changes.
     const ConsoleItem* Find(std::string_view id) const;
+    // The items whose label (or <name>) is the text, else those whose label holds it, in tree
+    // order, topmost screen first; controls only when a control matches.
+    std::vector<const ConsoleItem*> Labelled(std::string_view text) const;
+    // The ids of the pressable controls (usable buttons, toggles, ...), the alert's first.
+    std::vector<std::string> Pressable() const;
     // The topmost screen with a page bar; null when none shows one.
     const ConsoleGroup* Paged() const;
     // The element list as lines of text.
     std::string Text() const;
 };
 
+// The text in double quotes, a quote or backslash in it escaped with a backslash.
+std::string Quoted(std::string_view text);
 // An item's id and what it shows, without its kind: "E5 \"Buy\"", "E2 <Close>".
 std::string ItemText(const ConsoleItem& item);
 // A text with its colour tags shown as [red]...[/], the other style tags dropped and any other
@@ -70,6 +82,9 @@ std::string ScreenNameOf(const std::string& path);
 std::string NameOf(const std::string& path);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
+// An element that comes and goes by itself: a toast, a floating combat text (the snapshot marks
+// it floating), a fly-in reward.
+bool IsTransient(const platform::ScreenElement& element);
 // The kinds of element that show no control: they are listed only when they carry text.
 bool IsControl(const platform::ScreenElement& element);
 // What a control without text is called: its icon, else its object's name without a "Button_" or

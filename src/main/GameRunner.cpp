@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,18 +30,20 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/input/Camera.h"
 #include "platform/input/Screen.h"
+#include "progression/save/SaveManager.h"
 #include "shell/ui/UIManager.h"
 
 namespace {
 constexpr const char* kUsage =
     "usage: game [--data DIR] [--fast] [--frames N] [--until-screen NAME] [--script FILE] [--line] [--log]\n"
     "            [--set KEY=VALUE]...\n"
-    "  Without --fast, --frames or --until-screen the console plays: full screen in a terminal,\n"
-    "  else one command a line from standard input.\n"
+    "  Without --fast, --frames or --until-screen the console plays: full screen in a UTF-8\n"
+    "  terminal, else one command a line from standard input (its log on standard error).\n"
     "  --data DIR   the packaged data folder, holding settings.json (default: data)\n"
     "  --fast       step frames as fast as possible instead of in real time\n"
     "  --frames N   stop after N frames (a whole number, 0 or more)\n"
-    "  --until-screen NAME  stop at the first frame that shows the screen NAME (exit 1 if none did)\n"
+    "  --until-screen NAME  stop at the first frame that shows the screen NAME; exit 1 when it did\n"
+    "               not show within the frames of --frames (default 100000)\n"
     "  --script FILE  play the console commands in FILE, one a line, frames only through wait\n"
     "  --line       read console commands from standard input, printing the screen after each\n"
     "  --log        keep logging on\n"
@@ -48,6 +51,10 @@ constexpr const char* kUsage =
     "  --help       show this text\n";
 
 constexpr const char* kGameFolder = "HeroRPG";
+// How many frames --until-screen waits when --frames does not say.
+constexpr long kUntilScreenFrames = 100000;
+// The SDK stand-ins whose calls the full-screen console leaves to the player unless set otherwise.
+constexpr const char* kAskedInPlay[] = {"SDK_AD_SHOW", "SDK_LOGIN"};
 
 struct Options {
     std::string dataFolder = "data";
@@ -58,6 +65,7 @@ struct Options {
     bool lines = false;          // console commands from standard input
     bool interactive = false;    // full screen in the terminal
     bool help = false;
+    std::set<std::string> given;  // the settings set on the command line
 };
 
 // A command line the runner cannot go on with; the message says what is wrong.
@@ -103,6 +111,7 @@ Options Parse(int argc, char** argv) {
             if (eq == std::string_view::npos || eq == 0)
                 throw UsageError("--set expects KEY=VALUE, got \"" + std::string(pair) + "\"");
             platform::Settings::Set(pair.substr(0, eq), pair.substr(eq + 1));
+            options.given.emplace(pair.substr(0, eq));
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
@@ -110,6 +119,7 @@ Options Parse(int argc, char** argv) {
         }
     }
     if (!options.script.empty() && options.lines) throw UsageError("--script and --line cannot be used together");
+    if (!options.untilScreen.empty() && !options.frames) options.frames = kUntilScreenFrames;
     // With nothing else asked for, the console plays: full screen in a terminal, else line by line.
     const bool headless = !options.realTime || options.frames || !options.untilScreen.empty();
     if (!headless && options.script.empty() && !options.lines) {
@@ -171,6 +181,20 @@ bool Showing(const std::string& screen) {
     return found != screens.end() && found->second->hadMount && found->second->isShowing();
 }
 
+// Set when the first scene could not be built (a data file the game cannot read): the runner
+// stops and tells why on standard error, whatever the log switch says.
+std::string bootFailure;
+
+platform::Task<void> LoadFirstScene() {
+    try {
+        co_await platform::SceneManager::LoadSceneAsync("Main");
+    } catch (const std::exception& e) {
+        bootFailure = e.what();
+        std::fprintf(stderr, "game: the game cannot start: %s\n", e.what());
+        platform::MainLoop::RequestQuit();
+    }
+}
+
 void Boot() {
     // Without SA_RESTART, so a console waiting on its next input line stops waiting and quits.
     struct sigaction action {};
@@ -183,7 +207,7 @@ void Boot() {
         platform::SceneObject::Create("Main")->AddComponent<game::Main>();
         platform::SceneObject::Create("Main Camera")->AddComponent<platform::Camera>();
     });
-    platform::SceneManager::LoadSceneAsync("Main").Forget();
+    LoadFirstScene().Forget();
 }
 
 // Steps frames until the count, a quit request or the awaited screen; false when a screen was
@@ -191,7 +215,8 @@ void Boot() {
 bool RunFrames(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    for (long frame = 0; !platform::MainLoop::QuitRequested() && frame != options.frames.value_or(-1); ++frame) {
+    long frame = 0;
+    for (; !platform::MainLoop::QuitRequested() && frame != options.frames.value_or(-1); ++frame) {
         float delta = 1.0f / 60;
         if (options.realTime) {
             int fps = platform::Application::targetFrameRate > 0 ? platform::Application::targetFrameRate : 60;
@@ -206,7 +231,9 @@ bool RunFrames(const Options& options) {
             return true;
         }
     }
-    return options.untilScreen.empty();
+    if (options.untilScreen.empty()) return true;
+    std::fprintf(stderr, "game: screen %s not reached in %ld frames\n", options.untilScreen.c_str(), frame);
+    return false;
 }
 
 // The script must be a readable file.
@@ -216,10 +243,53 @@ void CheckScript(const std::string& script) {
         throw std::runtime_error("cannot read the script " + script);
 }
 
-// The console plays the game from the script file, from standard input, or full screen in the terminal.
+// The standard output's log lines go elsewhere for as long as it lives.
+class LogAside {
+public:
+    explicit LogAside(std::streambuf* log) : screen_(std::cout.rdbuf(log)), clog_(std::cerr.rdbuf()) {}
+    ~LogAside() {
+        std::cout.rdbuf(screen_);
+        std::cerr.rdbuf(clog_);
+    }
+    LogAside(const LogAside&) = delete;
+    LogAside& operator=(const LogAside&) = delete;
+    std::streambuf* Screen() const { return screen_; }
+    void ErrorsToo(std::streambuf* log) { std::cerr.rdbuf(log); }
+
+private:
+    std::streambuf* screen_;
+    std::streambuf* clog_;
+};
+
+// Commands from standard input, each screen on standard output and the log on standard error.
+int PlayLines() {
+    LogAside aside(std::cerr.rdbuf());
+    std::ostream screen(aside.Screen());
+    return game::ConsoleModes::Lines(std::cin, screen);
+}
+
+// Full screen in the terminal, the log written to console.log in the writable folder, as a line
+// on the terminal would break the drawing. The ad and login stand-ins ask the player unless a
+// setting on the command line answers them.
+int PlayFullScreen(const Options& options) {
+    for (const char* key : kAskedInPlay)
+        if (!options.given.count(key)) platform::Settings::Set(key, "ask");
+    std::ofstream log(std::filesystem::path(platform::Settings::Get("PersistentDataPath")) / "console.log");
+    LogAside aside(log.rdbuf());
+    aside.ErrorsToo(log.rdbuf());
+    return game::ConsoleTerminal::Run();
+}
+
+// The console plays the game from the script file, from standard input, or full screen in the
+// terminal when its locale is UTF-8 (else line by line, saying why).
 int RunConsole(const Options& options) {
-    if (options.lines) return game::ConsoleModes::Lines(std::cin, std::cout);
-    if (options.script.empty()) return game::ConsoleTerminal::Run();
+    if (options.interactive) {
+        std::string why;
+        if (game::ConsoleTerminal::Utf8Locale(why)) return PlayFullScreen(options);
+        std::fprintf(stderr, "game: %s: playing line by line\n", why.c_str());
+        return PlayLines();
+    }
+    if (options.lines) return PlayLines();
     std::ifstream script(options.script);
     return game::ConsoleModes::Script(script, std::cout);
 }
@@ -233,8 +303,19 @@ void EndWorld() {
     platform::AnimationSystem::Update(0);
 }
 
+// A save the quit step could not make is told on standard error, whatever the log switch says.
+bool SavedAtQuit() {
+    const std::string unsaved = game::SaveManager::HasInstance() ? game::SaveManager::Instance().UnsavedFiles() : "";
+    if (!unsaved.empty()) std::fprintf(stderr, "game: the game could not be saved: %s\n", unsaved.c_str());
+    return unsaved.empty();
+}
+
 int Run(const Options& options) {
     const bool console = options.lines || !options.script.empty() || options.interactive;
+    // Scripted play takes the SDK stand-ins' answers on frames, so its transcript never depends on
+    // thread timing; the interactive console keeps their worker thread.
+    if ((options.lines || !options.script.empty()) && !platform::Settings::Has("SDK_TIMING"))
+        platform::Settings::Set("SDK_TIMING", "frame");
     // The console plays on a portrait phone of the canvas's own size, so every screen fits as designed.
     if (console) {
         platform::Screen::width = 1080;
@@ -245,7 +326,8 @@ int Run(const Options& options) {
     platform::MainLoop::Quit();
     EndWorld();
     platform::Log("game: stopped");
-    return code;
+    if (!bootFailure.empty()) return 2;
+    return SavedAtQuit() ? code : 3;
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "battle/BattleWorld.h"
+#include "support/BattleWorld.h"
 #include "battle/Scheduler.h"
 #include "battle/actor/ActorController.h"
 #include "battle/actor/AnimationStore.h"

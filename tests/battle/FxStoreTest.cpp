@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"

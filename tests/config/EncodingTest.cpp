@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/TableFixtures.h"
 #include "config/tables/TableTypes.h"
 

@@ -7,7 +7,7 @@
 
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSession.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 #include "shell/widgets/Alert.h"
 
 using game::ConsoleSession;

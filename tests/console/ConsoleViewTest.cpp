@@ -41,17 +41,17 @@ TEST(ConsoleViewTest, ScreensListTopmostFirstWithIdsInTreeOrderAndLabelsFoldedIn
                                       100, 200, {{"Hall/Sound", "[x]"}, {"Hall/Music", "[ ]"}, {"Hall/Volume", "40%"}});
     EXPECT_EQ(view.Text(),
               "== Toast ==\n"
-              "  E1 Text \"Saved\"\n"
+              "  T1 Text \"Saved\"\n"
               "== Hall ==\n"
-              "  E2 Text \"Hall\"\n"
-              "  E3 Button \"Start\"\n"
-              "  E4 Button <Locked> (disabled)\n"
-              "  E5 Toggle <Sound> [x]\n"
-              "  E6 Toggle <Music> [ ]\n"
-              "  E7 Slider <Volume> 40%\n");
-    ASSERT_NE(view.Find("e3"), nullptr);
-    EXPECT_EQ(view.Find("e3")->element.path, "Hall/Start");
-    EXPECT_EQ(view.Find("E8"), nullptr);
+              "  E1 Text \"Hall\"\n"
+              "  E2 Button \"Start\"\n"
+              "  E3 Button <Locked> (disabled)\n"
+              "  E4 Toggle <Sound> [x]\n"
+              "  E5 Toggle <Music> [ ]\n"
+              "  E6 Slider <Volume> 40%\n");
+    ASSERT_NE(view.Find("e2"), nullptr);
+    EXPECT_EQ(view.Find("e2")->element.path, "Hall/Start");
+    EXPECT_EQ(view.Find("E7"), nullptr);
 }
 
 TEST(ConsoleViewTest, AButtonThatCanBePressedInsideAnotherGetsItsOwnId) {
@@ -152,4 +152,77 @@ TEST(ConsoleViewTest, SameSizedSiblingCellsInRowsShowAsATableAndABottomBarAsPage
     ASSERT_NE(view.Paged(), nullptr);
     EXPECT_EQ(view.Paged()->bar, (std::vector<std::string>{"E11", "E12", "E13"}));
     EXPECT_EQ(view.Paged()->page, 1);
+}
+
+// A toast, a fly-in reward and floating combat texts appearing number in a series of their own:
+// the skill and claim buttons keep their ids.
+TEST(ConsoleViewTest, TransientsNeverMoveTheIdsOfTheRest) {
+    const std::vector<ScreenElement> lasting{Element("CombatUI/Skill", "Button", kSmall),
+                                             Element("CombatUI/Skill/Name", "Text", kSmall, "雷鸣斩"),
+                                             Element("LootAlert/Claim", "Button", kSmall),
+                                             Element("LootAlert/Claim/Label", "Text", kSmall, "领取")};
+    auto withTransients = lasting;
+    auto floating = Element("Canvas/CombatFloatTips/FloatTips(Clone)", "Text", kSmall, "60");
+    floating.floating = true;
+    withTransients.push_back(floating);
+    withTransients.push_back(Picture("Root/DynamicCanvas/FlyEffect(Clone)/Icon", kSmall, "gold"));
+    withTransients.push_back(Element("Toast/Text", "Text", kSmall, "怒气不足~"));
+    const auto before = ConsoleView::Of(lasting, 100, 200), after = ConsoleView::Of(withTransients, 100, 200);
+    for (const char* label : {"雷鸣斩", "领取"}) {
+        ASSERT_EQ(before.Labelled(label).size(), 1u);
+        ASSERT_EQ(after.Labelled(label).size(), 1u);
+        EXPECT_EQ(before.Labelled(label)[0]->id, after.Labelled(label)[0]->id) << label;
+    }
+    EXPECT_EQ(after.Text(),
+              "== Toast ==\n"
+              "  T1 Text \"怒气不足~\"\n"
+              "== FlyEffect(Clone) ==\n"
+              "  T2 Image icon gold\n"
+              "== CombatFloatTips ==\n"
+              "  T3 Text \"60\"\n"
+              "== LootAlert ==\n"
+              "  E1 Button \"领取\"\n"
+              "== CombatUI ==\n"
+              "  E2 Button \"雷鸣斩\"\n");
+    ASSERT_NE(after.Find("t1"), nullptr);
+    EXPECT_EQ(after.Pressable(), (std::vector<std::string>{"E1", "E2"}));
+}
+
+TEST(ConsoleViewTest, LabelsFindTheirElementsAndQuotedTextsEscapeTheirQuotes) {
+    const auto view = ConsoleView::Of({Element("Hall/Title", "Text", kSmall, "进入战斗"),
+                                       Element("Hall/Fight", "Button", kSmall),
+                                       Element("Hall/Fight/Label", "Text", kSmall, "进入"),
+                                       Element("Hall/Fight2", "Button", kSmall),
+                                       Element("Hall/Fight2/Label", "Text", kSmall, "进入战斗"),
+                                       Element("Hall/Button_Settings", "Button", kSmall),
+                                       Element("Hall/Say", "Text", kSmall, "say \"hi\" \\o/")},
+                                      100, 200);
+    struct Case {
+        const char* label;
+        std::vector<std::string> ids;
+    };
+    for (const Case& c : {Case{"进入", {"E2"}}, Case{"进入战斗", {"E3"}}, Case{"战斗", {"E3"}},
+                          Case{"settings", {"E4"}}, Case{"<Settings>", {"E4"}}, Case{"hi", {"E5"}}, Case{"无", {}}}) {
+        std::vector<std::string> ids;
+        for (const auto* item : view.Labelled(c.label)) ids.push_back(item->id);
+        EXPECT_EQ(ids, c.ids) << c.label;
+    }
+    EXPECT_NE(view.Text().find("E5 Text \"say \\\"hi\\\" \\\\o/\""), std::string::npos) << view.Text();
+}
+
+// A tap on a dimmer lands on a point of it that nothing drawn over it covers, not on its centre.
+TEST(ConsoleViewTest, ADimmerIsTappedWhereNoDialogCoversIt) {
+    const auto view = ConsoleView::Of({Element("Popup/Dimmer", "Button", kWhole, "", true, true),
+                                       Picture("Popup/Dimmer/Panel", {0, 0, 100, 150}),
+                                       Picture("Popup/Dimmer/Backdrop", kWhole),
+                                       Element("Popup/Dimmer/Ok", "Button", {0, 150, 50, 200})},
+                                      100, 200);
+    const auto* dimmer = view.Find("E1");
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_GT(dimmer->tapX, 50);
+    EXPECT_GT(dimmer->tapY, 150);
+    const auto* ok = view.Find("E2");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FLOAT_EQ(ok->tapX, 25);
+    EXPECT_FLOAT_EQ(ok->tapY, 175);
 }

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "config/ConfigManager.h"
 #include "data/DataCheck.h"
 #include "data/NumberCheck.h"
+#include "data/ResourceCheck.h"
 #include "data/ShippedData.h"
+#include "platform/assets/AssetPath.h"
 #include "platform/scene/MainLoop.h"
 
 namespace game::test {
@@ -117,6 +120,58 @@ TEST_F(ShippedDataTest, CheckReportsEveryFaultWithFileAndRow) {
                 ", 99) in tbmonsterlevel",
         }))
         << Join(problems);
+}
+
+TEST_F(ShippedDataTest, EverySpriteAndTemplateThatATableOrTemplateNamesShips) {
+    const auto bundles = BundleFolder("");
+    ResourceCheck check(bundles);
+    for (const auto& file : TableFiles()) check.Table(file, ShippedTableJson(file));
+    size_t templates = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(bundles)) {
+        if (entry.path().extension() != ".prefab") continue;
+        check.Template(std::filesystem::relative(entry.path(), bundles).string(), ReadJsonFile(entry.path()));
+        ++templates;
+    }
+    EXPECT_GT(templates, 50u);
+    EXPECT_TRUE(check.Problems().empty()) << check.Problems().size() << " problems:\n" << Join(check.Problems());
+}
+
+// The resource check on the shipped data with faults put in: a sprite whose bundle is missing, a
+// sprite missing from its bundle, an equipment icon under its type and colour, a sprite without a
+// folder, a template named by a table and one named by a template.
+TEST_F(ShippedDataTest, ResourceCheckNamesEachMissingSpriteTemplateAndBundle) {
+    auto skills = ShippedTableJson("tbskill");
+    auto passives = ShippedTableJson("tbpassiveskill");
+    auto equipment = ShippedTableJson("tbequip");
+    auto monsters = ShippedTableJson("tbmonster");
+    skills[0]["icon"] = "Sprites/Nowhere/skill_1.png";
+    passives[1]["icon"] = "Sprites/Passive/passive_none.png";
+    equipment[2]["icon"] = "nothing.png";
+    monsters[0]["icon"] = "monster.png";
+    monsters[0]["model"] = "Prefabs/Character/Monsters/9999/9999";
+    const json store = {{"name", "Store"}, {"children", {{{"template", "Prefabs/Combat/Missing"}}}}};
+
+    ResourceCheck check(BundleFolder(""));
+    for (const auto& [file, rows] : {std::pair{"tbskill", skills}, {"tbpassiveskill", passives},
+                                      {"tbequip", equipment}, {"tbmonster", monsters}})
+        check.Table(file, rows);
+    check.Template("prefabs/combat/Store.prefab", store);
+
+    const std::string equip = "Sprites/Equip/Type" + std::to_string(equipment[2]["type"].get<int>()) + "/" +
+                              std::to_string(equipment[2]["color"].get<int>());
+    EXPECT_THAT(check.Problems(),
+                UnorderedElementsAreArray(std::vector<std::string>{
+                    "tbskill[0] icon: bundle sprites/nowhere of Sprites/Nowhere/skill_1.png is missing",
+                    "tbpassiveskill[1] icon: Sprites/Passive/passive_none.png is missing from bundle sprites/passive",
+                    "tbequip[2] icon: " + equip + "/nothing.png is missing from bundle " +
+                        platform::AssetPath::ToLower(equip),
+                    "tbmonster[0] icon: monster.png names no bundle folder",
+                    "tbmonster[0] model: bundle prefabs/character/monsters/9999 of "
+                    "Prefabs/Character/Monsters/9999/9999.prefab is missing",
+                    "prefabs/combat/Store.prefab template: Prefabs/Combat/Missing.prefab is missing from bundle "
+                    "prefabs/combat",
+                }))
+        << Join(check.Problems());
 }
 
 TEST(NumberCheckTest, OnlyFloatFieldsMayHoldFractions) {

@@ -23,16 +23,19 @@ const layers::Violation& At(const std::vector<layers::Violation>& violations, co
     return *found;
 }
 
-TEST(LayerCheck, TheGameTreeFollowsTheLayerOrder) {
+std::string Fixture(const std::string& name) { return std::string(GAME_SOURCE_DIR) + "/tests/layers/fixtures/" + name; }
+
+TEST(LayerCheck, TheGameTreeFollowsTheLayerOrderAndItsReadmes) {
     const auto violations = layers::CheckTree(GAME_SOURCE_DIR);
     EXPECT_TRUE(violations.empty()) << layers::Describe(violations);
 }
 
 // The fixture tree holds one wrong include of each kind beside allowed ones of the same shape.
 TEST(LayerCheck, NamesEveryWrongIncludeOfTheFixtureByFileAndLine) {
-    const auto violations = layers::CheckTree(std::string(GAME_SOURCE_DIR) + "/tests/layers/fixtures/tree");
+    const auto violations = layers::CheckIncludes(Fixture("tree"));
     const std::vector<Place> expected = {
         {"src/app/App.h", 3},                   // game code on the tests' stand-ins
+        {"src/battle/stage/Stage.h", 2},        // closes the cycle flow -> stage -> flow
         {"src/combat/records/SkillVo.h", 2},    // closes the cycle (top) -> records -> (top)
         {"src/combat/unit/Unit.h", 5},          // combat on app
         {"src/combat/unit/Unit.h", 6},          // closes the cycle buff -> unit -> buff
@@ -51,6 +54,38 @@ TEST(LayerCheck, NamesEveryWrongIncludeOfTheFixtureByFileAndLine) {
 
     const auto& cycle = At(violations, "src/combat/records/SkillVo.h").Message;
     EXPECT_EQ(cycle, "combat folders include each other in a cycle: (top) -> records -> (top)");
+    EXPECT_EQ(At(violations, "src/battle/stage/Stage.h").Message,
+              "battle folders include each other in a cycle: flow -> stage -> flow");
+}
+
+// Each README of the fixture is wrong in one way, beside READMEs that are right, one of them with
+// a remark in parentheses across two lines and text after the list's full stop.
+TEST(LayerCheck, NamesEveryReadmeThatDiffersFromItsFoldersIncludes) {
+    const auto violations = layers::CheckReadmes(Fixture("readmes"));
+    const std::vector<Place> expected = {
+        {"src/combat/README.md", 5},       // "combta" is no room
+        {"src/combat/buff/README.md", 3},  // lists framework, which buff does not include
+        {"src/combat/seed/README.md", 0},  // a folder without a README
+        {"src/combat/unit/README.md", 3},  // lists the top files, which unit does not include
+        {"src/combat/unit/Unit.h", 4},     // includes config, not listed
+        {"src/combat/unit/Unit.h", 5},     // includes combat/buff, not listed
+    };
+    EXPECT_EQ(Places(violations), expected) << layers::Describe(violations);
+
+    const auto text = layers::Describe(violations);
+    for (const auto* line : {
+             "src/combat/unit/Unit.h:5: combat/unit includes combat/buff (\"combat/buff/Buff.h\"), which "
+             "src/combat/unit/README.md does not list under \"May include\"\n",
+             "src/combat/unit/Unit.h:4: combat/unit includes config (\"config/Row.h\"), which "
+             "src/combat/unit/README.md does not list under \"May include\"\n",
+             "src/combat/buff/README.md:3: combat/buff lists framework under \"May include\", which its code does "
+             "not include\n",
+             "src/combat/unit/README.md:3: combat/unit lists the top files of combat under \"May include\", which "
+             "its code does not include\n",
+             "src/combat/seed/README.md:0: combat/seed has no README with a \"May include:\" line\n",
+         }) {
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
 }
 
 TEST(LayerCheck, PathsBelongToTheRoomWhoseFolderHoldsThem) {

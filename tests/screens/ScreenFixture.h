@@ -6,9 +6,9 @@
 
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenSnapshot.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 #include "shell/SdkFixture.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/ui/UIManager.h"
 
 namespace screentest {

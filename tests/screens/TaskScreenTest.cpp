@@ -2,7 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "progression/Controllers.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "screens/ProgressScreenFixture.h"
 #include "screens/task/TaskUI.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/assets/AssetManager.h"
 #include "platform/core/Settings.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"
 #include "shell/fonts/FontManager.h"

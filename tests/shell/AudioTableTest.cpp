@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "battle/fx/SceneFxStore.h"
 #include "platform/assets/Template.h"
 #include "platform/audio/AudioClip.h"

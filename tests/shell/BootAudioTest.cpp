@@ -2,7 +2,7 @@
 
 #include "battle/ports/AudioPort.h"
 #include "platform/audio/AudioLog.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 
 namespace {
 

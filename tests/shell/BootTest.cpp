@@ -8,7 +8,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/MainLoop.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/fonts/FontManager.h"
 #include "shell/login/LoginAgent.h"

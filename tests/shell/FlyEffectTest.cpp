@@ -7,7 +7,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/effects/FlyEffectManager.h"
 
 using game::FlyEffectManager;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/assets/AssetManager.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/ui/UIManager.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 using game::LoadingUI;
 

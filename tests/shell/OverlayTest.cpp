@@ -6,12 +6,12 @@
 #include "battle/flow/MapController.h"
 #include "battle/level/Battleground.h"
 #include "framework/assets/AssetManager.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/overlay/AbilitySlotComps.h"
 #include "shell/overlay/FadeUI.h"
 #include "shell/overlay/Modal.h"
 #include "shell/ui/UIManager.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 namespace shelltest {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/login/StoryUI.h"
 #include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 using game::UIData;
 using game::UIManager;

@@ -4,6 +4,7 @@
 // snapshot and tapped through the UI ray cast.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,14 +23,14 @@
 #include "platform/sdk/SdkWorker.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScreenSnapshot.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "framework/time/NetworkTime.h"
 #include "progression/save/JsonFields.h"
 #include "progression/save/SaveConsts.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "progression/unlock/StartupManager.h"
-#include "shell/BootFixture.h"
+#include "support/BootFixture.h"
 #include "progression/bonus/BonusController.h"
 #include "progression/shop/ShopController.h"
 #include "progression/stage/StageController.h"
@@ -316,6 +317,59 @@ TEST_F(StartUpTest, AnUnreadableSaveShowsTheReasonAndIsNeverWrittenOver) {
             keptAside = std::string(std::istreambuf_iterator<char>(in), {}) == "not a save";
         }
     EXPECT_TRUE(keptAside);
+}
+
+// Both copies damaged: the first start sets them aside and shows why; the second start finds only
+// the set-aside copies and still makes no new player. A new game is offered behind a question;
+// confirmed, it starts, and its save is written beside the set-aside copies.
+TEST_F(StartUpTest, BothCopiesDamagedRefuseANewPlayerAcrossStartsUntilThePlayerConfirms) {
+    const fs::path archive = fs::path(saves.Path()) / "archive0";
+    fs::create_directories(archive);
+    std::ofstream(archive / "store.json") << "first damage";
+    std::ofstream(archive / "store.json.bak") << "second damage";
+    const auto damagedCopies = [&] {
+        std::vector<std::string> copies;
+        for (const auto& entry : fs::directory_iterator(archive)) {
+            std::ifstream in(entry.path());
+            const std::string content(std::istreambuf_iterator<char>(in), {});
+            if (entry.path().filename().string().find(".bad-") != std::string::npos) copies.push_back(content);
+        }
+        std::sort(copies.begin(), copies.end());
+        return copies;
+    };
+    const std::vector<std::string> bothCopies{"first damage", "second damage"};
+    {
+        auto boot = Start(saves.Path(), true);
+        ASSERT_TRUE(RunUntil([] { return Showing("StartErrorUI"); }));
+        Pass(0.1f);
+        EXPECT_NE(TextOf("StartErrorUI/Popup/Text_Info").find("no save file layout"), std::string::npos);
+        EXPECT_TRUE(OnScreen("StartErrorUI/Popup/Button_NewGame"));
+        platform::MainLoop::Pause(true);
+        platform::MainLoop::Quit();
+    }
+    EXPECT_FALSE(fs::exists(archive / "store.json"));
+    EXPECT_EQ(damagedCopies(), bothCopies);
+
+    auto boot = Start(saves.Path(), true);
+    ASSERT_TRUE(RunUntil([] { return Showing("StartErrorUI"); }));
+    Pass(0.1f);
+    EXPECT_NE(TextOf("StartErrorUI/Popup/Text_Info").find("only damaged copies are left"), std::string::npos);
+    EXPECT_FALSE(Showing("MainUI"));
+    EXPECT_FALSE(fs::exists(archive / "store.json"));
+
+    // The new game waits for the answer to its question.
+    Tap("StartErrorUI/Popup/Button_NewGame");
+    ASSERT_TRUE(RunUntil([] { return Showing("Alert"); }));
+    Pass(0.1f);
+    EXPECT_NE(TextOf("Alert/Popup/Text_Info").find("开始新游戏吗"), std::string::npos);
+    EXPECT_FALSE(fs::exists(archive / "store.json"));
+    Tap("Alert/Popup/Button_Ok");
+    EnterHall();
+    EXPECT_EQ(TextOf("Stats_Gold/txtGold"), "10000");
+    platform::MainLoop::Pause(true);
+    EXPECT_EQ(StoredRecord(saves.Path()).value("_gold", 0), 10000);
+    EXPECT_EQ(damagedCopies(), bothCopies);
+    platform::MainLoop::Quit();
 }
 
 TEST_F(StartUpTest, FeaturesOpenByLevelAndTheJumpsReachTheirScreens) {

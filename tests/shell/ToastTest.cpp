@@ -2,7 +2,7 @@
 
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Toast.h"
 

@@ -6,7 +6,7 @@
 #include "framework/core/TimerManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioLog.h"
-#include "shell/ShellFixture.h"
+#include "support/ShellFixture.h"
 #include "shell/audio/AudioManager.h"
 
 namespace shelltest {

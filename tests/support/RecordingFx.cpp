@@ -83,6 +83,11 @@ void RecordingFloatTips::SpawnAndShow(const platform::Vector3& worldPosition, co
     tips.push_back({text, nullptr, worldPosition, color, 0});
 }
 
+void RecordingFloatTips::SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
+                                      const Color& color, float) {
+    SpawnAndShow(worldPosition, text, color);
+}
+
 int RecordingFloatTips::Count(const std::string& text) const {
     return static_cast<int>(
         std::count_if(tips.begin(), tips.end(), [&](const Tip& tip) { return tip.text == text; }));

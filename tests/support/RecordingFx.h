@@ -61,6 +61,9 @@ public:
     void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text) override;
     void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
                       const Color& color) override;
+    // Recorded as the unscaled one.
+    void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text, const Color& color,
+                      float scale) override;
 
     int Count(const std::string& text) const;
 };

@@ -5,6 +5,7 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffManager.h"
 #include "config/ConfigManager.h"
+#include "config/tables/Tables.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
@@ -47,9 +48,14 @@ void ShippedFight::ResetWorld() {
     platform::Time::Reset();
 }
 
-void ShippedFight::AddSides(int heroes, int monsters, bool unwinnable) {
+void ShippedFight::AddSides(int heroes, int monsters, bool unwinnable, Lineup lineup) {
     for (int seat = 0; seat < heroes; ++seat) driver_->AddHero(1, data_.FirstStageRequireLv(), seat);
-    const auto wave = data_.FirstStageFirstWave();
+    auto wave = data_.FirstStageFirstWave();
+    if (lineup == Lineup::AllRows) {
+        const int level = wave.front().lv;
+        wave.clear();
+        for (const auto& row : data_.tables->TbMonster().DataList()) wave.push_back({row->Id, level, 0});
+    }
     std::vector<ShippedFightData::WaveMember> line;
     for (int seat = 0; seat < monsters; ++seat) {
         auto member = wave[static_cast<size_t>(seat) % wave.size()];

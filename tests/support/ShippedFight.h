@@ -18,10 +18,14 @@ public:
 
     BattleHarness& battle() { return *battle_; }
     FightDriver& driver() { return *driver_; }
-    // Heroes of the shipped hero at the first stage's level against copies of the first stage's first
-    // wave, one a seat. With `unwinnable`, every combatant's hit points are raised so far that nobody
-    // falls within minutes of fighting.
-    void AddSides(int heroes, int monsters, bool unwinnable);
+    // The monsters a side is made of: copies of the first stage's first wave, or every row of the
+    // monster table in turn at that wave's level (all elements, shields and monster skills).
+    enum class Lineup { FirstWave, AllRows };
+
+    // Heroes of the shipped hero at the first stage's level against monsters of the line-up, one a
+    // seat. With `unwinnable`, every combatant's hit points are raised so far that nobody falls
+    // within minutes of fighting.
+    void AddSides(int heroes, int monsters, bool unwinnable, Lineup lineup = Lineup::FirstWave);
 
     static void ResetWorld();
 

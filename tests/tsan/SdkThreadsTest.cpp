@@ -83,4 +83,28 @@ TEST_F(SdkThreadsTest, ALoginFromTheWorkerEntersTheGameOnceOnTheMainThread) {
     EXPECT_TRUE(enteredOnMain);
 }
 
+// A scripted run takes the answers on frames: every outcome comes on the main thread, in call
+// order, when the next frame empties the call queue, and none comes from another thread.
+TEST_F(SdkThreadsTest, OnFramesEveryAnswerComesOnTheMainThreadAtTheNextFrame) {
+    platform::Settings::Set("SDK_TIMING", "frame");
+    platform::Settings::Set("SDK_LOGIN", "ok");
+    platform::Settings::Set("SDK_AGE_CHECK", "500");
+    std::vector<std::string> answers;
+    bool offMain = false;
+    auto note = [&](const std::string& answer) {
+        offMain = offMain || std::this_thread::get_id() != mainThread;
+        answers.push_back(answer);
+    };
+    platform::LoginSdk::Init("client");
+    platform::AgeCheckService::Init({}, [&](int code, const std::string&) { note("age " + std::to_string(code)); });
+    platform::LoginSdk::Login([&](std::string token, std::exception_ptr) { note(token.empty() ? "no login" : "login"); });
+    platform::LoginSdk::GetCurrentAccessToken([&](std::string token, std::exception_ptr) { note(token.empty() ? "no session" : "session"); });
+    platform::AgeCheckService::Startup("player");
+    platform::SdkWorker::WaitIdle();
+    EXPECT_TRUE(answers.empty()) << "nothing answers within the frame of the call";
+    platform::MainThread::RunPosted();
+    EXPECT_EQ(answers, (std::vector<std::string>{"login", "session", "age 500"}));
+    EXPECT_FALSE(offMain);
+}
+
 }  // namespace

@@ -105,6 +105,7 @@ def start_error():
         node("Popup", at(0, 0, 900, 700), image(), [
             label("Text_Title", at(0, 250, 800, 80), "游戏数据加载失败", 44),
             label("Text_Info", at(0, 0, 800, 400), "", 30),
+            button("Button_NewGame", at(0, -270, 420, 110), [label("Text_NewGame", at(0, 0, 420, 110), "开始新游戏")]),
         ]),
     ])
 

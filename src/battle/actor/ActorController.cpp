@@ -10,7 +10,7 @@
 #include "battle/fx/SceneFxStore.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ui/CanvasProjection.h"
-#include "battle/ui/FloatTipsService.h"
+#include "combat/ports/CombatFloatTips.h"
 #include "battle/ui/UIStatus.h"
 #include "combat/Health.h"
 #include "combat/Rounding.h"
@@ -58,11 +58,8 @@ SceneFxStore* Store(const std::shared_ptr<FxStore>& store) { return dynamic_cast
 platform::Vector3 Plus(platform::Vector3 a, platform::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 void ShowTip(const platform::Vector3& position, int amount, const Color& color, float scale) {
-    CombatFloatTips* tips = Port<CombatFloatTips>::Installed();
-    if (auto* service = dynamic_cast<FloatTipsService*>(tips))
-        service->SpawnAndShow(position, std::to_string(amount), color, scale);
-    else if (tips)
-        tips->SpawnAndShow(position, std::to_string(amount), color);
+    if (CombatFloatTips* tips = Port<CombatFloatTips>::Installed())
+        tips->SpawnAndShow(position, std::to_string(amount), color, scale);
 }
 
 }  // namespace
@@ -76,12 +73,19 @@ std::shared_ptr<CombatUnitVo> ActorController::Record() const {
 
 UIStatus* ActorController::GetUIStatus() const { return _uiStatus.Get(); }
 
-void ActorController::Configure(const nlohmann::json& settings) {
+void ActorController::Configure(const nlohmann::json& settings) { ConfigureLike(*this, settings); }
+
+void ActorController::ConfigureLike(const platform::Component& prototype, const nlohmann::json& settings) {
     hitNormalizedTime = settings.value("hitNormalizedTime", 0.3f);
     if (auto offset = settings.find("uiStatusOffset"); offset != settings.end())
         uiStatusOffset = {offset->value("x", 0.0f), offset->value("y", 1.8f), offset->value("z", 0.0f)};
-    if (auto bar = settings.find("uiStatusTemplate"); bar != settings.end())
-        uiStatusTemplate = platform::Template::Parse(bar->dump(), "uiStatusTemplate", "UIStatus");
+    auto bar = settings.find("uiStatusTemplate");
+    if (bar == settings.end()) return;
+    const auto* parsed = dynamic_cast<const ActorController*>(&prototype);
+    if (parsed && parsed != this && parsed->uiStatusTemplate)
+        uiStatusTemplate = parsed->uiStatusTemplate->Alias("UIStatus");
+    else
+        uiStatusTemplate = platform::Template::Read(*bar, "uiStatusTemplate", "UIStatus");
 }
 
 // The store comes before the actor on the model; the hit event joins the selected attack

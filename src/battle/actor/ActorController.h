@@ -9,7 +9,7 @@
 #include "combat/DamageInfo.h"
 #include "combat/gauge/AttachmentData.h"
 #include "combat/ports/AnimationActionController.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "framework/events/Messenger.h"
 #include "platform/core/Vector.h"
 
@@ -88,6 +88,8 @@ public:
     // Settings: "hitNormalizedTime", "uiStatusOffset" {x, y, z}, "uiStatusTemplate" (an inline
     // template description of the bar).
     void Configure(const nlohmann::json& settings) override;
+    // The bar's template is the prototype's, parsed once, under a holder of its own.
+    void ConfigureLike(const platform::Component& prototype, const nlohmann::json& settings) override;
 
     // Set-up.
     void Init(std::shared_ptr<CombatUnitVo> vo);

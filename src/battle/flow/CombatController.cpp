@@ -6,7 +6,7 @@
 #include "battle/flow/MapController.h"
 #include "battle/ports/AbyssBattle.h"
 #include "battle/ports/BattleHost.h"
-#include "battle/stage/CombatStage.h"
+#include "battle/flow/CombatStage.h"
 #include "combat/Health.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/unit/Unit.h"
@@ -78,31 +78,37 @@ platform::Task<void> CombatController::RequestCombat(int combatId0, CombatGroup 
 
 platform::Task<void> CombatController::BuildAndStart(int powerCost) {
     auto alive = alive_;
-    BattleHost* host = Host();
     game::CombatStage* stage = CombatStage();
+    platform::LifeToken battle;  // the stage's battle, from its start on
+    bool started = false;
     std::string failure;
     try {
+        BattleHost* host = Host();
         if (!host) throw std::runtime_error("no battle host");
         if (!stage) throw std::runtime_error("the scene has no combat stage");
         if (monsterGroups.empty()) throw std::runtime_error("combat " + std::to_string(combatId) + " has no wave");
         stage->_combatController = this;
         host->ProcessCombatSkills();
         stage->InitCombat(combatId);
+        battle = stage->BattleToken();
+        started = true;
         co_await host->LoadCombatFxAssetBundles();
+        if (!StillBuilding(alive, battle)) co_return;
         co_await host->LoadMonstersAssetBundles(monsterGroups);
-        if (!*alive) co_return;
-        if (CombatStage() != stage) throw std::runtime_error("the battle scene went during the request");
+        if (!StillBuilding(alive, battle)) co_return;
         co_await stage->ConfigCombat(*heroGroup.members, monsterGroups.front().Members());
-        if (!*alive) co_return;
+        if (!StillBuilding(alive, battle)) co_return;
         currentCombatTeamIndex = 1;
     } catch (const std::exception& e) {
         failure = e.what();
     }
+    if (!*alive || (started && !StillBuilding(alive, battle))) co_return;
     if (!failure.empty()) {
         FailRequest(failure, powerCost);
         co_return;
     }
     building_ = false;
+    BattleHost* host = Host();
     host->HideLoading();
     // The first wave of an abyss floor waits for the rune pick, which starts it.
     if (AbyssBattle* abyss = AbyssBattle::Of(host->CombatMode()); abyss && abyss->CheckWillSelectRune()) {
@@ -114,6 +120,16 @@ platform::Task<void> CombatController::BuildAndStart(int powerCost) {
     }
     host->PerformTask(2);
     host->PerformTask(6);
+}
+
+// A battle ended or destroyed while it was being built (a clean-up, a scene load, the world torn
+// down) stops the build where it stands: whoever ended it has cleaned up, so nothing resumes into it.
+bool CombatController::StillBuilding(const std::shared_ptr<bool>& alive, const platform::LifeToken& battle) {
+    if (!*alive) return false;
+    if (battle) return true;
+    building_ = false;
+    GAME_LOG("RequestCombat: the battle ended while it was being built, combatId: " + std::to_string(combatId));
+    return false;
 }
 
 // Runs once per prepared wave: a second call would add the passive runes again.
@@ -142,7 +158,7 @@ void CombatController::FailRequest(const std::string& reason, int powerCost) {
     HideCombatUI();
     host->Toast("战斗准备失败：" + reason);
     // The request hid only the hall's screen: it shows again over the hall as it stood.
-    if (host->IsInMainScene()) host->ShowScreen("MainUI", {false});
+    if (host->IsInMainScene()) host->ShowScreen(BattleScreen::MainUI, {false});
     else if (mapController) mapController->ReturnMainScene();
 }
 
@@ -178,13 +194,13 @@ platform::Task<const CombatMonsterConfig*> CombatController::LoadCombatMonsterCo
 // Screens
 
 void CombatController::ShowCombatUI() {
-    if (BattleHost* host = Host()) host->ShowScreen("CombatUI", {});
+    if (BattleHost* host = Host()) host->ShowScreen(BattleScreen::CombatUI, {});
 }
 
 void CombatController::HideCombatUI() {
     if (BattleHost* host = Host()) {
-        host->HideScreen("CombatUI");
-        host->HideScreen("AbyssShopUI");
+        host->HideScreen(BattleScreen::CombatUI);
+        host->HideScreen(BattleScreen::AbyssShopUI);
     }
 }
 
@@ -193,11 +209,11 @@ void CombatController::ShowCombatWinUI(int lootId, int exp) {
     if (!host) return;
     auto loot = ConfigManager::Instance().tables->TbLoot().GetOrDefault(lootId);
     if (!loot) GAME_LOG_WARNING("ShowCombatWinUI: no loot row " + std::to_string(lootId));
-    host->ShowScreen("CombatWinUI", {loot, exp});
+    host->ShowScreen(BattleScreen::CombatWinUI, {loot, exp});
 }
 
 void CombatController::ShowCombatLoseUI() {
-    if (BattleHost* host = Host()) host->ShowScreen("CombatLoseUI", {});
+    if (BattleHost* host = Host()) host->ShowScreen(BattleScreen::CombatLoseUI, {});
 }
 
 void CombatController::RefreshSkillsCD(int roleId) {

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
-#include "battle/stage/CombatMonsterConfig.h"
+#include "battle/records/CombatGroup.h"
+#include "battle/records/CombatMonsterConfig.h"
 #include "combat/ports/CombatController.h"
 #include "platform/async/Task.h"
+#include "platform/scene/LifeToken.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -96,6 +97,7 @@ public:
 
 private:
     platform::Task<void> BuildAndStart(int powerCost);
+    bool StillBuilding(const std::shared_ptr<bool>& alive, const platform::LifeToken& battle);
     const std::vector<AnimationActionController*>& Alive(std::vector<AnimationActionController*>& list, bool left);
 
     std::optional<CombatMonsterConfig> combatMonsterConfig_;

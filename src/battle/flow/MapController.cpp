@@ -8,6 +8,7 @@
 #include "battle/level/DollyTrackController.h"
 #include "battle/level/LevelMap.h"
 #include "battle/level/Spawner.h"
+#include "battle/flow/CombatStage.h"
 #include "battle/ports/BattleHost.h"
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
@@ -41,10 +42,10 @@ platform::Task<void> MapController::Go2Scene(std::string scene, CombatMode comba
     co_await platform::SceneManager::LoadSceneAsync(scene);
     if (!*alive) co_return;
     host->SetCurrentScene(scene);
-    co_await host->WarmUpScreen("CombatUI");
-    co_await host->WarmUpScreen("CombatWinUI");
-    co_await host->WarmUpScreen("CombatLoseUI");
-    if (combatMode == CombatMode::Roguelike) co_await host->WarmUpScreen("AbyssShopUI");
+    co_await host->WarmUpScreen(BattleScreen::CombatUI);
+    co_await host->WarmUpScreen(BattleScreen::CombatWinUI);
+    co_await host->WarmUpScreen(BattleScreen::CombatLoseUI);
+    if (combatMode == CombatMode::Roguelike) co_await host->WarmUpScreen(BattleScreen::AbyssShopUI);
     if (!*alive) co_return;
     platform::Log("Go2Scene");
     host->ConfigMainCamera();
@@ -73,14 +74,19 @@ platform::Task<void> MapController::RequestCombat(int combatId, int powerCost) {
     }
     currentCombatId = combatId;
     host->ShowLoading(LoadingSeconds);
-    host->HideScreen("MainUI");
+    host->HideScreen(BattleScreen::MainUI);
     host->Event("RequestCombat", std::to_string(combatId));
     auto alive = alive_;
+    // A battle scene's battle ended while the line-up loads (a clean-up, the scene gone) is not
+    // requested any more.
+    const CombatStage* stage = CombatStage::Find();
+    const bool onStage = stage != nullptr;
+    const platform::LifeToken battle = onStage ? stage->BattleToken() : platform::LifeToken();
     std::string failure;
     std::vector<CombatGroup> waves;
     try {
         const CombatMonsterConfig* config = co_await combat_->LoadCombatMonsterConfig();
-        if (!*alive) co_return;
+        if (!*alive || (onStage && !battle)) co_return;
         if (!config) throw std::runtime_error("the line-up is not loaded");
         GAME_LOG("RequestCombat, combatId: " + std::to_string(combatId));
         ConfigHeroGroup();

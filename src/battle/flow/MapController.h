@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
-#include "battle/stage/CombatMonsterConfig.h"
-#include "config/GameEnums.h"
+#include "battle/records/CombatGroup.h"
+#include "battle/records/CombatMonsterConfig.h"
+#include "config/enums/GameEnums.h"
 #include "platform/async/Task.h"
 
 namespace game {

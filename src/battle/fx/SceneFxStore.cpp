@@ -16,7 +16,11 @@ const platform::Vector3 Zero{};
 
 }  // namespace
 
-void SceneFxStore::Configure(const nlohmann::json& settings) {
+void SceneFxStore::Configure(const nlohmann::json& settings) { ConfigureLike(*this, settings); }
+
+void SceneFxStore::ConfigureLike(const platform::Component& prototype, const nlohmann::json& settings) {
+    const auto* parsed = dynamic_cast<const SceneFxStore*>(&prototype);
+    const std::vector<FxItemPtr> made = parsed && parsed != this ? parsed->fxList : std::vector<FxItemPtr>{};
     fxList.clear();
     slotPaths_.clear();
     for (const auto& entry : settings.value("fxList", nlohmann::json::array())) {
@@ -25,8 +29,11 @@ void SceneFxStore::Configure(const nlohmann::json& settings) {
         item->name = entry.value("name", "");
         item->autoDespawn = entry.value("autoDespawn", false);
         item->audioName = entry.value("audioName", "");
-        if (auto found = entry.find("template"); found != entry.end())
-            item->fxTemplate = platform::Template::Parse(found->dump(), "FxStore", item->name);
+        const size_t index = fxList.size();
+        if (index < made.size() && made[index]->fxTemplate)
+            item->fxTemplate = made[index]->fxTemplate->Alias(item->name);
+        else if (auto found = entry.find("template"); found != entry.end())
+            item->fxTemplate = platform::Template::Read(*found, "FxStore", item->name);
         if (auto slot = entry.value("slot", ""); !slot.empty()) slotPaths_.emplace_back(item, slot);
         fxList.push_back(std::move(item));
     }

@@ -33,6 +33,8 @@ public:
     // Settings: "fxList" [{"id", "name", "autoDespawn", "audioName", "slot" (child path),
     // "template" (an inline template description)}].
     void Configure(const nlohmann::json& settings) override;
+    // The effects' templates are the prototype's, parsed once, each under a holder of its own.
+    void ConfigureLike(const platform::Component& prototype, const nlohmann::json& settings) override;
     void Start() override;
 
 private:

@@ -24,9 +24,9 @@ void GenerateCombatMonsters::Configure(const nlohmann::json& settings) {
             throw e.Within("monsterIds");
         }
     for (auto [key, field] : {std::pair{"monsterIdsIndex", &monsterIdsIndex}, {"monsterLvFrom", &monsterLvFrom},
-                              {"monsterLvTo", &monsterLvTo}, {"genertateTeamCount", &genertateTeamCount},
-                              {"MonsterTeamsIndex", &MonsterTeamsIndex}})
+                              {"monsterLvTo", &monsterLvTo}, {"MonsterTeamsIndex", &MonsterTeamsIndex}})
         *field = JsonInput::Integer(settings, key, *field, 0, INT32_MAX);
+    genertateTeamCount = ReadCount(settings, "genertateTeamCount", genertateTeamCount);
 }
 namespace {
 

@@ -21,7 +21,8 @@ public:
     std::optional<std::vector<std::vector<MonsterSpawnTeam>>> monsterSpawnTeamsList;
 
     // Settings: the line-up's (see LevelLineUp), "monsterIds" (lists of monster ids),
-    // "monsterIdsIndex", "monsterLvFrom", "monsterLvTo", "genertateTeamCount", "MonsterTeamsIndex".
+    // "monsterIdsIndex", "monsterLvFrom", "monsterLvTo", "genertateTeamCount" (a count, see
+    // LevelLineUp::ReadCount), "MonsterTeamsIndex".
     void Configure(const nlohmann::json& settings) override;
     // Members drawn from the pool monsterIds[monsterIdsIndex] (the last pool past the end), each
     // with a drawn level, on seats 0, 1, ...; no members without a pool.

@@ -4,10 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonInput.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 namespace game {
 namespace {
+// The most members, teams or groups one draw or one spawn makes: a count from the data beyond it
+// is cut to it, so no arithmetic on a count can overflow and no loop runs without end.
+constexpr int kMostDrawn = 1000;
 
 template <typename List, typename Id>
 auto FirstWith(const List& list, Id id) -> decltype(&*list.begin()) {
@@ -18,14 +22,21 @@ auto FirstWith(const List& list, Id id) -> decltype(&*list.begin()) {
 }  // namespace
 
 void LevelLineUp::Configure(const nlohmann::json& settings) {
-    using platform::JsonInput;
     CombatMonsterConfig lineUp = CombatMonsterConfig::Parse(settings.dump(), "level line-up settings");
     monsterSpawnTeams = std::move(lineUp.monsterSpawnTeams);
     monsterCombatGroups = std::move(lineUp.monsterCombatGroups);
     for (auto [key, field] : {std::pair{"monsterCountFrom", &monsterCountFrom}, {"monsterCountTo", &monsterCountTo},
                               {"teamCountFrom", &teamCountFrom}, {"teamCountTo", &teamCountTo},
                               {"spawnCount", &spawnCount}})
-        *field = JsonInput::Integer(settings, key, *field, 0, INT32_MAX);
+        *field = ReadCount(settings, key, *field);
+}
+
+int LevelLineUp::ReadCount(const nlohmann::json& settings, const char* key, int fallback) {
+    const int count = platform::JsonInput::Integer(settings, key, fallback, 0, INT32_MAX);
+    if (count <= kMostDrawn) return count;
+    GAME_LOG_WARNING(std::string("LevelLineUp: ") + key + " " + std::to_string(count) + " is cut to " +
+                     std::to_string(kMostDrawn));
+    return kMostDrawn;
 }
 
 std::shared_ptr<TriggerActionConfig> LevelLineUp::GetActionConfig(int waypointIndex) const {
@@ -53,7 +64,14 @@ int LevelLineUp::GenerateNewCombatId() {
     return combatIdCounter;
 }
 
-int LevelLineUp::DrawInclusive(int from, int to) { return platform::Random::Range(from, to + 1); }
+// A range whose end lies before its start draws its start. An end at the largest int is drawn
+// shifted by one, so the exclusive end never overflows.
+int LevelLineUp::DrawInclusive(int from, int to) {
+    if (to < from) return from;
+    if (to < INT32_MAX) return platform::Random::Range(from, to + 1);
+    if (from == INT32_MIN) return platform::Random::Range(from, to);
+    return platform::Random::Range(from - 1, to) + 1;
+}
 
 int LevelLineUp::GenerateSeatCount() const { return DrawInclusive(monsterCountFrom, monsterCountTo); }
 

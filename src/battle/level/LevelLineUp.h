@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/level/TrackRecords.h"
-#include "battle/stage/CombatMonsterConfig.h"
+#include "battle/records/CombatMonsterConfig.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -26,7 +26,7 @@ public:
 
     // Settings: the line-up, "monsterSpawnTeams" and "monsterCombatGroups" in the shape of the
     // line-up file, and the draw ranges "monsterCountFrom"/"monsterCountTo",
-    // "teamCountFrom"/"teamCountTo" and "spawnCount".
+    // "teamCountFrom"/"teamCountTo" and "spawnCount" (from 0; above 1000 they are cut to 1000).
     void Configure(const nlohmann::json& settings) override;
 
     // The first match in list order, or none.
@@ -39,7 +39,7 @@ public:
     // Counts the counter up past every id in use and hands it out.
     int GenerateNewTeamId();
     int GenerateNewCombatId();
-    // A member count drawn from [monsterCountFrom, monsterCountTo].
+    // A member count drawn from [monsterCountFrom, monsterCountTo] (the start when the end lies before it).
     int GenerateSeatCount() const;
     MonsterSpawnTeam GenerateEmptyMonsterSpawnTeam() { return {GenerateNewTeamId(), {}}; }
     MonsterCombatGroup GenerateEmptyMonsterCombatGroup() { return {GenerateNewCombatId(), 0, {}}; }
@@ -53,6 +53,9 @@ protected:
     // The teams that new combat groups draw from.
     virtual const std::vector<MonsterSpawnTeam>* TeamPool() const { return &monsterSpawnTeams; }
     static int DrawInclusive(int from, int to);
+    // A count of the settings from 0; one above 1000 is cut to 1000 (logged), so no count from the
+    // data overflows arithmetic or runs a loop for long.
+    static int ReadCount(const nlohmann::json& settings, const char* key, int fallback);
 };
 
 }  // namespace game

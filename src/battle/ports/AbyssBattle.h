@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
+#include "battle/records/CombatGroup.h"
 #include "config/tables/RowBase.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/StageRows.h"
 #include "framework/core/Port.h"
 

@@ -6,23 +6,24 @@
 #include <utility>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
-#include "config/GameEnums.h"
+#include "battle/ports/BattleScreen.h"
+#include "battle/records/CombatGroup.h"
+#include "config/enums/GameEnums.h"
 #include "platform/async/Task.h"
 
 namespace game {
 
-// What a battle needs of the rooms above it, through Port<BattleHost>: screens by class name,
+// What a battle needs of the rooms above it, through Port<BattleHost>: screens by kind,
 // the loading overlay, the retreat question, toasts, analytics, the player's team and progress,
 // tasks, the picked buffs and the loading phases. The shell implements it; app/GamePorts connects it.
 class BattleHost {
 public:
     virtual ~BattleHost() = default;
 
-    // Screens by class name ("CombatUI", "CombatWinUI", "CombatLoseUI", "MainUI", ...).
-    virtual platform::Task<void> WarmUpScreen(std::string name) = 0;
-    virtual void ShowScreen(const std::string& name, std::vector<std::any> data) = 0;
-    virtual void HideScreen(const std::string& name) = 0;
+    // Screens by kind.
+    virtual platform::Task<void> WarmUpScreen(BattleScreen screen) = 0;
+    virtual void ShowScreen(BattleScreen screen, std::vector<std::any> data) = 0;
+    virtual void HideScreen(BattleScreen screen) = 0;
     // The combat screen's start banner and its skill cooldown refresh.
     virtual void StartCombatBanner() = 0;
     virtual void RefreshSkillsCD(int roleId) = 0;

@@ -38,7 +38,8 @@ public:
                       float yOffset) override;
     void SpawnAndShow(const platform::Vector3& worldPos, const std::string& text) override;
     void SpawnAndShow(const platform::Vector3& worldPos, const std::string& text, const Color& color) override;
-    void SpawnAndShow(const platform::Vector3& worldPos, const std::string& text, const Color& color, float scale);
+    void SpawnAndShow(const platform::Vector3& worldPos, const std::string& text, const Color& color,
+                      float scale) override;
 
     platform::Task<FloatTipsText*> Spawn(platform::SceneObject* avatarTrans, float yOffset);
     platform::Task<FloatTipsText*> Spawn(const platform::Vector3& worldPos);

@@ -5,7 +5,7 @@
 
 #include "platform/pool/PoolHandler.h"
 #include "combat/gauge/AttachmentData.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/scene/Component.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include "combat/CombatEnums.h"
 #include "combat/ability/ICombatUnit.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/scene/Component.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/scene/Component.h"
 
 namespace game {

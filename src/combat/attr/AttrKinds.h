@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <array>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 
-// The block and display columns of the attribute table (config/AttrTable.h) as values.
+// The block and display columns of the attribute table (config/enums/AttrTable.h) as values.
 enum class AttrBlock { None, Announced, AnnouncedUnbuffed, Int, Field, FieldUnlisted };
 enum class AttrDisplay {
     Percent_None,

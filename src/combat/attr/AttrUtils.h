@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

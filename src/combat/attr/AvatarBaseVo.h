@@ -4,7 +4,7 @@
 
 #include "combat/CombatEvent.h"
 #include "combat/attr/AttrKinds.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "combat/CombatEnums.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

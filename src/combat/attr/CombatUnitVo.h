@@ -5,7 +5,7 @@
 
 #include "combat/CombatEvent.h"
 #include "combat/attr/AvatarBaseVo.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

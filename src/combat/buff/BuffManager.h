@@ -4,7 +4,7 @@
 
 #include "combat/buff/BuffDynamic.h"
 #include "combat/buff/BuffImpactAgent.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/SkillRows.h"
 #include "framework/core/Singleton.h"
 

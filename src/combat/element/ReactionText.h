@@ -2,7 +2,7 @@
 #include <array>
 
 #include "config/Consts.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 
 namespace game {
 

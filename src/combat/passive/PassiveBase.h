@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/CombatEnums.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/scene/Component.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/passive/PassiveBase.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/core/TypeName.h"
 
 namespace game {

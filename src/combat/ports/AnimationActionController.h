@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/scene/Component.h"
 
 namespace game {

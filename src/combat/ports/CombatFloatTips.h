@@ -25,6 +25,9 @@ public:
     virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text) = 0;
     virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text,
                               const Color& color) = 0;
+    // At a world position in a colour, drawn `scale` times its size (a hit's numbers by its kind).
+    virtual void SpawnAndShow(const platform::Vector3& worldPosition, const std::string& text, const Color& color,
+                              float scale) = 0;
 };
 
 }  // namespace game

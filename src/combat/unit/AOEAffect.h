@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/ports/AnimationActionController.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "framework/core/RecyclingAllocator.h"
 
 namespace game {

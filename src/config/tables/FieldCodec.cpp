@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/core/JsonInput.h"
 #include "platform/core/ValueText.h"
 

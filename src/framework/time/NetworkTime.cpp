@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -25,12 +24,13 @@ constexpr int64_t kNtpToUnixMs = 2'208'988'800'000;
 constexpr int64_t kDayMs = 86'400'000;
 constexpr int64_t kTenYearsDays = 3652;
 
-// What a query worker hands back: the time, or why there is none.
+// What a query worker hands back: the time, or why there is none. The reason is a copied message,
+// never the exception itself, so nothing the worker destroys is read by the caller.
 struct QueryOutcome {
     std::mutex lock;
     std::condition_variable done;
     std::optional<int64_t> utcMs;
-    std::exception_ptr error;
+    std::string error;
     bool finished = false;
 };
 
@@ -65,15 +65,17 @@ int64_t NetworkTime::QueryServerUtcMs() const {
     auto lookUp = resolve ? resolve : &platform::HostResolver::ResolveIpv4;
     std::thread([outcome, lookUp, host = TIME_SERVER_URL, port = port_, timeoutMs = timeoutMs_] {
         std::optional<int64_t> utcMs;
-        std::exception_ptr error;
+        std::string error;
         try {
             utcMs = AskServer(lookUp(host), port, timeoutMs);
+        } catch (const std::exception& e) {
+            error = e.what();
         } catch (...) {
-            error = std::current_exception();
+            error = "the query failed";
         }
         std::lock_guard guard(outcome->lock);
         outcome->utcMs = utcMs;
-        outcome->error = error;
+        outcome->error = std::move(error);
         outcome->finished = true;
         outcome->done.notify_all();
     }).detach();
@@ -81,7 +83,7 @@ int64_t NetworkTime::QueryServerUtcMs() const {
     std::unique_lock wait(outcome->lock);
     if (!outcome->done.wait_for(wait, std::chrono::milliseconds(timeoutMs_), [&] { return outcome->finished; }))
         throw std::runtime_error("no answer within " + std::to_string(timeoutMs_) + " ms");
-    if (outcome->error) std::rethrow_exception(outcome->error);
+    if (!outcome->utcMs) throw std::runtime_error(outcome->error);
     // A stamp years away from the device clock is a broken or hostile answer, not the time.
     const int64_t offsetMs = *outcome->utcMs - platform::DeviceClock::UtcNowMs();
     if (offsetMs > maxOffsetMs_ || offsetMs < -maxOffsetMs_)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/AssetDataError.h"
@@ -95,8 +96,24 @@ std::shared_ptr<AssetObject> ReadDataAsset(const Source& source) {
     return asset;
 }
 
+// Bundles are opened again for every request that needs them, so each template file is parsed once
+// per text it holds: a file read again with the same text yields a template of its own over the
+// tree parsed before.
 std::shared_ptr<AssetObject> ReadTemplate(const Source& source) {
-    return Template::Parse(source.content, source.file, source.name);
+    struct Parsed {
+        std::string content;
+        std::shared_ptr<Template> tree;
+    };
+    static std::mutex guard;
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    std::lock_guard lock(guard);
+    auto& known = parsed[source.file];
+    if (!known.tree || known.content != source.content) {
+        known.tree.reset();
+        known.tree = Template::Parse(source.content, source.file, source.name);
+        known.content = source.content;
+    }
+    return known.tree->Alias(source.name);
 }
 
 std::shared_ptr<AssetObject> ReadText(const Source& source) {

@@ -1,30 +1,33 @@
 #include "platform/assets/SceneFile.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "platform/assets/AssetDataError.h"
 #include "platform/assets/Template.h"
+#include "platform/core/InputFile.h"
+#include "platform/core/JsonInput.h"
 #include "platform/scene/SceneManager.h"
 
 namespace platform {
 namespace {
 constexpr std::string_view kSuffix = ".scene.json";
 
+// Read within the limits of every outside file, so a truncated, huge or too deep file fails here
+// with its name and reason.
 std::vector<std::shared_ptr<Template>> ReadScene(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetDataError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const auto scene = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json scene;
+    try {
+        scene = JsonInput::ReadFile(file);
+    } catch (const InputFileError& e) {
+        throw AssetDataError(e.what());
+    }
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         throw AssetDataError(file.string() + ": a scene needs an \"objects\" list");
     std::vector<std::shared_ptr<Template>> roots;
     for (const auto& node : scene["objects"])
-        roots.push_back(Template::Parse(node.dump(), file.string(), node.is_object() ? node.value("name", "") : ""));
+        roots.push_back(Template::Read(node, file.string(), node.is_object() ? node.value("name", "") : ""));
     return roots;
 }
 }  // namespace

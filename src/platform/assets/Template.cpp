@@ -158,18 +158,28 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
     } catch (const JsonSyntaxError& e) {
         throw AssetDataError(file + ": " + e.what());
     }
+    return Read(data, file, std::move(objectName));
+}
+
+std::shared_ptr<Template> Template::Read(const json& data, const std::string& file, std::string objectName) {
     auto result = std::make_shared<Template>(std::move(objectName));
-    result->root_ = NodeReader(file).Read(data, result->name, "");
+    result->root_ = std::make_shared<const Node>(NodeReader(file).Read(data, result->name, ""));
     return result;
+}
+
+std::shared_ptr<Template> Template::Alias(std::string objectName) const {
+    auto alias = std::make_shared<Template>(std::move(objectName));
+    alias->root_ = root_;
+    return alias;
 }
 
 SceneObject* Template::Instantiate(SceneObject* parent) const {
     std::vector<std::pair<const Node*, SceneObject*>> built;
-    SceneObject* root = CreateObjects(root_, parent, built);
+    SceneObject* root = CreateObjects(*root_, parent, built);
     for (auto& [node, object] : built)
         for (auto& entry : node->components) {
             auto component = ComponentRegistry::Create(entry.kind);
-            component->Configure(entry.settings);
+            component->ConfigureLike(*entry.prototype, entry.settings);
             object->AddComponent(std::move(component));
         }
     return root;

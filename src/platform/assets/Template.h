@@ -18,7 +18,9 @@ namespace platform {
 // rectangle ("rect": the settings of its RectTransform component), its components in order
 // ({"kind": name, "settings": {...}}, built through the ComponentRegistry) and its children in
 // order. The template keeps one configured component of each entry, so its root components can
-// be read without instantiating; instantiating builds a fresh copy of the whole tree.
+// be read without instantiating; instantiating builds a fresh copy of the whole tree, each
+// component configured like its kept one. The parsed tree is never changed, so templates may
+// share it (Alias).
 class Template : public AssetObject {
 public:
     using AssetObject::AssetObject;
@@ -42,8 +44,14 @@ public:
     // Throws AssetDataError naming `file` and the node when the description is malformed.
     static std::shared_ptr<Template> Parse(std::string_view text, const std::string& file,
                                            std::string objectName);
+    // The same from a description already parsed (a template inside a component's settings).
+    static std::shared_ptr<Template> Read(const nlohmann::json& data, const std::string& file,
+                                          std::string objectName);
+    // Another template over the same parsed tree, under its own name: a holder of its own (object
+    // pools keep the instances of each template apart) at no cost of parsing.
+    std::shared_ptr<Template> Alias(std::string objectName) const;
 
-    const Node& Root() const { return root_; }
+    const Node& Root() const { return *root_; }
 
     // Builds the tree under `parent` (a new root when null): first every object with its name,
     // flags, layer and transform, then the components in tree order.
@@ -52,13 +60,13 @@ public:
     // The first component of kind T on the template's root object.
     template <typename T>
     std::shared_ptr<T> GetComponent() const {
-        for (auto& entry : root_.components)
+        for (auto& entry : root_->components)
             if (auto typed = std::dynamic_pointer_cast<T>(entry.prototype)) return typed;
         return nullptr;
     }
 
 private:
-    Node root_;
+    std::shared_ptr<const Node> root_ = std::make_shared<const Node>();
 };
 
 }  // namespace platform

@@ -7,9 +7,16 @@
 
 namespace platform {
 namespace {
-// The deepest nesting of objects and lists in the text, counting no bracket inside a string.
-// Stops counting once past the limit; malformed text is left for the parser to report.
-bool NestsTooDeep(std::string_view text) {
+// Why the text breaks the readers' limits (nesting too deep, a list too long), before anything is
+// built; empty when it keeps them. Brackets inside strings are not counted. Malformed text is left
+// for the parser to report.
+std::string BreaksLimits(std::string_view text) {
+    // Per open level: whether it is a list and the items seen so far (commas, plus the first).
+    struct Level {
+        bool list;
+        size_t items;
+    };
+    Level levels[JsonInput::kMaxDepth + 1];
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -17,15 +24,26 @@ bool NestsTooDeep(std::string_view text) {
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
-        } else if (c == '"') {
+            continue;
+        }
+        if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > JsonInput::kMaxDepth) return true;
-        } else if (c == ']' || c == '}') {
+            if (depth == JsonInput::kMaxDepth)
+                return "nested deeper than " + std::to_string(JsonInput::kMaxDepth) + " levels";
+            levels[depth++] = {c == '[', 0};
+        } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
+        } else if (c == ',' && depth > 0 && levels[depth - 1].list &&
+                   ++levels[depth - 1].items >= JsonInput::kMaxListItems) {
+            return "a list holds more than " + std::to_string(JsonInput::kMaxListItems) + " items";
         }
     }
-    return false;
+    return "";
+}
+
+std::string TooLarge() {
+    return "larger than " + std::to_string(JsonInput::kMaxBytes >> 20) + " MB";
 }
 
 std::string RangeText(int64_t min, int64_t max) {
@@ -40,8 +58,8 @@ std::string JsonFieldError::Located() const {
 }
 
 nlohmann::json JsonInput::Parse(std::string_view text) {
-    if (NestsTooDeep(text))
-        throw JsonSyntaxError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (text.size() > kMaxBytes) throw JsonSyntaxError(TooLarge());
+    if (std::string why = BreaksLimits(text); !why.empty()) throw JsonSyntaxError(why);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
@@ -49,8 +67,15 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
     }
 }
 
+std::string JsonInput::ReadText(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > kMaxBytes) throw InputFileError(path, TooLarge());
+    return InputFile::Read(path);
+}
+
 nlohmann::json JsonInput::ReadFile(const std::filesystem::path& path) {
-    const std::string text = InputFile::Read(path);
+    const std::string text = ReadText(path);
     try {
         return Parse(text);
     } catch (const JsonSyntaxError& e) {

@@ -34,7 +34,7 @@ private:
     std::string problem_;
 };
 
-// Text that is not JSON, or nests deeper than the readers allow.
+// Text that is not JSON, or breaks the readers' limits (too deep, too long a list, too large).
 class JsonSyntaxError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -46,10 +46,18 @@ public:
     // Objects and lists nest at most this deep. Deeper text is refused before anything is built,
     // so no reader (and no copy or text form of a value) recurses without bound.
     static constexpr int kMaxDepth = 128;
+    // No outside file is larger, and no list in one holds more items: a hostile file is refused
+    // with its reason instead of taking the memory or the time of the device.
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+    static constexpr size_t kMaxListItems = 1'000'000;
 
-    // Throws JsonSyntaxError: "not valid JSON: <detail>" or "nested deeper than 128 levels".
+    // Throws JsonSyntaxError: "not valid JSON: <detail>", "nested deeper than 128 levels", "a list
+    // holds more than 1000000 items" or "larger than 64 MB".
     static nlohmann::json Parse(std::string_view text);
-    // A regular file read whole and parsed; any failure is an InputFileError "<path>: <problem>".
+    // A regular file read whole, refused unread when larger than kMaxBytes; any failure is an
+    // InputFileError "<path>: <problem>". For a reader that parses the text itself (Parse).
+    static std::string ReadText(const std::filesystem::path& path);
+    // ReadText, then Parse; any failure is an InputFileError "<path>: <problem>".
     static nlohmann::json ReadFile(const std::filesystem::path& path);
 
     // The integer a number holds (a fraction is cut off toward zero) when it lies in [min, max].

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -15,8 +16,9 @@ public:
 
     virtual ~FileSystem() = default;
 
-    // The whole file; an absent file gives std::errc::no_such_file_or_directory.
-    virtual std::error_code Read(const Path& path, std::string& content) = 0;
+    // The whole file; an absent file gives std::errc::no_such_file_or_directory, one larger than
+    // `maxBytes` std::errc::file_too_large (and is not read).
+    virtual std::error_code Read(const Path& path, std::string& content, size_t maxBytes) = 0;
     virtual bool Exists(const Path& path) = 0;
     // The folder and every missing folder above it.
     virtual std::error_code CreateFolders(const Path& path) = 0;
@@ -34,6 +36,11 @@ public:
     virtual std::error_code Remove(const Path& path) = 0;
     // Makes the folder's entries (created, renamed files) durable.
     virtual std::error_code SyncFolder(const Path& path) = 0;
+    // The names of the folder's entries; none when it cannot be listed.
+    virtual std::vector<std::string> List(const Path& folder) = 0;
+    // The file a path stands for: the path itself, or the end of the chain of symbolic links it
+    // starts (which need not exist yet); an error for a loop of links.
+    virtual std::error_code ResolveLinks(const Path& path, Path& target) = 0;
 
     // The device's own files.
     static FileSystem& Posix();

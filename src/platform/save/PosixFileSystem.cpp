@@ -1,6 +1,7 @@
 #include "platform/save/PosixFileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,9 @@
 
 namespace platform {
 namespace {
+// More links in one chain than this is taken for a loop, as the system itself does.
+constexpr int kMaxLinks = 40;
+
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
@@ -22,10 +26,15 @@ FileSystem& FileSystem::Posix() {
     return files;
 }
 
-std::error_code PosixFileSystem::Read(const Path& path, std::string& content) {
+std::error_code PosixFileSystem::Read(const Path& path, std::string& content, size_t maxBytes) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return LastError();
     content.clear();
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && static_cast<uint64_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        return std::make_error_code(std::errc::file_too_large);
+    }
     char buffer[65536];
     std::error_code error;
     for (;;) {
@@ -34,6 +43,10 @@ std::error_code PosixFileSystem::Read(const Path& path, std::string& content) {
         if (count < 0) error = LastError();
         if (count <= 0) break;
         content.append(buffer, static_cast<size_t>(count));
+        if (content.size() > maxBytes) {  // grown while read
+            error = std::make_error_code(std::errc::file_too_large);
+            break;
+        }
     }
     ::close(fd);
     return error;
@@ -91,6 +104,26 @@ std::error_code PosixFileSystem::SyncFolder(const Path& path) {
     const std::error_code error = Checked(::fsync(fd));
     ::close(fd);
     return error;
+}
+
+std::vector<std::string> PosixFileSystem::List(const Path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::error_code PosixFileSystem::ResolveLinks(const Path& path, Path& target) {
+    target = path;
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) return {};
+        if (links == kMaxLinks) return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        const Path next = std::filesystem::read_symlink(target, error);
+        if (error) return error;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
 }
 
 }  // namespace platform

@@ -31,12 +31,18 @@ bool SaveFile::Flush() {
     if (!ReadError().empty()) {
         GAME_LOG_ERROR("Save file " + FilePath().string() + " is not written: it could not be read (" + ReadError() +
                        ")");
+        writeError_ = std::make_error_code(std::errc::operation_not_permitted);
         return false;
     }
-    const std::error_code error = file_.Write(SaveFileFormat::Encode(data_));
-    if (error)
-        GAME_LOG_ERROR("Save file " + FilePath().string() + " could not be written: " + error.message());
-    return !error;
+    writeError_ = file_.Write(SaveFileFormat::Encode(data_));
+    if (writeError_)
+        GAME_LOG_ERROR("Save file " + FilePath().string() + " could not be written: " + writeError_.message());
+    return !writeError_;
+}
+
+void SaveFile::StartAnew() {
+    data_ = nlohmann::json::object();
+    file_.StartAnew();
 }
 
 }  // namespace platform

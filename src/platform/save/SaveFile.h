@@ -27,9 +27,17 @@ public:
     // Writes every key. A failure is logged and returned as false; the file on storage then stays
     // as it was and the next Flush writes everything again.
     bool Flush();
+    // Why the last Flush wrote nothing (a full disk, a folder that cannot be written; "operation
+    // not permitted" while the file could not be read); empty after a good one.
+    const std::error_code& WriteError() const { return writeError_; }
+
+    // The player gave up what could not be read: the file starts empty and its next Flush writes
+    // it anew; the damaged copies stay set aside.
+    void StartAnew();
 
 private:
     DurableFile file_;
+    std::error_code writeError_;
     nlohmann::json data_ = nlohmann::json::object();
 };
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/core/JsonInput.h"
+
 namespace platform {
 namespace {
 constexpr std::string_view kHead = "{\"checksum\":\"";
@@ -41,8 +43,13 @@ SaveFileFormat::Decoded SaveFileFormat::Decode(std::string_view text) {
         return {{}, "no save file layout"};
     const std::string_view body = text.substr(bodyAt, text.size() - bodyAt - kTail.size());
     if (text.substr(kHead.size(), kDigits) != Checksum(body)) return {{}, "checksum mismatch"};
-    nlohmann::json data = nlohmann::json::parse(body, nullptr, false);
-    if (data.is_discarded() || !data.is_object()) return {{}, "data is no JSON object"};
+    nlohmann::json data;
+    try {
+        data = JsonInput::Parse(body);
+    } catch (const JsonSyntaxError& e) {
+        return {{}, std::string("data is ") + e.what()};
+    }
+    if (!data.is_object()) return {{}, "data is no JSON object"};
     return {std::move(data), ""};
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 // The text of a save file, one JSON object:
 //   {"checksum":"<8 hex digits>","data":<the keys, one JSON object>}
 // The checksum is the CRC-32 of the data's text exactly as it stands in the file, so any change
-// to it (a byte flipped or lost) is found before the text is parsed.
+// to it (a byte flipped or lost) is found before the text is parsed. The data is parsed within the
+// limits of every outside JSON file (JsonInput): a file breaking them is no good save file.
 class SaveFileFormat {
 public:
     struct Decoded {

@@ -27,14 +27,20 @@ public:
 
     // Settings from a template description; the default ignores them.
     virtual void Configure(const nlohmann::json& settings);
+    // The same settings for a copy of `prototype`, a component of the same kind that the template
+    // configured with them already: a kind whose settings are costly to read may take what the
+    // prototype made of them. The default reads them again.
+    virtual void ConfigureLike(const Component& prototype, const nlohmann::json& settings);
     // Lower runs earlier in each frame phase.
     virtual int ExecutionOrder() const { return 0; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component whose kind has no Update (or LateUpdate) leaves the main loop's list of it after
+    // the first call.
+    virtual void Update() { updates_ = false; }
+    virtual void LateUpdate() { lateUpdates_ = false; }
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
@@ -48,6 +54,8 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;
+    bool updates_ = true;
+    bool lateUpdates_ = true;
 };
 
 // A handle that reads as empty once its object is destroyed.

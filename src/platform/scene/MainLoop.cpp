@@ -38,43 +38,30 @@ void Contained(const char* phase, Component& component, void (Component::*hook)(
     }
 }
 
-// The live components in execution order; expired entries are dropped from the registry.
-std::vector<std::shared_ptr<Component>> LiveComponents() {
-    auto& registry = detail::Scene().components;
-    std::vector<std::shared_ptr<Component>> live;
-    live.reserve(registry.size());
-    size_t kept = 0;
-    for (auto& weak : registry) {
-        auto c = weak.lock();
-        if (!c || c->IsDestroyed()) continue;
-        registry[kept++] = weak;
-        live.push_back(std::move(c));
-    }
-    registry.resize(kept);
-    const auto earlier = [](const auto& a, const auto& b) { return a->ExecutionOrder() < b->ExecutionOrder(); };
-    // Components mostly register in execution order already; only an out-of-order list is sorted.
-    if (!std::is_sorted(live.begin(), live.end(), earlier)) std::stable_sort(live.begin(), live.end(), earlier);
-    return live;
-}
-
-void RunPhase(const char* phase, void (Component::*hook)()) {
-    for (auto& c : LiveComponents())
-        if (c->IsActiveAndEnabled()) Contained(phase, *c, hook);
+// Runs the hook of every active component of the list; a component leaves the list once it
+// shows that its kind has no such hook.
+void RunPhase(ComponentList& list, const char* phase, void (Component::*hook)(), bool Component::*has) {
+    list.Walk(true, [&](Component& c) {
+        Contained(phase, c, hook);
+        return c.*has;
+    });
 }
 }  // namespace
 
 void MainLoop::Step(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     MainThread::RunPosted();
-    for (auto& c : LiveComponents())
-        if (c->IsActiveAndEnabled() && !c->started_) {
-            c->started_ = true;
-            Contained("Start", *c, &Component::Start);
-        }
-    RunPhase("Update", &Component::Update);
+    auto& scene = detail::Scene();
+    scene.starting.Walk(true, [](Component& c) {
+        if (c.started_) return false;
+        c.started_ = true;
+        Contained("Start", c, &Component::Start);
+        return false;
+    });
+    RunPhase(scene.updating, "Update", &Component::Update, &Component::updates_);
     Scheduler::RunDue(Time::DeltaTime(), Time::UnscaledDeltaTime());
     AdvanceSystems();
-    RunPhase("LateUpdate", &Component::LateUpdate);
+    RunPhase(scene.lateUpdating, "LateUpdate", &Component::LateUpdate, &Component::lateUpdates_);
     detail::ApplyPendingDestroys();
     SceneManager::CompletePendingLoad();
 }
@@ -87,17 +74,21 @@ void MainLoop::AddSystem(FrameSystem system) {
 }
 
 void MainLoop::Pause(bool paused) {
-    for (auto& c : LiveComponents()) {
+    detail::Scene().components.Walk(false, [paused](Component& c) {
         try {
-            c->OnApplicationPause(paused);
+            c.OnApplicationPause(paused);
         } catch (const std::exception& e) {
             GAME_LOG_ERROR(std::string("OnApplicationPause failed: ") + e.what());
         }
-    }
+        return true;
+    });
 }
 
 void MainLoop::Quit() {
-    for (auto& c : LiveComponents()) Contained("OnApplicationQuit", *c, &Component::OnApplicationQuit);
+    detail::Scene().components.Walk(false, [](Component& c) {
+        Contained("OnApplicationQuit", c, &Component::OnApplicationQuit);
+        return true;
+    });
 }
 
 void MainLoop::RequestQuit() { g_quit = true; }
@@ -111,7 +102,9 @@ bool MainLoop::RunUntilDone(const Task<void>& task, int maxFrames, float delta) 
 void MainLoop::ResetWorld() {
     for (auto& root : std::vector(detail::Scene().roots)) SceneObject::DestroyImmediate(root.get());
     detail::Scene().roots.clear();
-    detail::Scene().components.clear();
+    for (auto* list : {&detail::Scene().components, &detail::Scene().starting, &detail::Scene().updating,
+                       &detail::Scene().lateUpdating})
+        list->Clear();
     detail::Scene().pendingObjectDestroys.clear();
     detail::Scene().pendingComponentDestroys.clear();
     Scheduler::Clear();

@@ -54,6 +54,7 @@ int Layers::NameToLayer(std::string_view name) {
 void Layers::Register(std::string_view name, int layer) { LayerTable()[std::string(name)] = layer; }
 
 void Component::Configure(const nlohmann::json&) {}
+void Component::ConfigureLike(const Component&, const nlohmann::json& settings) { Configure(settings); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -90,14 +91,21 @@ std::vector<SceneObject*> SceneObject::Roots() {
     return out;
 }
 
+namespace {
+// The first active object named `name` in the subtree, in walk order; a search runs no code of
+// the scene's, so the tree stays as it is while it runs.
+SceneObject* FindActive(const std::shared_ptr<SceneObject>& object, std::string_view name) {
+    if (!object->ActiveSelf()) return nullptr;
+    if (object->Name() == name) return object.get();
+    for (auto& child : object->Children())
+        if (SceneObject* found = FindActive(child, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
 SceneObject* SceneObject::FindByName(std::string_view name) {
-    for (auto& root : std::vector(detail::Scene().roots)) {
-        SceneObject* found = nullptr;
-        root->Walk(false, [&](const SceneObject& o) {
-            if (!found && o.name_ == name) found = const_cast<SceneObject*>(&o);
-        });
-        if (found) return found;
-    }
+    for (auto& root : detail::Scene().roots)
+        if (SceneObject* found = FindActive(root, name)) return found;
     return nullptr;
 }
 
@@ -202,7 +210,12 @@ Component* SceneObject::AddComponent(std::shared_ptr<Component> component) {
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(component);
-    detail::Scene().components.push_back(component);
+    const int order = component->ExecutionOrder();
+    auto& scene = detail::Scene();
+    scene.components.Add(component, order);
+    scene.starting.Add(component, order);
+    scene.updating.Add(component, order);
+    scene.lateUpdating.Add(component, order);
     component->Awake();
     if (component->IsActiveAndEnabled()) component->OnEnable();
 }

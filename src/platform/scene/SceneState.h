@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/ComponentList.h"
 #include "platform/scene/SceneObject.h"
 
 namespace platform::detail {
@@ -9,7 +10,8 @@ namespace platform::detail {
 // What the scene tree, the main loop and the scene loader share.
 struct SceneState {
     std::vector<std::shared_ptr<SceneObject>> roots;
-    std::vector<std::weak_ptr<Component>> components;  // every live component, in creation order
+    // Every live component; those yet to start; those with an Update; those with a LateUpdate.
+    ComponentList components, starting, updating, lateUpdating;
     std::vector<std::weak_ptr<SceneObject>> pendingObjectDestroys;
     std::vector<std::weak_ptr<Component>> pendingComponentDestroys;
     int nextInstanceId = 1;

@@ -9,7 +9,7 @@ namespace platform {
 // Where the stand-in SDKs take the outcome of each call. A call names its setting; the setting
 // holds a comma list of outcomes used one per call in turn, the last one repeating ("skip,watch":
 // the first video is closed early, every later one watched). The value "ask" holds the call
-// until the front end answers it. The outcome is always delivered on the SDK worker thread.
+// until the front end answers it. The outcome is always delivered through the SDK worker.
 // Ask reads a setting, so it runs on the main thread; Pending and Answer may run on any thread.
 class SdkAnswers {
 public:

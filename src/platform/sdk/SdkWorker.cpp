@@ -5,10 +5,20 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 
 namespace platform {
 namespace {
+
+void RunOne(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception& e) {
+        GAME_LOG_ERROR(std::string("SDK worker: ") + e.what());
+    }
+}
 
 class Worker {
 public:
@@ -52,13 +62,6 @@ private:
         }
     }
 
-    static void RunOne(const std::function<void()>& job) {
-        try {
-            job();
-        } catch (const std::exception& e) {
-            GAME_LOG_ERROR(std::string("SDK worker: ") + e.what());
-        }
-    }
 
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -69,6 +72,8 @@ private:
     std::thread thread_;
 };
 
+bool OnFrames() { return Settings::Get("SDK_TIMING", "thread") == "frame"; }
+
 Worker& TheWorker() {
     static Worker worker;
     return worker;
@@ -76,8 +81,15 @@ Worker& TheWorker() {
 
 }  // namespace
 
-void SdkWorker::Submit(std::function<void()> job) { TheWorker().Submit(std::move(job)); }
+void SdkWorker::Submit(std::function<void()> job) {
+    if (OnFrames())
+        MainThread::Post([job = std::move(job)] { RunOne(job); });
+    else
+        TheWorker().Submit(std::move(job));
+}
 
-void SdkWorker::WaitIdle() { TheWorker().WaitIdle(); }
+void SdkWorker::WaitIdle() {
+    if (!OnFrames()) TheWorker().WaitIdle();
+}
 
 }  // namespace platform

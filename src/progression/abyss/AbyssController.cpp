@@ -18,7 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/manager/StoreCommit.h"
 #include "progression/ports/Notices.h"
@@ -126,6 +126,44 @@ void AbyssController::RequestWave(const RowPtr<Abyss>& floor, const RowPtr<Abyss
            if (StageScreens* music = Port<StageScreens>::Installed()) music->PlayBGM("CombatLoop", true, 0.5f);
            map_.RequestCombat(combatId).Forget();
        }).Forget();
+}
+
+namespace {
+
+int RecordedFloor(const AbyssVo& record) { return std::max(record.CurrentCombatAbyssId, 1); }
+
+}  // namespace
+
+AbyssRefusal AbyssController::CanChallengeAbyssFloor(bool ticketed) const {
+    const int floorId = RecordedFloor(Record());
+    if (!DesignTables().TbAbyss().GetOrDefault(floorId)) return AbyssRefusal::FloorClosed;
+    if (ticketed && !CheckAbyssTicket()) return AbyssRefusal::TicketShort;
+    if (!WaveRow(floorId, 1)) return AbyssRefusal::NoWave;
+    return AbyssRefusal::None;
+}
+
+AbyssRefusal AbyssController::ChallengeAbyssFloor(bool ticketed, const std::function<void()>& beforeChallenge) {
+    if (AbyssRefusal refusal = CanChallengeAbyssFloor(ticketed); refusal != AbyssRefusal::None) return refusal;
+    const int floorId = RecordedFloor(Record());
+    GAME_LOG("abyssId: " + std::to_string(floorId) + " abyssUnitCount: " + std::to_string(1));
+    if (beforeChallenge) beforeChallenge();
+    UpdateWillSelectRune(true);
+    if (ticketed) {
+        UpdateStartupShieldAmplify(true);
+        MinsAbyssTicket();
+    }
+    Challenge(DesignTables().TbAbyss().GetOrDefault(floorId), WaveRow(floorId, 1));
+    return AbyssRefusal::None;
+}
+
+const char* AbyssController::RefusalText(AbyssRefusal refusal) {
+    switch (refusal) {
+        case AbyssRefusal::None: return "";
+        case AbyssRefusal::FloorClosed: return "天渊层数暂未开放";
+        case AbyssRefusal::TicketShort: return "天渊挑战券不足~";
+        case AbyssRefusal::NoWave: return "天渊节点不存在";
+    }
+    return "";
 }
 
 void AbyssController::ChallengeNextCount() {

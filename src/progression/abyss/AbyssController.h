@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,9 @@ class CombatController;
 // floor undone when the floor is entered again) and their part in abyss battles; the legend shop.
 // One per run. The record is the player's AbyssVo; the screens go through Port<AbyssScreens>, the
 // battle reaches it through Port<AbyssBattle>.
+// What keeps a floor's challenge from starting; None lets it go.
+enum class AbyssRefusal { None, FloorClosed, TicketShort, NoWave };
+
 class AbyssController : public AbyssBattle {
 public:
     static constexpr int SelectSkillType = 2;
@@ -36,6 +40,14 @@ public:
 
     // Floors and waves ------------------------------------------------------------------------
 
+    // Whether the floor stored in the record (at least floor 1) can be challenged from its first
+    // wave; a ticketed challenge needs a ticket.
+    AbyssRefusal CanChallengeAbyssFloor(bool ticketed) const;
+    // That challenge, when CanChallengeAbyssFloor lets it: `beforeChallenge` runs, the rune pick is
+    // armed, a ticketed one arms the shield bonus and spends the ticket, and the battle starts.
+    AbyssRefusal ChallengeAbyssFloor(bool ticketed, const std::function<void()>& beforeChallenge);
+    // The toast a refusal shows (empty for None).
+    static const char* RefusalText(AbyssRefusal refusal);
     // Starts the battle of one wave (switching to the floor's scene first when needed).
     void Challenge(const RowPtr<Abyss>& abyss0, const RowPtr<AbyssUnit>& abyssUnit0);
     // The floor and wave stored in the record.

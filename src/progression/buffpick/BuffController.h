@@ -6,7 +6,7 @@
 #include "config/tables/SkillRows.h"
 #include "framework/core/Injector.h"
 #include "platform/async/Task.h"
-#include "progression/buffpick/SelectedStats.h"
+#include "progression/records/SelectedStats.h"
 #include "progression/ports/ProgressionScreens.h"
 
 namespace game {

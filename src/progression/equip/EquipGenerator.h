@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/EquipRows.h"
 #include "config/tables/RowBase.h"
 #include "progression/equip/EquipVo.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "config/Color.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/EquipRows.h"
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"

@@ -28,6 +28,7 @@ void from_json(const nlohmann::json& json, PropVo& stack) {
     ReadStored(json, "id", stack.id);
     ReadStored(json, "order", stack.order);
     ReadStored(json, "count", stack.count);
+    ClampStoredCount(stack.count, "prop count");
     ReadStored(json, "original", stack.original);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/EquipRows.h"
 #include "config/tables/RowBase.h"
 

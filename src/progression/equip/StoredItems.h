@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "progression/save/StoredValue.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ template <typename Item>
 struct StoredItems {
     std::vector<std::shared_ptr<Item>> items;
     std::vector<nlohmann::json> heldBack;
+    // Parts of records that could not be read and were left at their defaults ("/<index>/count").
+    std::vector<StoredRepair> repairs;
 };
 
 inline void LogHeldBack(const std::string& key, const std::string& problem, const nlohmann::json& record) {
@@ -34,7 +38,8 @@ void HoldBackUnrestorable(std::vector<std::shared_ptr<Item>>& items, std::vector
     });
 }
 
-// Reads a saved list; a record that cannot be read or rebuilt is logged with the key and held back.
+// Reads a saved list; a record that cannot be read or rebuilt is logged with the key and held back,
+// a part of a record that cannot be read is left at its default and noted.
 template <typename Item>
 StoredItems<Item> ReadStoredItems(const nlohmann::json* list, const std::string& key) {
     StoredItems<Item> stored;
@@ -43,13 +48,19 @@ StoredItems<Item> ReadStoredItems(const nlohmann::json* list, const std::string&
         GAME_LOG_ERROR(key + ": the saved value is no list and is read as an empty one: " + list->dump());
         return stored;
     }
-    for (const auto& record : *list) {
-        try {
-            stored.items.push_back(std::make_shared<Item>(record.get<Item>()));
-        } catch (const nlohmann::json::exception& e) {
-            LogHeldBack(key, e.what(), record);
+    for (size_t index = 0; index < list->size(); ++index) {
+        const nlohmann::json& record = (*list)[index];
+        std::string why;
+        std::vector<StoredRepair> repairs;
+        std::optional<Item> item = ReadStoredValue<Item>(record, why, &repairs);
+        if (!item) {
+            LogHeldBack(key, why, record);
             stored.heldBack.push_back(record);
+            continue;
         }
+        for (StoredRepair& repair : repairs)
+            stored.repairs.push_back({"/" + std::to_string(index) + repair.path, std::move(repair.problem)});
+        stored.items.push_back(std::make_shared<Item>(std::move(*item)));
     }
     HoldBackUnrestorable(stored.items, stored.heldBack, key);
     return stored;

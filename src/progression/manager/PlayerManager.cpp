@@ -12,14 +12,15 @@
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/StoreCommit.h"
+#include "progression/manager/TaskController.h"
 #include "progression/player/LevelUpServices.h"
 #include "progression/player/PlayerVo.h"
 #include "progression/ports/Analytics.h"
+#include "progression/records/PlayerStage.h"
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"
-#include "progression/task/TaskController.h"
 
 namespace game {
 
@@ -46,6 +47,15 @@ public:
             players.UpdateCombatUnitVo(*players.PlayerVo->RoleVo);
     }
     void PerformTask(int taskId) override { GetController<TaskController>()->PerformTask(taskId); }
+};
+
+// The stage of the loaded record, for the mine fields' yield bonus.
+class RecordStage : public PlayerStage {
+public:
+    int Stage() const override {
+        const auto& player = PlayerManager::Instance().PlayerVo;
+        return player ? player->Stage() : 0;
+    }
 };
 
 std::shared_ptr<AvatarBaseVo> BaseBlock(const RoleVo& role, const Hero& hero, const HeroLevel& level) {
@@ -104,16 +114,23 @@ std::vector<std::shared_ptr<StageUnitVo>>& UnitsOf(StageVo& stage, bool hardMode
 void PlayerManager::Init() {
     static PlayerLevelUp levelUp;
     LevelUpServices::Install(&levelUp);
+    static const RecordStage stage;
+    PlayerStage::Install(&stage);
 }
 
 // Record and persistence ----------------------------------------------------------------------
 
 void PlayerManager::Config() {
-    auto stored = SaveManager::Instance().Load<game::PlayerVo>(SaveConsts::PlayerVo, SaveType::Store);
-    if (stored)
+    SaveManager& saves = SaveManager::Instance();
+    auto stored = saves.Load<game::PlayerVo>(SaveConsts::PlayerVo, SaveType::Store);
+    if (!stored && saves.HasKey(SaveConsts::PlayerVo, SaveType::Store) && !saves.StartedAnew())
+        throw UnreadableSave("the player record in " + saves.storeFile->FilePath().string() + " cannot be read");
+    if (stored) {
         PlayerVo = std::make_shared<game::PlayerVo>(std::move(*stored));
-    else
+        PlayerVo->ClampStoredCounts();
+    } else {
         MakeNewPlayer();
+    }
     if (!PlayerVo->RoleVo) PlayerVo->RoleVo = std::make_shared<RoleVo>();
     RoleVo& role = *PlayerVo->RoleVo;
     role.Name = DesignTables().TbHero().Get(PlayerVo->Id)->Name;

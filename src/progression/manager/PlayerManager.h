@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "combat/attr/AvatarBaseVo.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/StageRows.h"
 #include "framework/core/Singleton.h"
@@ -32,7 +32,9 @@ public:
 
     bool IsInMainScene() const { return CurrentScene == "MainScene"; }
 
-    // Record and persistence.
+    // Record and persistence. Config reads the stored player (a new one when there is none); a
+    // stored record that cannot be read at all throws UnreadableSave unless the player chose to
+    // start anew.
     void Config();
     // Saves the record; with the store commit every loaded item list goes with it in one write.
     void SavePlayerVo(bool sync);

@@ -1,7 +1,7 @@
 #include "progression/manager/StoreCommit.h"
 
 #include "framework/core/Port.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/save/SaveManager.h"
 

@@ -10,7 +10,7 @@
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Random.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/manager/StoreCommit.h"
 #include "progression/ports/EconomyScreens.h"

@@ -198,6 +198,17 @@ void PlayerVo::StopSweepStage() {
     SweepDate.reset();
 }
 
+void PlayerVo::ClampStoredCounts() {
+    ClampStoredCount(_gold, "gold");
+    ClampStoredCount(_gem, "gems");
+    ClampStoredCount(_power, "power");
+    ClampStoredCount(_powerMax, "power maximum");
+    ClampStoredCount(CurrentFreeStatsLootCount, "free loot count");
+    ClampStoredCount(CurrentADStatsLootCount, "advert loot count");
+    if (AbyssVo) ClampStoredCount(AbyssVo->Stone, "abyss stones");
+    if (RoleVo) ClampStoredCount(RoleVo->SkillPoint, "skill points");
+}
+
 void PlayerVo::ResetEveryDay() {
     CurrentADStatsLootCount = 0;
     ResetDate = Now();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/UnitRows.h"
 #include "framework/time/DateTime.h"
@@ -106,6 +106,9 @@ public:
     void StartSweepStage(bool isHardMode, int stageId);
     void StopSweepStage();
     bool IsStageSweeping() const { return CurrentSweepStageId > 0 && SweepDate.has_value(); }
+
+    // Balances and counts read below zero from a save are set to zero (logged).
+    void ClampStoredCounts();
 
     void ResetEveryDay();
     // Whole seconds from the last logout to now; 0 before the first logout or when negative.

@@ -5,7 +5,7 @@
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
 #include "platform/async/Task.h"
-#include "progression/buffpick/SelectedStats.h"
+#include "progression/records/SelectedStats.h"
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "config/Consts.h"
-#include "progression/manager/PlayerManager.h"
+#include "progression/records/PlayerStage.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ float MineFieldVo::yieldNormalizeTime() const {
 }
 
 float MineFieldVo::stageBonusRate() const {
-    const auto& player = PlayerManager::Instance().PlayerVo;
+    const auto* player = PlayerStage::Installed();
     return static_cast<float>(player ? player->Stage() : 0) * Consts::YieldBonusRatePerStage;
 }
 

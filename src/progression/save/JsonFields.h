@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/time/DateTime.h"
+#include "platform/core/Log.h"
 
 // Stored forms shared by every saved record, found by argument-dependent lookup: a shared record
 // is its fields or null, and a date-time is the milliseconds of its clock face or null when it was
@@ -54,6 +56,14 @@ template <typename T>
 void ReadStored(const nlohmann::json& record, std::string_view key, T& field) {
     const auto it = record.find(key);
     if (it != record.end()) it->get_to(field);
+}
+
+// A stored count or balance below zero (a save edited by hand) is read as zero, with a log line.
+template <typename T>
+void ClampStoredCount(T& value, std::string_view field) {
+    if (value >= 0) return;
+    GAME_LOG_WARNING("Saved " + std::string(field) + " " + std::to_string(value) + " is below zero and read as 0");
+    value = 0;
 }
 
 }  // namespace game

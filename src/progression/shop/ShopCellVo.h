@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "config/tables/EquipRows.h"
 #include "config/tables/RowBase.h"
 #include "framework/time/DateTime.h"

@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/manager/StoreCommit.h"

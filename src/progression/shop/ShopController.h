@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "framework/core/Injector.h"
 #include "platform/async/Task.h"
 #include "progression/equip/EquipVo.h"

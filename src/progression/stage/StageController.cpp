@@ -58,20 +58,49 @@ int StageController::GetStageUnitPassExp(int stageId, int stageUnitId) const {
     return row ? row->Exp : 0;
 }
 
-void StageController::RequestStageUnitBattle(bool isHardMode, const RowPtr<StageUnit>& stageUnit) {
-    if (!stageUnit) return;
+namespace {
+
+bool HasPower(int cost) {
+    const auto& player = PlayerManager::Instance().PlayerVo;
+    return player && player->CheckPowerEnough(cost);
+}
+
+}  // namespace
+
+StageRefusal StageController::CanRequestStageUnitBattle() const {
+    return HasPower(Consts::StageBattleTicketPowerCost) ? StageRefusal::None : StageRefusal::PowerShort;
+}
+
+StageRefusal StageController::CanStartSweepStage(int stageId) const {
+    return HasPower(CalcStageSweepPowerCost(stageId)) ? StageRefusal::None : StageRefusal::SweepPowerShort;
+}
+
+std::string StageController::RefusalText(StageRefusal refusal, int stageId) const {
+    switch (refusal) {
+        case StageRefusal::None: return "";
+        case StageRefusal::PowerShort: return "体力不足，请补充体力~";
+        case StageRefusal::SweepPowerShort:
+            return "需要消耗体力" + std::to_string(CalcStageSweepPowerCost(stageId)) + ", 体力不足哦~";
+    }
+    return "";
+}
+
+StageRefusal StageController::RequestStageUnitBattle(bool isHardMode, const RowPtr<StageUnit>& stageUnit) {
+    if (!stageUnit) return StageRefusal::None;
+    if (StageRefusal refusal = CanRequestStageUnitBattle(); refusal != StageRefusal::None) return refusal;
     PlayerManager& players = PlayerManager::Instance();
     players.CombatMode = CombatMode::StageMode;
     const int combatId = isHardMode ? stageUnit->HardCombatId : stageUnit->CombatId;
     const std::string scene = players.CurrentStage ? players.CurrentStage->Scene : std::string();
     if (players.CurrentScene == scene) {
         StartBattle(isHardMode, stageUnit, combatId);
-        return;
+        return StageRefusal::None;
     }
     map_.Go2Scene(scene, CombatMode::StageMode, [this, isHardMode, stageUnit, combatId] {
            if (StageScreens* screens = Screens()) screens->PlayBGM("CombatLoop", true, 0.5f);
            StartBattle(isHardMode, stageUnit, combatId);
        }).Forget();
+    return StageRefusal::None;
 }
 
 // The power is taken only as the battle request goes out; a refused request gives it back.
@@ -107,10 +136,12 @@ bool StageController::CheckStageSweepComplete(int& remainTime) const {
     return elapsed >= cost;
 }
 
-void StageController::StartSweepStage(bool isHardMode, int stageId) {
+StageRefusal StageController::StartSweepStage(bool isHardMode, int stageId) {
+    if (StageRefusal refusal = CanStartSweepStage(stageId); refusal != StageRefusal::None) return refusal;
     auto& player = *PlayerManager::Instance().PlayerVo;
     player.StartSweepStage(isHardMode, stageId);
     player.MinusPower(CalcStageSweepPowerCost(stageId));
+    return StageRefusal::None;
 }
 
 // A completed sweep pays the experience of every won unit of the stage and mode and offers their

@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "progression/Controllers.h"
 #include "progression/abyss/AbyssController.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/records/AbyssVo.h"
 #include "progression/stage/StageController.h"
@@ -62,32 +62,9 @@ std::shared_ptr<AbyssVo> AbyssRecord() {
 }
 
 bool ChallengeAbyssFloor(bool ticketed, const std::function<void()>& beforeChallenge) {
-    const auto abyssCtrl = GetController<AbyssController>();
-    const int floorId = std::max(AbyssRecord()->CurrentCombatAbyssId, 1);
-    const Tables& tables = *ConfigManager::Instance().tables;
-    const auto floor = tables.TbAbyss().GetOrDefault(floorId);
-    if (!floor) {
-        Toast::Show("天渊层数暂未开放");
-        return false;
-    }
-    if (ticketed && !abyssCtrl->CheckAbyssTicket()) {
-        Toast::Show("天渊挑战券不足~");
-        return false;
-    }
-    GAME_LOG("abyssId: " + std::to_string(floorId) + " abyssUnitCount: " + std::to_string(1));
-    const auto wave = tables.TbAbyssUnit().Get(floorId, 1);
-    if (!wave) {
-        Toast::Show("天渊节点不存在");
-        return false;
-    }
-    if (beforeChallenge) beforeChallenge();
-    abyssCtrl->UpdateWillSelectRune(true);
-    if (ticketed) {
-        abyssCtrl->UpdateStartupShieldAmplify(true);
-        abyssCtrl->MinsAbyssTicket();
-    }
-    abyssCtrl->Challenge(floor, wave);
-    return true;
+    const AbyssRefusal refusal = GetController<AbyssController>()->ChallengeAbyssFloor(ticketed, beforeChallenge);
+    if (refusal != AbyssRefusal::None) Toast::Show(AbyssController::RefusalText(refusal));
+    return refusal == AbyssRefusal::None;
 }
 
 void AbyssTab::Init(platform::SceneObject* root) {

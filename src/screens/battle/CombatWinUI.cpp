@@ -220,9 +220,8 @@ void CombatWinUI::ProcessContinueCombat() {
         return;
     }
     if (Mode() != CombatMode::StageMode) return;
-    const auto& player = PlayerManager::Instance().PlayerVo;
-    const bool powerEnough = player && player->CheckPowerEnough(Consts::StageBattleTicketPowerCost);
     auto stages = Injected<StageController>();
+    const bool powerEnough = stages && stages->CanRequestStageUnitBattle() == StageRefusal::None;
     nextStageUnit = stages ? stages->GetNextStageUnit2Combat() : nullptr;
     if (!powerEnough || !nextStageUnit) {
         ReturnMainScene();

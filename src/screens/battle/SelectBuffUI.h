@@ -9,7 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "progression/buffpick/SelectedStats.h"
+#include "progression/records/SelectedStats.h"
 #include "progression/ports/ProgressionScreens.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"

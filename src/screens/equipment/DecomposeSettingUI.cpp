@@ -1,7 +1,7 @@
 #include "screens/equipment/DecomposeSettingUI.h"
 
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "screens/common/ScreenText.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/ui/BindingCatalog.h"

@@ -5,7 +5,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/DragHandle.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/forge/ForgeController.h"
 #include "progression/skill/SkillUtils.h"

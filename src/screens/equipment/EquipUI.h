@@ -12,7 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/core/Multicast.h"
 #include "progression/ports/ProgressionScreens.h"
 #include "shell/ui/BaseUI.h"

@@ -1,10 +1,10 @@
 // Decomposition on the equipment screen: bag equipment picked by tap or all at once, or every
 // unlocked bag item of chosen colours, turned into its worth in gems.
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/manager/PlayerManager.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "screens/common/ScreenText.h"
 #include "screens/equipment/EquipUI.h"
 #include "screens/equipment/SlotCell.h"

@@ -7,7 +7,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/ui/DragHandle.h"
 #include "platform/ui/UiPoints.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "screens/common/ScreenText.h"
 #include "screens/equipment/DropHit.h"

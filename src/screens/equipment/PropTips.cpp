@@ -4,7 +4,7 @@
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "screens/common/ScreenText.h"
 #include "screens/equipment/SlotCell.h"

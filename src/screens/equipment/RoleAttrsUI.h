@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/assets/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

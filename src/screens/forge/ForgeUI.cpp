@@ -13,7 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiPoints.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/forge/ForgeController.h"
 #include "progression/manager/PlayerManager.h"

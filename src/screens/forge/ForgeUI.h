@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progression/equip/EquipVo.h"
+#include "progression/forge/ForgeController.h"
 #include "progression/ports/EconomyScreens.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
@@ -23,7 +24,6 @@
 namespace game {
 
 class EquipController;
-class ForgeController;
 class SlotCell;
 class SwapableTag;
 
@@ -85,17 +85,17 @@ public:
 
 // Home screen 4: a grid of the worn and bag equipment, a forge slot an item is dragged into (or
 // put into from its tip), and the intensify and refine tabs with their requirements, odds, gem
-// cost and preview. Moving cells inside the grid is visual only; the steps themselves belong to the
-// forge controller, after this screen's checks.
+// cost and preview. Moving cells inside the grid is visual only; the steps and their checks belong
+// to the forge controller: the screen asks it and shows the refusal.
 class ForgeUI : public BaseUI, public ForgeScreen {
 public:
     static inline const ComponentUIAttribute componentUI{"ForgeUI", "Forge", false};
     static constexpr int TabIntensify = 0;
     static constexpr int TabRefine = 1;
     static constexpr int GridCells = 24;
-    static constexpr const char* LvMaxTips = "强化等级已满~";
-    static constexpr const char* PhaseUpgradeTips = "当前强化等级已满，请升阶突破~";
-    static constexpr const char* NoIntensifyConfigTips = "暂无强化等级配置~";
+    static constexpr const char* LvMaxTips = ForgeController::LvMaxTips;
+    static constexpr const char* PhaseUpgradeTips = ForgeController::PhaseUpgradeTips;
+    static constexpr const char* NoIntensifyConfigTips = ForgeController::NoIntensifyConfigTips;
 
     platform::Task<void> LoadResources() override;
     void Init() override;
@@ -139,7 +139,6 @@ public:
     std::array<platform::RectTransform*, 2> tabContents{};
     platform::Color unactiveColor{0.29f, 0.675f, 0.97f, 1};
     std::array<std::string, 2> tipsList{"放入一件装备，提升装备强化等级", "放入一件装备，精炼装备星阶"};
-    bool propCountSatisfy = false;
     std::vector<std::unique_ptr<AttrCellComps>> attrCellCompsList;
     SwapableTag* forgeAddSlotSwapableTag = nullptr;
     SlotCell* dragAgentCell = nullptr;

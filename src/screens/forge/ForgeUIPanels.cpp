@@ -9,7 +9,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/DragHandle.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/forge/ForgeController.h"
 #include "progression/manager/PlayerManager.h"
@@ -102,7 +102,6 @@ void ForgeUI::CleanupRefineInfo() {
 }
 
 void ForgeUI::ConfigPropSlotCells(const RowList<Pair>& propPairs) {
-    propCountSatisfy = true;
     if (!comps->NeedProps) return;
     for (const auto& pair : propPairs) {
         RowPtr<Prop> row = DesignTables().TbProp().GetOrDefault(pair->Type);
@@ -117,7 +116,6 @@ void ForgeUI::ConfigPropSlotCells(const RowList<Pair>& propPairs) {
         cell->comps()->Item_Lv->text = "";
         cell->comps()->Item_Count->text = std::to_string(owned) + "/" + std::to_string(pair->Value);
         cell->comps()->Item_Count->color = owned < pair->Value ? kRed : kWhite;
-        propCountSatisfy = propCountSatisfy && owned >= pair->Value;
         if (row) {
             UIUtils::FillSpriteAsync(cell->colorFrame(), EquipUtils::BuildEquipColorUrl(row->Color), true);
             UIUtils::FillSpriteAsync(cell->comps()->Item, row->Icon, true);
@@ -147,7 +145,7 @@ void ForgeUI::RefreshIntensifyInfo() {
     if (!addEquipVo || !addEquipVo->configData) return;
     const Equip& design = *addEquipVo->configData;
     const int lv = addEquipVo->intensifyLv;
-    forge = DesignTables().TbForge().Get(design.Color, lv + 1);
+    forge = ForgeController::IntensifyRow(*addEquipVo);
     const bool growing = forge && lv < design.Lv;
     if (growing) {
         ConfigPropSlotCells(forge->PropPairs);
@@ -208,13 +206,13 @@ void ForgeUI::RefreshRefineInfo() {
     if (!addEquipVo || !addEquipVo->configData) return;
     const Equip& design = *addEquipVo->configData;
     ConfigStars();
-    refine = DesignTables().TbRefine().Get(design.Color, addEquipVo->PassiveSkillLv + 1);
+    refine = ForgeController::RefineRow(*addEquipVo);
     if (refine) {
         ConfigPropSlotCells(refine->PropPairs);
         SetText(comps->SuccessRate2, RateText(refine->SuccessRate));
         WriteGemTexts(refine->GemCost, true);
     } else {
-        SetText(comps->PhaseTips, addEquipVo->PassiveSkillLv == kMaxPhase ? "精炼星阶已满星~" : "");
+        SetText(comps->PhaseTips, addEquipVo->PassiveSkillLv == kMaxPhase ? ForgeController::PhaseMaxTips : "");
     }
     ScreenText::SetQuality(comps->EquipName, design.Name, design.Color);
     RefreshRefineAttrs();
@@ -237,24 +235,22 @@ void ForgeUI::RefreshRefineAttrs() {
 void ForgeUI::OnForge() {
     UIUtils::ButtonDelayTakeEffect(comps->btnForge);
     AudioManager::Instance().PlayAudio("Click");
-    if (!addEquipVo) return Toast::Show("请放入要强化的装备~");
-    if (addEquipVo->intensifyLv >= addEquipVo->configData->Lv) return Toast::Show(LvMaxTips);
-    if (!forge) return Toast::Show(NoIntensifyConfigTips);
-    if (!propCountSatisfy) return Toast::Show("所需物品数量不够~");
-    if (addEquipVo->PassiveSkillLv < forge->NeedPhase) return Toast::Show(PhaseUpgradeTips);
-    if (!Player().CheckGemEnough(forge->GemCost)) return Toast::Show("钻石不足，请补充钻石~");
-    if (auto controller = forgeCtrl.lock()) controller->Intensify(*addEquipVo, *forge);
+    auto controller = forgeCtrl.lock();
+    if (!controller) return;
+    const ForgeRefusal refusal = controller->CanIntensify(addEquipVo.get(), forge.get());
+    if (refusal != ForgeRefusal::None) return Toast::Show(ForgeController::RefusalText(refusal));
+    controller->Intensify(*addEquipVo, *forge);
     RefreshIntensifyInfo();
 }
 
 void ForgeUI::OnRefine() {
     UIUtils::ButtonDelayTakeEffect(comps->btnRefine);
     AudioManager::Instance().PlayAudio("Click");
-    if (!addEquipVo) return Toast::Show("请放入要精炼的装备~");
-    if (!refine) return Toast::Show("精炼星阶已满星~");
-    if (!propCountSatisfy) return Toast::Show("所需物品数量不够~");
-    if (!Player().CheckGemEnough(refine->GemCost)) return Toast::Show("钻石不足，请补充钻石~");
-    if (auto controller = forgeCtrl.lock()) controller->Refine(*addEquipVo, *refine);
+    auto controller = forgeCtrl.lock();
+    if (!controller) return;
+    const ForgeRefusal refusal = controller->CanRefine(addEquipVo.get(), refine.get());
+    if (refusal != ForgeRefusal::None) return Toast::Show(ForgeController::RefusalText(refusal));
+    controller->Refine(*addEquipVo, *refine);
     RefreshRefineInfo();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/manager/PlayerManager.h"
 #include "screens/common/NestedBindings.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "progression/Controllers.h"
 #include "progression/abyss/AbyssController.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/equip/EquipGenerator.h"
 #include "progression/equip/EquipUtils.h"
 #include "progression/manager/PlayerManager.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "platform/assets/Template.h"
 #include "platform/pool/RecordPool.h"
 #include "platform/ui/Button.h"

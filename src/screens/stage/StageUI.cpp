@@ -361,16 +361,16 @@ void StageUI::Sweep() {
         return;
     }
     if (!currentStage) return;
+    if (const StageRefusal refusal = stageCtrl->CanStartSweepStage(currentStage->Id); refusal != StageRefusal::None)
+        return Toast::Show(stageCtrl->RefusalText(refusal, currentStage->Id));
     const std::string cost = std::to_string(stageCtrl->CalcStageSweepPowerCost(currentStage->Id));
-    if (Record().CheckPowerEnough(stageCtrl->CalcStageSweepPowerCost(currentStage->Id)))
-        Alert::Show("提示", "需要消耗体力" + cost + "，确定扫荡吗", [this] { StartSweep(); }, nullptr);
-    else
-        Toast::Show("需要消耗体力" + cost + ", 体力不足哦~");
+    Alert::Show("提示", "需要消耗体力" + cost + "，确定扫荡吗", [this] { StartSweep(); }, nullptr);
 }
 
 void StageUI::StartSweep() {
     if (!currentStage) return;
-    stageCtrl->StartSweepStage(IsHardMode(), currentStage->Id);
+    if (const StageRefusal refusal = stageCtrl->StartSweepStage(IsHardMode(), currentStage->Id); refusal != StageRefusal::None)
+        return Toast::Show(stageCtrl->RefusalText(refusal, currentStage->Id));
     ProcessSweep(*currentStageCellComps, *currentStage);
     comps->Text_Sweep->text = "停止扫荡";
 }

@@ -312,18 +312,18 @@ void StageUnitUI::ShowLoot(int lootId, std::function<void()> claimed) {
     LootAlert::Show(lootId, std::move(claimed), nullptr, "", LootAlertStyle::Normal);
 }
 
-// Power is tested here, and taken by the controller as the battle request goes out. Without it,
-// both screens stay open on the unit list.
+// The controller tests the power, and takes it as the battle request goes out. Without it, both
+// screens stay open on the unit list.
 void StageUnitUI::OnFight() {
     AnalyticsAgent::Event("EnterStageUnit", std::to_string(stage->Id) + "_" + std::to_string(currentStageUnit->Id) +
                                                 "_" + (isHardMode ? "hard" : "normal"));
     ProcessBattleBeGuide();
-    if (Record().CheckPowerEnough(Consts::StageBattleTicketPowerCost)) {
+    if (const StageRefusal refusal = stageCtrl->CanRequestStageUnitBattle(); refusal != StageRefusal::None) {
+        Toast::Show(stageCtrl->RefusalText(refusal));
+    } else {
         CloseSelf();
         stageCtrl->HideStageUI();
         stageCtrl->RequestStageUnitBattle(isHardMode, currentStageUnit);
-    } else {
-        Toast::Show("体力不足，请补充体力~");
     }
     GAME_LOG("fight, currentStageUnit: " + std::to_string(currentStageUnit->HardCombatId));
 }

@@ -14,7 +14,7 @@
 #include "platform/tween/Tweens.h"
 #include "progression/Controllers.h"
 #include "progression/records/TaskVo.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "screens/common/HallWallet.h"
 #include "screens/rewards/Rewards.h"
 #include "shell/audio/AudioManager.h"

@@ -10,7 +10,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/bonus/BonusController.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/forge/ForgeController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/mine/BlessController.h"

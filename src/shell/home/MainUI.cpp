@@ -13,7 +13,7 @@
 #include "platform/tween/Tweens.h"
 #include "progression/bonus/BonusController.h"
 #include "progression/manager/PlayerManager.h"
-#include "progression/task/TaskController.h"
+#include "progression/manager/TaskController.h"
 #include "progression/unlock/StartupManager.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/analytics/GAConsts.h"

@@ -9,7 +9,7 @@
 #include "shell/home/HallPages.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/stage/CombatGroup.h"
+#include "battle/records/CombatGroup.h"
 #include "framework/core/Singleton.h"
 #include "platform/async/Task.h"
 

@@ -6,7 +6,7 @@
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/save/SaveManager.h"
 #include "progression/shop/ShopController.h"
@@ -18,7 +18,8 @@
 #include "shell/sdk/SdkAgent.h"
 #include "shell/setting/SettingController.h"
 #include "shell/ui/UIManager.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
+#include "shell/widgets/Toast.h"
 
 namespace game {
 namespace {
@@ -58,9 +59,16 @@ platform::Task<void> LoginController::BuildHall() {
     Controller<EquipController>()->Init();
     co_await main->ConfigScreens();
     co_await main->ShowMainUI(false);
+    ShowSaveRepairs();
     UIManager::Instance().Destory("StoryUI");
     AssetManager::Instance().UnloadAssetBundle("Prefabs/UI/Login");
     LoadingUI::HideLoading();
+}
+
+// Each part of the save left at its default at load, named to the player with its file.
+void LoginController::ShowSaveRepairs() {
+    for (const std::string& part : SaveManager::Instance().TakeRepairNotes())
+        Toast::Show("存档数据有误，已恢复默认值：" + part);
 }
 
 void LoginController::Logout() {

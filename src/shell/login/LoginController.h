@@ -35,6 +35,7 @@ protected:
 
 private:
     platform::Task<void> BuildHall();
+    void ShowSaveRepairs();
 
     bool loginStarted_ = false;
 };

@@ -27,7 +27,7 @@
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 namespace game {
 namespace {
@@ -118,20 +118,26 @@ void StoryUI::SetData(const UIData&) {
     CheckPopLogin().Forget();
 }
 
-void StoryUI::RunStartUpLoading() {
+void StoryUI::RunStartUpLoading(bool fromPlayer) {
     auto self = Self();
-    [](std::weak_ptr<StoryUI> self) -> platform::Task<void> {
+    [](std::weak_ptr<StoryUI> self, bool fromPlayer) -> platform::Task<void> {
         auto screen = Alive(self);
         if (!screen) co_return;
         try {
-            co_await screen->LoadGameResources();
+            if (fromPlayer)
+                co_await screen->LoadPlayer();
+            else
+                co_await screen->LoadGameResources();
+        } catch (const UnreadableSave& e) {
+            screen->loadError = e.what();
+            screen->saveUnreadable_ = true;
         } catch (const std::exception& e) {
             screen->loadError = e.what();
         } catch (...) {
             screen->loadError = "unknown error";
         }
         if (!screen->loadError.empty()) GAME_LOG_ERROR("LoadGameResources failed: " + screen->loadError);
-    }(self).Forget();
+    }(self, fromPlayer).Forget();
 }
 
 platform::Task<void> StoryUI::CheckPopLogin() {
@@ -262,7 +268,20 @@ platform::Task<void> StoryUI::ShowLoadError() {
     if (loadingOverlay_) co_await *loadingOverlay_;
     LoadingUI::HideLoading();
     UIData data(1, std::any(loadError));
+    auto self = Self();
+    if (saveUnreadable_) data.emplace_back(StartErrorUI::NewGame([self] {
+        if (auto screen = Alive(self)) screen->StartNewGame();
+    }));
     co_await UIManager::Instance().Show<StartErrorUI>(std::move(data));
+}
+
+void StoryUI::StartNewGame() {
+    SaveManager::Instance().StartAnew();
+    loadError.clear();
+    saveUnreadable_ = false;
+    isLoadingUIShowing = false;
+    RunStartUpLoading(true);
+    CheckLogin().Forget();
 }
 
 platform::Task<void> StoryUI::LoadGameResources() {
@@ -275,9 +294,16 @@ platform::Task<void> StoryUI::LoadGameResources() {
     AnalyticsAgent::Event(GAConsts::LoadTableConfigCompleted);
     SaveManager& saves = SaveManager::Instance();
     saves.SetCurrentArchive(GameConfig::CurrentArchive);
-    // A save that cannot be read is never replaced by a new player.
+    // A save that cannot be read is never replaced by a new player unless the player says so.
     if (const std::string error = saves.LoadError(); !error.empty())
-        throw std::runtime_error("save files cannot be read: " + error);
+        throw UnreadableSave("save files cannot be read: " + error);
+    auto screen = Alive(self);
+    if (!screen) co_return;
+    co_await screen->LoadPlayer();
+}
+
+platform::Task<void> StoryUI::LoadPlayer() {
+    auto self = Self();
     PlayerManager::Instance().Config();
     co_await LoadingManager::Instance().LoadHeroAssetBundles(PlayerManager::Instance().PlayerVo->Id);
     if (auto screen = Alive(self)) screen->CheckShowLoadingUI();

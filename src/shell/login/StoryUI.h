@@ -72,10 +72,15 @@ private:
     // Asks the age check to let a logged-in player in; taps are blocked until it answers.
     void Next();
     void ShowLoginChoices();
-    void RunStartUpLoading();
+    // The loading from its start, or (after the player chose a new game) from the player on.
+    void RunStartUpLoading(bool fromPlayer = false);
+    platform::Task<void> LoadPlayer();
     platform::Task<void> ShowLoadError();
+    void StartNewGame();
 
     std::optional<platform::Task<void>> loadingOverlay_;
+    // The load failed on a save that cannot be read: the error screen offers a new game.
+    bool saveUnreadable_ = false;
 };
 
 template <>

@@ -1,4 +1,4 @@
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "battle/ui/FloatTipsText.h"
 #include "platform/ui/Text.h"
 #include "shell/ui/BindingCatalog.h"

@@ -10,7 +10,7 @@
 #include "shell/ports/IAppServices.h"
 #include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIConfig.h"
-#include "shell/widgets/LoadingUI.h"
+#include "shell/ui/LoadingUI.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/actor/ActorController.h"
-#include "battle/flow/BattleFlowWorld.h"
+#include "support/BattleFlowWorld.h"
 #include "battle/command/CommandManager.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/gauge/ElementalConfig.h"
@@ -234,12 +234,36 @@ TEST_F(BattleFlowTest, SeedsArePlantedBesideTheSeatReactAndBurstAtTheEnd) {
     Run(0.2f, Dt);
     EXPECT_EQ(seeds.size(), 5u) << "the oldest of six bursts";
     EXPECT_EQ(std::ranges::count(seeds, other), 0);
-    Run(10, Dt);
-    EXPECT_EQ(seeds.size(), 5u) << "paused seeds do not age";
 
     Stage()->CleanupCombatStage(false);
     EXPECT_TRUE(seeds.empty());
     EXPECT_TRUE(Stage()->gameObject()->GetComponentsInChildren<SeedCore>().empty()) << "no seed left on the field";
+}
+
+// A pause holds the seeds that stand; a seed planted during it starts its life at once and bursts
+// six seconds later, while the held one still stands.
+TEST_F(BattleFlowTest, APauseHoldsTheStandingSeedsWhileASeedPlantedDuringItLivesItsLife) {
+    StartStageBattle(OneWaveCombat);
+    ASSERT_TRUE(RunUntil([&] { return Running(); }, 5));
+    ActorController* hero = Stage()->leftCombatUnits.front();
+    const auto& seeds = Stage()->Seeds().SeedCores();
+    combat->GenerateSeedCore(hero, 2);  // no combatant stands on seat 2: no gauge bursts it
+    ASSERT_TRUE(RunUntil([&] { return seeds.size() == 1; }, 1));
+    SeedCore* held = seeds.front();
+    Stage()->PauseCombat();
+    Run(10, Dt);
+    ASSERT_EQ(seeds.size(), 1u) << "a held seed does not age";
+
+    combat->GenerateSeedCore(hero, 2);
+    ASSERT_EQ(seeds.size(), 2u);
+    SeedCore* planted = seeds.back();
+    EXPECT_FALSE(planted->isPaused);
+    Run(5.5f, Dt);
+    EXPECT_EQ(seeds.size(), 2u) << "the new seed lives six seconds";
+    Run(1, Dt);
+    ASSERT_EQ(seeds.size(), 1u) << "the new seed burst at the end of its life";
+    EXPECT_EQ(seeds.front(), held);
+    EXPECT_TRUE(held->isPaused);
 }
 
 }  // namespace

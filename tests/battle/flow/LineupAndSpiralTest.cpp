@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
-#include "battle/stage/CombatMonsterConfig.h"
+#include "battle/records/CombatMonsterConfig.h"
 #include "battle/level/Spawner.h"
 #include "combat/attr/CombatUnitVo.h"
 #include "platform/assets/SceneFile.h"

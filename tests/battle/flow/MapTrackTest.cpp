@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/flow/BattleFlowWorld.h"
+#include "support/BattleFlowWorld.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
 #include "battle/level/Battleground.h"

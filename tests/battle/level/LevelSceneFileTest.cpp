@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TrackWorld.h"
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "battle/level/Battleground.h"
 #include "battle/level/CameraController.h"
 #include "battle/level/GenerateCombatMonsters.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/Health.h"
-#include "combat/passive/PassiveFixture.h"
+#include "support/PassiveFixture.h"
 #include "combat/unit/Unit.h"
 
 namespace game::test {

@@ -4,7 +4,7 @@
 
 #include "combat/passive/HealthSatisfyAmplify.h"
 #include "combat/passive/PassiveFactory.h"
-#include "combat/passive/PassiveFixture.h"
+#include "support/PassiveFixture.h"
 #include "combat/passive/ReactionAmplify.h"
 #include "combat/passive/ShieldAmplify.h"
 #include "combat/passive/StampDamageAmplify.h"

@@ -5,7 +5,7 @@
 #include "combat/element/Attachment.h"
 #include "combat/passive/AttackDamageAmplify.h"
 #include "combat/passive/HealthSatisfyAmplify.h"
-#include "combat/passive/PassiveFixture.h"
+#include "support/PassiveFixture.h"
 #include "combat/passive/ReactionAmplify.h"
 #include "combat/passive/ShieldAmplify.h"
 #include "combat/passive/StampDamageAmplify.h"

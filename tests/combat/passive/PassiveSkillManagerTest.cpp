@@ -6,7 +6,7 @@
 #include "combat/passive/AttackDamageAmplify.h"
 #include "combat/passive/AttackWhenDamagedAmplify.h"
 #include "combat/passive/DefeatAmplify.h"
-#include "combat/passive/PassiveFixture.h"
+#include "support/PassiveFixture.h"
 #include "combat/passive/StampDamageAmplify.h"
 #include "combat/unit/Unit.h"
 #include "platform/core/Log.h"

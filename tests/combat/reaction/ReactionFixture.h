@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "combat/gauge/AttachmentData.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "support/BattleHarness.h"
 
 namespace game {

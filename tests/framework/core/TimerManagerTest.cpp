@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Time.h"
@@ -230,4 +231,80 @@ TEST_F(TimerManagerTest, ACallbackMayEmptyOrDestroyTheServiceUnderItsOwnWalk) {
         Frame(0.1f);
         EXPECT_EQ(later, 1) << c.name;
     }
+}
+
+namespace {
+// The service as it is meant to behave, frame by frame: every live interval timer adds the frame
+// time to its sum and fires when the sum is no longer below its interval, in id order.
+struct PlainTimers {
+    struct Timer {
+        int id;
+        float interval;
+        float last = 0;
+    };
+    std::vector<Timer> timers;
+    std::vector<int> Frame(float dt) {
+        std::vector<int> fired;
+        for (auto& timer : timers) {
+            timer.last += dt;
+            if (timer.last < timer.interval) continue;
+            timer.last = 0;
+            fired.push_back(timer.id);
+        }
+        return fired;
+    }
+};
+}  // namespace
+
+// Intervals that frame times add up to exactly, nearly or never, over runs of frame times that
+// change (a time scale of zero and back among them): every frame fires the very timers the plain
+// per-frame sum fires, in the same order.
+TEST_F(TimerManagerTest, FiresOnTheFramesThePlainPerFrameSumReachesItsInterval) {
+    const std::vector<float> intervals{0.0f, 1.0f / 60, 0.1f, 1.0f / 3, 0.5f, 0.7f, 1.0f, 1.3f, 2.0f, 2.5f, 10.0f};
+    const std::vector<std::pair<float, int>> runs{
+        {1.0f / 60, 700}, {1.0f / 30, 50}, {0.0f, 20}, {1.0f / 60, 90}, {0.016f, 120}, {1.0f / 15, 60}};
+    PlainTimers plain;
+    std::vector<int> fired;
+    for (float interval : intervals) {
+        const int id = static_cast<int>(plain.timers.size()) + 1;
+        ASSERT_EQ(timers().AddTimer(interval, [&fired, id] { fired.push_back(id); }), id);
+        plain.timers.push_back({id, interval});
+    }
+    int frame = 0;
+    for (auto [dt, frames] : runs)
+        for (int i = 0; i < frames; ++i, ++frame) {
+            fired.clear();
+            Frame(dt);
+            ASSERT_EQ(fired, plain.Frame(dt)) << "frame " << frame << " of " << dt << " s";
+        }
+}
+
+// A timer added by a callback counts the frame it was added in, also when it is due in it; one
+// added after a timer that fails counts neither that frame nor do those after the failing one.
+TEST_F(TimerManagerTest, TimersAddedInAWalkCountItsFrameAndAFailureLeavesTheRestUncounted) {
+    constexpr float Dt = 1.0f / 60;
+    std::vector<std::string> events;
+    timers().Once(Dt, [&] {
+        events.push_back("first");
+        timers().Once(Dt, [&] { events.push_back("added, due at once"); });
+        timers().Once(2 * Dt, [&] { events.push_back("added, due next"); });
+    });
+    Frame(Dt);
+    EXPECT_EQ(events, (std::vector<std::string>{"first", "added, due at once"}));
+    Frame(Dt);
+    EXPECT_EQ(events.back(), "added, due next");
+
+    TimerManager::ResetInstance();
+    events.clear();
+    int runs = 0;
+    timers().AddTimer(Dt, [&] {
+        if (++runs == 2) throw std::runtime_error("boom");
+    });
+    timers().Once(2 * Dt, [&] { events.push_back("after the failure"); });
+    Frame(Dt);
+    Time::BeginFrame(Dt);
+    EXPECT_THROW(timers().Update(), std::runtime_error);  // the later timer misses this frame
+    EXPECT_TRUE(events.empty());
+    Frame(Dt);
+    EXPECT_EQ(events, (std::vector<std::string>{"after the failure"}));
 }

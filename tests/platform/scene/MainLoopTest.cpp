@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -63,6 +65,86 @@ TEST_F(MainLoopTest, FrameGoesOnAfterAFailingComponent) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken step"));
     EXPECT_NE(std::find(g_events.begin(), g_events.end(), "g:Update"), g_events.end());
     EXPECT_NE(std::find(g_events.begin(), g_events.end(), "g:LateUpdate"), g_events.end());
+}
+
+// A component that runs a deed from its Update, once.
+struct Doer : Component {
+    std::function<void()> deed;
+    explicit Doer(std::function<void()> d) : deed(std::move(d)) {}
+    void Update() override {
+        g_events.push_back("doer:Update");
+        if (auto d = std::exchange(deed, nullptr)) d();
+    }
+};
+
+struct Early : Recorder {
+    using Recorder::Recorder;
+    int ExecutionOrder() const override { return -10; }
+};
+
+struct Late : Recorder {
+    using Recorder::Recorder;
+    int ExecutionOrder() const override { return 10; }
+};
+
+struct Quiet : Component {
+    void Start() override { g_events.push_back("quiet:Start"); }
+};
+
+std::vector<std::string> UpdatesOf(const std::vector<std::string>& events) {
+    std::vector<std::string> updates;
+    for (auto& e : events)
+        if (e.ends_with(":Update")) updates.push_back(e);
+    return updates;
+}
+
+TEST_F(MainLoopTest, UpdatesRunInExecutionOrderThenInTheOrderAdded) {
+    auto* object = SceneObject::Create("o");
+    object->AddComponent<Late>("late");
+    object->AddComponent<Recorder>("a");
+    object->AddComponent<Quiet>();
+    object->AddComponent<Early>("early");
+    object->AddComponent<Recorder>("b");
+    for (int frame = 0; frame < 2; ++frame) {
+        g_events.clear();
+        MainLoop::Step(0.016f);
+        EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"early:Update", "a:Update", "b:Update", "late:Update"}));
+    }
+    object->AddComponent<Early>("early2");
+    g_events.clear();
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(UpdatesOf(g_events),
+              (std::vector<std::string>{"early:Update", "early2:Update", "a:Update", "b:Update", "late:Update"}));
+}
+
+TEST_F(MainLoopTest, AComponentAddedDuringUpdateStartsAndUpdatesNextFrameButLateUpdatesInThisOne) {
+    auto* object = SceneObject::Create("o");
+    object->AddComponent<Doer>([object] { object->AddComponent<Early>("new"); });
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"doer:Update", "new:Awake", "new:OnEnable", "new:LateUpdate"}));
+    g_events.clear();
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"new:Start", "new:Update", "doer:Update", "new:LateUpdate"}));
+}
+
+TEST_F(MainLoopTest, AComponentDestroyedOrDeactivatedDuringUpdateIsNotVisitedAfter) {
+    auto* doomed = SceneObject::Create("doomed");
+    auto* sleeper = SceneObject::Create("sleeper");
+    auto* self = SceneObject::Create("self");
+    SceneObject::Create("first")->AddComponent<Doer>([doomed, sleeper] {
+        SceneObject::DestroyImmediate(doomed);
+        sleeper->SetActive(false);
+    });
+    doomed->AddComponent<Recorder>("doomed");
+    sleeper->AddComponent<Recorder>("sleeper");
+    self->AddComponent<Doer>([self] { SceneObject::DestroyImmediate(self); });
+    SceneObject::Create("last")->AddComponent<Recorder>("last");
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"doer:Update", "doer:Update", "last:Update"}));
+    sleeper->SetActive(true);
+    g_events.clear();
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"doer:Update", "sleeper:Update", "last:Update"}));
 }
 
 TEST_F(MainLoopTest, WeakHandlesReadEmptyOnceDestroyed) {

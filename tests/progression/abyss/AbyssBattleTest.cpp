@@ -5,7 +5,7 @@
 
 #include "app/AppBattleHost.h"
 #include "battle/actor/ActorController.h"
-#include "battle/flow/BattleFlowWorld.h"
+#include "support/BattleFlowWorld.h"
 #include "battle/ports/AbyssBattle.h"
 #include "combat/Health.h"
 #include "combat/attr/CombatUnitVo.h"
@@ -21,7 +21,7 @@
 #include "progression/abyss/AbyssFixture.h"
 #include "progression/manager/HeroPlayerServices.h"
 #include "progression/stage/StageController.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game::test {
 namespace {

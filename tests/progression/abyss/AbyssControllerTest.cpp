@@ -107,6 +107,41 @@ TEST_F(AbyssControllerTest, TheNextFloorSpendsATicketAndArmsThePickAndTheShield)
     EXPECT_EQ(player().AbyssVo->CurrentCombatAbyssId, 2);
 }
 
+// The stage screen's challenge of the stored floor: refused for a closed floor or a missing ticket
+// with the toast the screen shows, spending and starting nothing; otherwise it starts wave 1.
+TEST_F(AbyssControllerTest, AFloorChallengeIsRefusedForTheFirstCheckItFails) {
+    struct Case {
+        const char* what;
+        int floor;
+        bool ticketed;
+        int tickets;
+        AbyssRefusal refusal;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"closed floor", 9999, false, 1, AbyssRefusal::FloorClosed, "天渊层数暂未开放"},
+        {"ticketed without a ticket", 2, true, 0, AbyssRefusal::TicketShort, "天渊挑战券不足~"},
+        {"ticketed with a ticket", 2, true, 1, AbyssRefusal::None, ""},
+        {"free without a ticket", 2, false, 0, AbyssRefusal::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (auto stack = equip().GetPropVoInBag(Consts::AbyssTicketPropId)) stack->count = 0;
+        if (c.tickets > 0) GiveTickets(c.tickets);
+        Record().CurrentCombatAbyssId = c.floor;
+        map.currentCombatId = 0;
+        int before = 0;
+        EXPECT_EQ(abyss.CanChallengeAbyssFloor(c.ticketed), c.refusal);
+        EXPECT_STREQ(AbyssController::RefusalText(c.refusal), c.toast);
+        EXPECT_EQ(abyss.ChallengeAbyssFloor(c.ticketed, [&before] { ++before; }), c.refusal);
+        const bool went = c.refusal == AbyssRefusal::None;
+        EXPECT_EQ(before, went ? 1 : 0);
+        EXPECT_EQ(map.currentCombatId != 0, went);
+        EXPECT_EQ(Tickets(), went && c.ticketed ? c.tickets - 1 : c.tickets);
+        Settle();
+    }
+}
+
 TEST_F(AbyssControllerTest, AResetStartsTheRunAtFloorOneWithoutRunesAndIsSavedAtOnce) {
     abyss.ResetAbyssFloor();  // no record: nothing
     EXPECT_EQ(player().AbyssVo, nullptr);

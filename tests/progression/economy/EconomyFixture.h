@@ -5,7 +5,7 @@
 #include "config/tables/Tables.h"
 #include "framework/time/DateTime.h"
 #include "progression/ports/EconomyScreens.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game::test {
 

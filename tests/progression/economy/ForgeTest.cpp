@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "combat/passive/PassiveBase.h"
 #include "platform/core/Random.h"
 #include "progression/Controllers.h"
@@ -101,6 +103,63 @@ TEST_F(ForgeTest, RefineRaisesThePassivePhaseOnSuccessAndPaysEitherWay) {
                                                      std::to_string(item->PassiveSkillId) + "_2"),
                   succeeded);
         analytics->events.clear();
+    }
+}
+
+// The forge's checks, in its order; a step asked for without asking first is refused the same way
+// and spends nothing.
+TEST_F(ForgeTest, AnUpgradeIsRefusedForTheFirstCheckItFailsAndSpendsNothing) {
+    enum Upgrade { Intensify, Refine };
+    struct Case {
+        const char* what;
+        Upgrade upgrade;
+        bool item, row, atCap, props, phase, gems;
+        ForgeRefusal refusal;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {"no item", Intensify, false, true, false, true, true, true, ForgeRefusal::NoIntensifyItem, "请放入要强化的装备~"},
+        {"at the level cap", Intensify, true, true, true, true, true, true, ForgeRefusal::LvMax, "强化等级已满~"},
+        {"no row", Intensify, true, false, false, true, true, true, ForgeRefusal::NoIntensifyConfig, "暂无强化等级配置~"},
+        {"props short", Intensify, true, true, false, false, true, true, ForgeRefusal::PropsShort, "所需物品数量不够~"},
+        {"phase low", Intensify, true, true, false, true, false, true, ForgeRefusal::PhaseLow, "当前强化等级已满，请升阶突破~"},
+        {"gems short", Intensify, true, true, false, true, true, false, ForgeRefusal::GemsShort, "钻石不足，请补充钻石~"},
+        {"everything there", Intensify, true, true, false, true, true, true, ForgeRefusal::None, ""},
+        {"no item", Refine, false, true, false, true, true, true, ForgeRefusal::NoRefineItem, "请放入要精炼的装备~"},
+        {"no next phase", Refine, true, false, false, true, true, true, ForgeRefusal::PhaseMax, "精炼星阶已满星~"},
+        {"props short", Refine, true, true, false, false, true, true, ForgeRefusal::PropsShort, "所需物品数量不够~"},
+        {"gems short", Refine, true, true, false, true, true, false, ForgeRefusal::GemsShort, "钻石不足，请补充钻石~"},
+        {"everything there", Refine, true, true, false, true, true, true, ForgeRefusal::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.upgrade == Intensify ? "intensify, " : "refine, ") + c.what);
+        auto item = LootInBag(EquipId(EquipType::Ring, 2));
+        auto forgeRow = std::make_shared<Forge>(*tables().TbForge().Get(2, 2));
+        auto refineRow = std::make_shared<game::Refine>(*tables().TbRefine().Get(2, 2));
+        forgeRow->SuccessRate = refineRow->SuccessRate = 1;
+        const RowList<Pair>& props = c.upgrade == Intensify ? forgeRow->PropPairs : refineRow->PropPairs;
+        const int gemCost = c.upgrade == Intensify ? forgeRow->GemCost : refineRow->GemCost;
+        for (const auto& pair : props)
+            if (auto stack = equip().GetPropVoInBag(pair->Type)) stack->count = 0;  // each case starts without props
+        if (c.atCap) item->intensifyLv = item->configData->Lv;
+        forgeRow->NeedPhase = item->PassiveSkillLv + (c.phase ? 0 : 1);
+        if (c.props) GiveProps(props);
+        player().SetGem(gemCost - (c.gems ? 0 : 1));
+        const int lv = item->intensifyLv, phase = item->PassiveSkillLv;
+        const EquipVo* asked = c.item ? item.get() : nullptr;
+
+        const ForgeRefusal refusal = c.upgrade == Intensify ? forge().CanIntensify(asked, c.row ? forgeRow.get() : nullptr)
+                                                            : forge().CanRefine(asked, c.row ? refineRow.get() : nullptr);
+        EXPECT_EQ(refusal, c.refusal);
+        EXPECT_STREQ(ForgeController::RefusalText(refusal), c.toast);
+        if (!c.item || !c.row) continue;
+        toasts->shown.clear();
+        EXPECT_EQ(c.upgrade == Intensify ? forge().Intensify(*item, *forgeRow) : forge().Refine(*item, *refineRow), c.refusal);
+        const bool went = c.refusal == ForgeRefusal::None;
+        EXPECT_EQ(player().Gem(), went ? 0 : gemCost - (c.gems ? 0 : 1));
+        EXPECT_EQ(item->intensifyLv, lv + (went && c.upgrade == Intensify ? 1 : 0));
+        EXPECT_EQ(item->PassiveSkillLv, phase + (went && c.upgrade == Refine ? 1 : 0));
+        EXPECT_EQ(toasts->shown.size(), went ? 1u : 0u) << "a refused step shows nothing by itself";
     }
 }
 

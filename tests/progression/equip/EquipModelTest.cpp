@@ -7,7 +7,7 @@
 #include "platform/core/Random.h"
 #include "progression/equip/EquipAffix.h"
 #include "progression/equip/EquipGenerator.h"
-#include "progression/equip/EquipTables.h"
+#include "support/EquipTables.h"
 #include "progression/equip/EquipUtils.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {

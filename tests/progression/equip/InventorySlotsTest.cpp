@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "combat/attr/CombatUnitVo.h"
 #include "progression/equip/EquipUtils.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/core/Port.h"
 #include "progression/ports/ProgressionScreens.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {

@@ -11,7 +11,7 @@
 #include "framework/core/Port.h"
 #include "platform/core/Random.h"
 #include "progression/manager/HeroPlayerServices.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 #include "support/FightDriver.h"
 #include "support/RecordingPassives.h"
 

@@ -5,7 +5,7 @@
 #include "config/ConfigManager.h"
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {

@@ -99,8 +99,7 @@ TEST_F(SaveManagerTest, ValueOfAnotherFormLoadsAsAbsentAndIsLoggedWithItsKeyAndF
     } cases[] = {
         {"text for a record", R"("three")"},
         {"list for a record", "[1, 2]"},
-        {"gold beyond any integer", R"({"_gold": 1e300})"},
-        {"a level with a fraction too large", R"({"_lv": -3e9})"},
+        {"a number for a record", "1e300"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

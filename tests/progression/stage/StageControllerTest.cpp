@@ -132,6 +132,43 @@ TEST_F(StageControllerTest, AWonUnitIsRecordedOnceWithItsStarsAndTheNextUnitFoll
     EXPECT_EQ(stage->StageUnitVos.front()->Star, 2);
 }
 
+// The controller tests the power itself: a request short of it is refused with the toast the
+// screens show, takes nothing and starts nothing; one with just enough goes ahead.
+TEST_F(StageControllerTest, ABattleOrASweepShortOfPowerIsRefusedAndTakesNothing) {
+    EnterStage();
+    const int sweepCost = stages.CalcStageSweepPowerCost(FirstStage);
+    struct Case {
+        const char* what;
+        bool sweep;
+        int power;
+        StageRefusal refusal;
+        std::string toast;
+    };
+    const Case cases[] = {
+        {"battle, one short", false, 4, StageRefusal::PowerShort, "体力不足，请补充体力~"},
+        {"battle, just enough", false, 5, StageRefusal::None, ""},
+        {"sweep, one short", true, sweepCost - 1, StageRefusal::SweepPowerShort,
+         "需要消耗体力" + std::to_string(sweepCost) + ", 体力不足哦~"},
+        {"sweep, just enough", true, sweepCost, StageRefusal::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().SetPower(c.power);
+        map.currentCombatId = 0;
+        const StageRefusal asked = c.sweep ? stages.CanStartSweepStage(FirstStage) : stages.CanRequestStageUnitBattle();
+        EXPECT_EQ(asked, c.refusal);
+        EXPECT_EQ(stages.RefusalText(asked, FirstStage), c.toast);
+        const StageRefusal done =
+            c.sweep ? stages.StartSweepStage(false, FirstStage) : stages.RequestStageUnitBattle(false, Unit(1));
+        EXPECT_EQ(done, c.refusal);
+        const bool went = c.refusal == StageRefusal::None;
+        EXPECT_EQ(player().Power(), went ? 0 : c.power);
+        EXPECT_EQ(c.sweep ? stages.CheckStageSweeping() : map.currentCombatId == 101, went);
+        Settle();
+        if (c.sweep && went) stages.StopSweepStage();
+    }
+}
+
 TEST_F(StageControllerTest, SweepCostsFollowTheUnitCount) {
     EXPECT_EQ(stages.CalcStageSweepPowerCost(FirstStage), 25);
     EXPECT_EQ(stages.CalcStageSweepSecondCost(FirstStage), 150);

@@ -16,9 +16,9 @@ namespace game::test {
 class StubBattleHost : public BattleHost {
 public:
     std::vector<std::string> events;
-    platform::Task<void> WarmUpScreen(std::string) override { co_return; }
-    void ShowScreen(const std::string&, std::vector<std::any>) override {}
-    void HideScreen(const std::string&) override {}
+    platform::Task<void> WarmUpScreen(BattleScreen) override { co_return; }
+    void ShowScreen(BattleScreen, std::vector<std::any>) override {}
+    void HideScreen(BattleScreen) override {}
     void StartCombatBanner() override {}
     void RefreshSkillsCD(int) override {}
     void RefreshCombatSkills() override {}

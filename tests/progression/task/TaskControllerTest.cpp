@@ -3,7 +3,7 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "config/ConfigManager.h"
 #include "framework/time/DateTime.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "screens/abyss/AbyssShopUI.h"
 #include "screens/abyss/AbyssTab.h"

@@ -1,7 +1,7 @@
 #include "screens/battle/BattleScreenFixture.h"
 
 #include "app/AppBattleHost.h"
-#include "battle/BattleComponents.h"
+#include "battle/registry/BattleComponents.h"
 #include "battle/actor/ActorController.h"
 #include "battle/command/BattleCommandStack.h"
 #include "battle/command/CommandManager.h"

@@ -6,7 +6,7 @@
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
 #include "battle/ports/BattleView.h"
-#include "battle/stage/CombatStage.h"
+#include "battle/flow/CombatStage.h"
 #include "platform/input/Camera.h"
 #include "progression/abyss/AbyssController.h"
 #include "progression/buffpick/BuffController.h"

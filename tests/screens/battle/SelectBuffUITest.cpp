@@ -26,7 +26,7 @@ protected:
     std::shared_ptr<SelectBuffUI> Open(std::vector<game::SelectVo> offers) {
         game::UIManager::Instance().Show<SelectBuffUI>({std::move(offers)}).Forget();
         auto screen = Showing<SelectBuffUI>();
-        Step(5);  // the slots and their icons
+        Step(20);  // the slots and their icons, each icon loaded from its bundle in turn
         return screen;
     }
     // The slots share one path, so slot `index` is the index-th drawn one: its root (kind Image)
@@ -128,7 +128,7 @@ TEST_F(SelectBuffUITest, TheControllerOpensThePopupOnlyWithOffers) {
     buffs->ShowSelectBuffUI().Forget();
     auto screen = Showing<SelectBuffUI>();
     ASSERT_NE(screen, nullptr);
-    Step(5);
+    Step(20);
     EXPECT_EQ(buffs->_selectBuffUI, screen);
     EXPECT_EQ(buffs->selectVos.size(), 3u);
     EXPECT_EQ(SlotsShown(*screen), 3u);
@@ -140,7 +140,7 @@ TEST_F(SelectBuffUITest, TheControllerOpensThePopupOnlyWithOffers) {
     buffs->_selectBuffUI = nullptr;
     platform::LogCapture log;
     buffs->ShowSelectBuffUI().Forget();
-    Step(5);
+    Step(20);
     EXPECT_TRUE(log.Contains("过滤得到的buff选择数量为0"));
     EXPECT_TRUE(buffs->selectVos.empty());
     EXPECT_FALSE(screen->isShowing());

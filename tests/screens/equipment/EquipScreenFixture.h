@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "screens/ScreenFixture.h"
 #include "screens/equipment/EquipUI.h"
 

@@ -1,9 +1,0 @@
-#include "framework/dormant/TestUI.h"
-
-#include "platform/scene/ComponentRegistry.h"
-
-namespace game {
-namespace {
-const bool registered = platform::ComponentRegistry::Register<TestUI>("TestUI");
-}
-}  // namespace game
