@@ -14,7 +14,7 @@
 #include "progression/manager/StoreCommit.h"
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"
-#include "progression/support/ProgressionFixture.h"
+#include "support/ProgressionFixture.h"
 
 namespace game {
 namespace {
