@@ -5,13 +5,7 @@
 set -eu
 build=${1:-build/release}
 bin=$build/bench/battle/battle_request_bench
-if ! command -v valgrind >/dev/null; then
-    echo "valgrind is not installed; nothing counted"
-    exit 0
-fi
-[ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 2; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/../callgrind_start.sh"
 printf '%-8s %-8s %16s\n' frames battle instructions
 for fps in 60 15; do
     for battle in FirstBattle RunBattle; do

@@ -8,13 +8,7 @@ set -eu
 build=${1:-build/release}
 bin=$build/bench/combat/fight_growth_bench
 frames=1200
-if ! command -v valgrind >/dev/null; then
-    echo "valgrind is not installed; nothing counted"
-    exit 0
-fi
-[ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 2; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/../callgrind_start.sh"
 
 # counter NAME FILE: a counter of the benchmark's JSON report
 counter() { sed -n "s/.*\"$1\": *\([0-9.e+-]*\).*/\1/p" "$2" | head -n 1; }

@@ -5,13 +5,7 @@
 set -eu
 build=${1:-build/release}
 bin=$build/bench/console/console_bench
-if ! command -v valgrind >/dev/null; then
-    echo "valgrind is not installed; nothing counted"
-    exit 0
-fi
-[ -x "$bin" ] || { echo "no $bin: build the benchmarks first" >&2; exit 2; }
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+. "$(dirname "$0")/../callgrind_start.sh"
 BOOT_ITERATIONS=1 valgrind --tool=callgrind --callgrind-out-file="$out/boot.out" --collect-atstart=no \
     --toggle-collect='BootToHomeHall*' "$bin" --benchmark_filter='BM_BootToHomeHall' >/dev/null 2>&1
 printf '%-22s %16s\n' "boot to home hall" "$(awk '/^totals:/ {print $2}' "$out/boot.out")"

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "config/ConfigManager.h"
-#include "config/GameEnums.h"
+#include "config/enums/GameEnums.h"
 #include "framework/core/Port.h"
 #include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/save/SaveFileFormat.h"
 #include "progression/Controllers.h"
-#include "progression/equip/EquipController.h"
+#include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"

@@ -18,7 +18,7 @@
 #include "progression/ports/HallNavigation.h"
 #include "progression/ports/ProgressionScreens.h"
 #include "progression/ports/StageScreens.h"
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 #include "shell/ports/IAppServices.h"
 #include "shell/ports/SettingPopups.h"
 

@@ -33,32 +33,7 @@ constexpr long kNoteEvery = 3;
 // The combat log lines a wait prints before the screen, at most.
 constexpr std::size_t kWaitLog = 12;
 
-// An error as printed: at most 200 characters, bytes that are no printable text (control bytes,
-// broken UTF-8) written as \xNN, so a long or binary line never floods the terminal.
-std::string Cited(std::string_view text) {
-    constexpr size_t kMostCharacters = 200;
-    std::string cited;
-    size_t characters = 0;
-    for (size_t i = 0; i < text.size(); ++characters) {
-        if (characters == kMostCharacters) return cited + "… (" + std::to_string(text.size()) + " bytes)";
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        bool whole = length > 0 && i + length <= text.size();
-        for (size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
-        if (whole && (length > 1 || (byte >= 0x20 && byte != 0x7f))) {
-            cited.append(text.substr(i, length));
-            i += length;
-            continue;
-        }
-        char escaped[5];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-        cited += escaped;
-        ++i;
-    }
-    return cited;
-}
-
-Result Fail(std::string_view message) { return {Outcome::Failed, Cited(message)}; }
+Result Fail(std::string_view message) { return {Outcome::Failed, std::string(message)}; }
 
 // An element id as the list shows it: E or T and a number ("E12", "t3").
 bool IsId(std::string_view text) {
@@ -180,22 +155,31 @@ std::string ConsoleSession::HelpText() {
            "  what is under the pointer; ? help and q quit on an empty line\n";
 }
 
+// A text quoted in an error: at most 200 characters, quotes and backslashes escaped, bytes that are
+// no printable text (control bytes, broken UTF-8) written as \xNN, so a long or binary line never
+// floods the terminal.
 std::string ConsoleSession::Cited(std::string_view text) {
     constexpr std::size_t kLongest = 200;
     std::string cited = "\"";
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80 && ++characters > kLongest) return cited + "\"...";
-        if (c == '"' || c == '\\') {
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        if (characters == kLongest) return cited + "… (" + std::to_string(text.size()) + " bytes)";
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        bool whole = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
+        if (byte == '"' || byte == '\\') {
             cited += '\\';
-            cited += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            cited += escaped;
+            cited += static_cast<char>(byte);
+            ++i;
+        } else if (whole && (length > 1 || (byte >= 0x20 && byte != 0x7f))) {
+            cited.append(text.substr(i, length));
+            i += length;
         } else {
-            cited += static_cast<char>(c);
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            cited += escaped;
+            ++i;
         }
     }
     return cited + "\"";

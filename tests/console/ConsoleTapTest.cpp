@@ -65,6 +65,7 @@ TEST(ConsoleCitedTest, ErrorLinesCiteAPlayersTextEscapedAndCut) {
     EXPECT_EQ(ConsoleSession::Cited("登录"), "\"登录\"");
     const std::string cited = ConsoleSession::Cited(std::string(150, 'a') + std::string(100 * 3, '\0') + "z");
     EXPECT_EQ(cited.substr(0, 151), "\"" + std::string(150, 'a'));
-    EXPECT_EQ(cited.substr(cited.size() - 4), "\"...");
-    EXPECT_EQ(ConsoleSession::Cited(std::string(300, 'b')), "\"" + std::string(200, 'b') + "\"...");
+    EXPECT_EQ(cited.substr(cited.size() - 15), "… (451 bytes)");
+    EXPECT_EQ(ConsoleSession::Cited(std::string(300, 'b')), "\"" + std::string(200, 'b') + "… (300 bytes)");
+    EXPECT_EQ(ConsoleSession::Cited("\xff\xe9\x80 元"), "\"\\xff\\xe9\\x80 元\"");  // broken UTF-8 escaped
 }

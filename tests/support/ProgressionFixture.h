@@ -10,7 +10,7 @@
 #include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/ports/Analytics.h"
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 #include "progression/manager/TaskController.h"
 
 namespace game::test {

@@ -19,7 +19,7 @@
 #include "progression/player/PlayerVo.h"
 #include "progression/ports/Analytics.h"
 #include "progression/ports/ProgressionScreens.h"
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 #include "progression/save/SaveConsts.h"
 #include "progression/save/SaveManager.h"
 #include "progression/manager/TaskController.h"

@@ -3,7 +3,7 @@
 
 #include "framework/core/Port.h"
 #include "progression/ports/Analytics.h"
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 
 namespace game {
 

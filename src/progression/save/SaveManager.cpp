@@ -6,7 +6,7 @@
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/core/Port.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/ports/HallNavigation.h"
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "progression/ports/Toasts.h"
+#include "progression/toasts/Toasts.h"
 
 namespace game {
 
