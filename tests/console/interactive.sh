@@ -110,6 +110,10 @@ run "tap E17" "== StageUnitUI =="
 run "tap 战斗" "== CombatUI =="
 expect_pane 'Button "撤退"'
 expect_pane "青石古道-林间小径"
+# The side panel shows the fighters by name with their health bars, and the hero's skills.
+expect_pane "battle:"
+expect_pane "曜辰      生命 ["
+expect_pane "skill E4 "
 no_escape_pairs
 
 # Too small a terminal shows a message in place of the layout, and the layout comes back whole.
@@ -129,13 +133,6 @@ tmx new-window -d -n plain \
 for _ in $(seq 100); do grep -q "playing line by line" "$work/plain.err" 2>/dev/null && break; sleep 0.1; done
 grep -qF "is not UTF-8: playing line by line" "$work/plain.err" ||
     { echo "a locale that is not UTF-8 was not told: $(cat "$work/plain.err")"; exit 1; }
-
-# Log in and start the first stage battle: the side panel shows the fighters' health bars and skills.
-expect_pane "<CheckPrivacy> [ ]"
-for step in "speed 1:scale 1 " "tap E4:[x]" "tap E3:MainUI" "swipe 2:E17 Button <Frame>" "tap E17:E24 Button" "tap E24:battle:"; do
-    tmx send-keys -t game "${step%%:*}" Enter && expect_pane "${step#*:}" && sleep 1  # let a page settle
-done
-expect_pane "skill E4 "
 
 # Ctrl-C runs the game's quit step once and ends the game cleanly.
 tmx send-keys -t game C-c
