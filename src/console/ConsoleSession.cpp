@@ -97,11 +97,13 @@ std::map<std::string, std::string> ControlStates(const std::vector<platform::Scr
     return states;
 }
 
-// The screen as the answer to a command compares it.
+// The screen as the answer to a command compares it, with the held prompts (a tap that opens the
+// login stand-in's prompt did something).
 std::string Settled() {
     const auto screen = platform::ScreenSnapshot::Take();
     return ConsoleAnswer::Settled(screen, static_cast<float>(platform::Screen::width),
-                                  static_cast<float>(platform::Screen::height), ControlStates(screen));
+                                  static_cast<float>(platform::Screen::height), ControlStates(screen)) +
+           ConsoleSession::PromptText();
 }
 
 // The combat log lines of a wait, capped: "log: 曜辰 → 史莱姆 60", ..., "log: ... 5 more".

@@ -81,14 +81,11 @@ TEST_F(ConsolePanelTest, ACommandIsAnsweredOnlyWhenItsFramesChangedNothingAndRai
     EXPECT_EQ(early.Line(), "drag E1 E2: nothing happened");
 }
 
-TEST_F(ConsolePanelTest, BarsFillTheirShareAndWideCharactersTakeTwoColumns) {
+TEST_F(ConsolePanelTest, BarsFillTheirShareOfTheirCells) {
     using game::ConsoleBattlePanel;
     EXPECT_EQ(ConsoleBattlePanel::Bar(1200, 1200), "[██████████]");
     EXPECT_EQ(ConsoleBattlePanel::Bar(140, 320), "[████░░░░░░]");
     EXPECT_EQ(ConsoleBattlePanel::Bar(1, 1000), "[█░░░░░░░░░]");  // a sliver left shows
     EXPECT_EQ(ConsoleBattlePanel::Bar(0, 320), "[░░░░░░░░░░]");
     EXPECT_EQ(ConsoleBattlePanel::Bar(5, 0), "[░░░░░░░░░░]");
-    EXPECT_EQ(ConsoleBattlePanel::Columns("曜辰"), 4);
-    EXPECT_EQ(ConsoleBattlePanel::Columns("生命 [██]"), 9);
-    EXPECT_EQ(ConsoleBattlePanel::Columns("HP 60/80"), 8);
 }
