@@ -37,8 +37,10 @@ std::vector<std::string> ConsolePanel::Lines(const ConsoleView& view) const {
     const auto battle = ConsoleBattlePanel::Lines(view);
     if (battle.empty()) return lines;
     lines.insert(lines.end(), battle.begin(), battle.end());
-    if (!combatLog_.Kept().empty()) lines.push_back("combat log:");
-    for (const auto& line : combatLog_.Kept()) lines.push_back("  " + line);
+    // Newest first: a short terminal cuts the panel's last lines, and those are the oldest.
+    const auto& log = combatLog_.Kept();
+    if (!log.empty()) lines.push_back("combat log, newest first:");
+    for (auto line = log.rbegin(); line != log.rend(); ++line) lines.push_back("  " + *line);
     return lines;
 }
 
