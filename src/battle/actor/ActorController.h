@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "battle/OwnedTimers.h"
 #include "battle/actor/AvatarState.h"
 #include "battle/actor/AnimationStore.h"
 #include "combat/DamageInfo.h"
 #include "combat/gauge/AttachmentData.h"
 #include "combat/ports/AnimationActionController.h"
 #include "config/enums/GameEnums.h"
+#include "framework/core/OwnedTimers.h"
 #include "framework/events/Messenger.h"
 #include "platform/core/Vector.h"
 
