@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "config/enums/GameEnums.h"
-#include "platform/core/Multicast.h"
+#include "framework/events/EventSubscription.h"
 #include "progression/ports/ProgressionScreens.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
@@ -241,8 +241,8 @@ private:
     EquipVoPtr ItemOf(const SlotCell* cell) const;
     PropVoPtr StackOf(const SlotCell* cell) const;
 
-    platform::Multicast<WalletType>::Token walletToken_ = 0;
-    bool walletSubscribed_ = false;
+    // The player's wallet, heard while the screen is shown.
+    EventSubscription<WalletType> walletSubscription_;
 };
 
 template <>
