@@ -47,8 +47,11 @@ int TimerManager::Append(Timer timer, Callbacks timerCallbacks) {
     timer.id = ++idCounter;
     timers.push_back(timer);
     callbacks.push_back(std::move(timerCallbacks));
-    PadSlots(timers.size());
+    // The new slot is the first of the padding; another stopped one closes it again.
     Derive(timers.size() - 1);
+    sums.push_back(0);
+    addMasks.push_back(0);
+    firesAt.push_back(std::numeric_limits<float>::infinity());
     return idCounter;
 }
 
