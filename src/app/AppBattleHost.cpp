@@ -97,7 +97,9 @@ void AppBattleHost::ShowMainUI() {
 void AppBattleHost::HideMainUI() {
     if (auto* hall = Controller<MainController>()) hall->HideMainUI();
 }
-void AppBattleHost::ConfigMainCamera() { App::ConfigMainCamera(); }
+void AppBattleHost::ConfigMainCamera() {
+    if (App* app = App::Existing()) app->ConfigMainCamera();
+}
 void AppBattleHost::StopBgm() { AudioManager::Instance().StopBgm(); }
 void AppBattleHost::ShowLoading(float seconds) { LoadingUI::ShowLoading(seconds).Forget(); }
 void AppBattleHost::HideLoading() { LoadingUI::HideLoading(); }

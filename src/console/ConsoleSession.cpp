@@ -184,8 +184,8 @@ void ConsoleSession::Frame(float delta) {
 const ConsoleView& ConsoleSession::Refresh() {
     const auto screen = platform::ScreenSnapshot::Take();
     panel_.Note(screen);
-    view_ = ConsoleView::Of(screen, static_cast<float>(platform::Screen::width),
-                            static_cast<float>(platform::Screen::height), ControlStates(screen));
+    view_ = ConsoleView::Of(screen, static_cast<float>(platform::Screen::Current().width),
+                            static_cast<float>(platform::Screen::Current().height), ControlStates(screen));
     return view_;
 }
 

@@ -1,12 +1,12 @@
 #include "screens/hall/StageScreensPort.h"
 
+#include "framework/core/Injector.h"
 #include "framework/core/Port.h"
 #include "platform/core/TypeName.h"
 #include "screens/stage/StageUI.h"
 #include "screens/stage/StageUnitUI.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
-#include "shell/ports/IAppServices.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
@@ -26,7 +26,7 @@ public:
             auto screen = Screen();
             if (!screen) return;
             if (!screen->isShowing())
-                if (auto hall = Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>())
+                if (auto hall = Port<Injector>::Get().GetInstance<MainController>())
                     hall->ShowScreen(kStageScreenIndex).Forget();
             screen->SetTab(tab);
         }
