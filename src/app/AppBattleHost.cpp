@@ -39,11 +39,7 @@ std::shared_ptr<BaseUI> Screen(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<CombatUI> CombatScreen() {
-    auto& screens = UIManager::Instance().viewDict;
-    auto found = screens.find(platform::TypeName<CombatUI>());
-    return found == screens.end() ? nullptr : std::dynamic_pointer_cast<CombatUI>(found->second);
-}
+std::shared_ptr<CombatUI> CombatScreen() { return UIManager::Instance().Find<CombatUI>(); }
 
 }  // namespace
 

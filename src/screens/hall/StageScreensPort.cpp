@@ -2,7 +2,6 @@
 
 #include "framework/core/Injector.h"
 #include "framework/core/Port.h"
-#include "platform/core/TypeName.h"
 #include "screens/stage/StageUI.h"
 #include "screens/stage/StageUnitUI.h"
 #include "shell/audio/AudioManager.h"
@@ -43,11 +42,7 @@ public:
     }
 
 private:
-    static std::shared_ptr<T> Screen() {
-        auto& screens = UIManager::Instance().viewDict;
-        const auto found = screens.find(platform::TypeName<T>());
-        return found == screens.end() ? nullptr : std::static_pointer_cast<T>(found->second);
-    }
+    static std::shared_ptr<T> Screen() { return UIManager::Instance().Find<T>(); }
 };
 
 }  // namespace
