@@ -333,7 +333,7 @@ std::vector<std::pair<int, std::string>> IdsOf(const std::string& line) {
     return ids;
 }
 
-// The side panel's fixed band at the top of the right column; lines past it are counted on its last row.
+// The side panel's band at the top of the right column; lines past it are counted on its last row.
 void DrawNotes(Grid& grid, const ConsoleLayout::Frame& frame, int left, int end, int band) {
     const int count = static_cast<int>(frame.notes.size());
     for (int row = 0; row < band && row < count; ++row) {
@@ -481,7 +481,9 @@ ConsoleLayout::Screen ConsoleLayout::Compose(const Frame& frame, int columns, in
         const Pane pane = LayoutPane(columns, rows, frame.screenWidth, frame.screenHeight);
         DrawCanvas(grid, screen, frame, pane);
         const int left = pane.width + 2;
-        const int band = std::clamp(pane.height / 4, 3, 12);
+        // A quarter of the pane, grown to show a battle panel's rows whole, up to half of it.
+        const int least = std::clamp(pane.height / 4, 3, 12);
+        const int band = std::clamp(static_cast<int>(frame.notes.size()), least, std::max(pane.height / 2, least));
         DrawNotes(grid, frame, left, columns, band);
         grid.Put(band, left, "-- screens " + std::string(static_cast<std::size_t>(std::max(columns - left - 11, 0)), '-'),
                  columns);

@@ -43,8 +43,8 @@ std::string RowText(const ConsoleRow& row);
 
 // What a full-screen terminal shows: on the left the portrait canvas scaled to the terminal with
 // each listed element placed where it stands (controls as [E5 label]); on the right the side panel
-// (toasts, the open alert, combat texts, status bars, held prompts) in a fixed band at the top and
-// the element list below it; at the bottom the status line and the command line. Every row is
+// (toasts, the open alert, the battle panel and combat log, held prompts) in a band at the top (a
+// quarter of the height, grown up to half for a battle panel) and the element list below it; at the bottom the status line and the command line. Every row is
 // exactly as wide as the terminal. A terminal too small for that shows only a message saying so.
 class ConsoleLayout {
 public:

@@ -30,6 +30,8 @@ using Outcome = ConsoleSession::Outcome;
 constexpr float kLongestWait = 3600;
 // Toasts and floating texts are noted from every third frame: each shows for far longer.
 constexpr long kNoteEvery = 3;
+// The combat log lines a wait prints before the screen, at most.
+constexpr std::size_t kWaitLog = 12;
 
 Result Fail(std::string_view message) { return {Outcome::Failed, std::string(message)}; }
 
@@ -93,6 +95,21 @@ std::map<std::string, std::string> ControlStates(const std::vector<platform::Scr
             states[e.path] = std::to_string(std::lround(slider->normalizedValue() * 100)) + "%";
     }
     return states;
+}
+
+// The screen as the answer to a command compares it.
+std::string Settled() {
+    const auto screen = platform::ScreenSnapshot::Take();
+    return ConsoleAnswer::Settled(screen, static_cast<float>(platform::Screen::Current().width),
+                                  static_cast<float>(platform::Screen::Current().height), ControlStates(screen));
+}
+
+// The combat log lines of a wait, capped: "log: 曜辰 → 史莱姆 60", ..., "log: ... 5 more".
+std::string WaitLog(const std::vector<std::string>& lines) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size() && i < kWaitLog; ++i) text += "log: " + lines[i] + "\n";
+    if (lines.size() > kWaitLog) text += "log: ... " + std::to_string(lines.size() - kWaitLog) + " more\n";
+    return text;
 }
 
 // The paged strip a finger on the screen would drag: the first one found above a listed element,
@@ -179,6 +196,7 @@ void ConsoleSession::Frame(float delta) {
     if (paused_) return;
     platform::MainLoop::Step(delta);
     if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take());
+    if (!waiting_) answer_.Frame(Settled, panel_.ToastsNoted());
 }
 
 const ConsoleView& ConsoleSession::Refresh() {
@@ -190,14 +208,17 @@ const ConsoleView& ConsoleSession::Refresh() {
 }
 
 std::vector<std::string> ConsoleSession::SideLines() const {
-    auto lines = panel_.Lines(view_.alert);
+    auto lines = panel_.Lines(view_);
+    if (!answer_.Line().empty()) lines.push_back(answer_.Line());
     for (auto& prompt : LinesOf(PromptText())) lines.push_back(std::move(prompt));
     return lines;
 }
 
 std::string ConsoleSession::ScreenText() {
     Refresh();
-    std::string text = view_.Text();
+    std::string text = waited_ ? WaitLog(panel_.CombatLog().TakeFresh()) : std::string();
+    waited_ = false;
+    text += view_.Text();
     for (const auto& line : SideLines()) text += line + "\n";
     return text + "-- " + StatusLine() + (paused_ ? "  paused" : "") + "\n";
 }
@@ -206,6 +227,9 @@ Result ConsoleSession::Run(std::string_view line, bool script) {
     const auto [command, rest] = Split(line);
     if (command.empty() || command[0] == '#') return {};
     const auto [first, second] = Split(rest);
+    // A new tap or drag is answered on its own: the one before is judged on what it did so far.
+    if (command == "tap" || command == "drag") answer_.Frame(Settled, panel_.ToastsNoted(), true);
+    if (command == "wait" && !answer_.Pending()) answer_.Clear();  // the answer stays until time moves on
     if (command == "tap") return Tap(rest);
     if (command == "drag") return Drag(first, second);
     if (command == "swipe") return Swipe(rest);
@@ -246,7 +270,9 @@ Result ConsoleSession::Tap(std::string_view what) {
     std::string why;
     const ConsoleItem* item = Usable(what, why);
     if (!item) return Fail(why);
+    const std::string before = Settled();
     Events()->Tap({item->tapX, item->tapY});
+    answer_.Start("tap " + item->id, before, panel_.ToastsNoted());
     return {};
 }
 
@@ -290,7 +316,10 @@ Result ConsoleSession::Drag(std::string_view from, std::string_view to) {
     if (!source) return Fail(why);
     const ConsoleItem* target = view_.Find(to);
     if (!target) return Fail("no element " + (IsId(to) ? std::string(to) : Cited(to)) + " on screen");
+    const std::string before = Settled(), command = "drag " + source->id + " " + target->id;
+    const std::string refusing = ItemText(*target);
     Events()->DragTo(Centre(source->element.rect), Centre(target->element.rect), 1);
+    answer_.Start(command, before, panel_.ToastsNoted(), refusing);
     return {};
 }
 
@@ -355,7 +384,11 @@ Result ConsoleSession::Wait(std::string_view seconds) {
     if (!value || *value < 0 || *value > kLongestWait)
         return Fail("wait expects seconds from 0 to 3600, got " + Cited(seconds));
     const long frames = std::lround(*value / kFrameTime);
+    panel_.CombatLog().TakeFresh();  // what showed before the wait is not its log
+    waited_ = waiting_ = true;
     for (long i = 0; i < frames && !platform::MainLoop::QuitRequested(); ++i) Frame();
+    waiting_ = false;
+    answer_.Frame(Settled, panel_.ToastsNoted(), true);  // a tap's frames are those of the wait after it
     return {Outcome::Done, {}, true};
 }
 

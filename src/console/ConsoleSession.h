@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ConsoleAnswer.h"
 #include "console/ConsolePanel.h"
 #include "console/ConsoleView.h"
 
@@ -40,9 +41,11 @@ public:
     // Takes the screen afresh; the ids of later commands refer to this view.
     const ConsoleView& Refresh();
     const ConsoleView& View() const { return view_; }
-    // The whole screen as text: the element list, the side panel, the held prompts and the status line.
+    // The whole screen as text: the element list, the side panel, the held prompts and the status
+    // line; after a `wait`, first the combat log lines of its frames ("log: ...").
     std::string ScreenText();
-    // The side panel's lines (toasts, floating combat texts, status bars) and the held prompts.
+    // The side panel's lines (toasts, the alert, the battle panel and combat log, the answer to the
+    // last tap or drag) and the held prompts.
     std::vector<std::string> SideLines() const;
 
     // Carries out one command line (blank lines and lines starting with # do nothing). `expect`
@@ -72,6 +75,9 @@ private:
 
     ConsoleView view_;
     ConsolePanel panel_;
+    ConsoleAnswer answer_;
+    bool waited_ = false;   // a wait ran since the screen was last printed
+    bool waiting_ = false;  // a wait is running its frames
     long frames_ = 0;
     bool paused_ = false;
 };

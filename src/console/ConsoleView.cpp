@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "console/ConsoleNames.h"
+
 namespace game {
 namespace {
 constexpr int kMaxIndent = 8;
@@ -81,6 +83,7 @@ std::string Details(const ConsoleItem& item) {
     std::string line;
     if (!item.label.empty()) line += " " + Quoted(item.label);
     else if (const std::string name = NameLabel(item); !name.empty()) line += " <" + name + ">";
+    if (!item.named.empty()) line += " " + item.named;
     if (!item.state.empty()) line += " " + item.state;
     if (item.stars > 0) line += " " + Stars(item.stars);
     if (!item.marks.empty()) line += " " + item.marks;
@@ -194,10 +197,9 @@ std::string Quoted(std::string_view text) {
     return quoted + "\"";
 }
 
-bool IsTransient(const std::string& path) {
-    const std::string screen = ScreenNameOf(path);
-    return screen == "Toast" || screen.find("FloatTips") != std::string::npos ||
-           path.find("DynamicCanvas/") != std::string::npos;
+bool IsTransient(const platform::ScreenElement& element) {
+    return element.floating || ScreenNameOf(element.path) == "Toast" ||
+           element.path.find("DynamicCanvas/") != std::string::npos;
 }
 
 std::string ItemText(const ConsoleItem& item) { return item.id + Details(item); }
@@ -283,7 +285,8 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         // A button that can be pressed inside another is a control of its own, as a tap reaches it.
         if (owner != items.rend() && e.kind == "Button" && e.interactable && IsControl(owner->element))
             owner = items.rend();
-        const std::string text = PlainText(e.text), mark = MarkOf(e);
+        const std::string text = PlainText(e.text), mark = MarkOf(e),
+                          named = e.object ? ConsoleNames::Of(*e.object) : std::string();
         const bool star = IsStar(e);
         if (star && owner == items.rend() && !items.empty() && items.back().marks.empty() && items.back().stars > 0 &&
             ParentOf(items.back().element.path) == ParentOf(e.path)) {
@@ -293,6 +296,7 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         if (owner != items.rend()) {
             if (!text.empty()) owner->label += owner->label.empty() ? text : " " + text;
             if (!mark.empty()) AddMark(*owner, mark);
+            if (owner->named.empty()) owner->named = named;
             owner->stars += star ? 1 : 0;
             continue;
         }
@@ -300,7 +304,8 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
         const auto state = states.find(e.path);
         const bool dimmer = Blocks(e, screenWidth, screenHeight);
         items.push_back({"", e, text, DepthOf(e.path), state == states.end() ? std::string() : state->second,
-                         star ? 1 : 0, mark, dimmer, (e.rect.xMin + e.rect.xMax) / 2, (e.rect.yMin + e.rect.yMax) / 2});
+                         star ? 1 : 0, mark, dimmer, named, (e.rect.xMin + e.rect.xMax) / 2,
+                         (e.rect.yMin + e.rect.yMax) / 2});
         if (dimmer) FreePoint(items.back(), screen, i);
     }
 
@@ -308,7 +313,7 @@ ConsoleView ConsoleView::Of(const std::vector<platform::ScreenElement>& screen, 
     int next = 1, transient = -1;
     for (auto it = drawOrder.rbegin(); it != drawOrder.rend(); ++it) {
         if (it->items.empty()) continue;
-        Number(*it, IsTransient(it->items.front().element.path) ? transient : next, screenHeight);
+        Number(*it, IsTransient(it->items.front().element) ? transient : next, screenHeight);
         if (it->name == kAlertScreen && view.alert.items.empty()) view.alert = std::move(*it);
         else view.groups.push_back(std::move(*it));
     }

@@ -19,6 +19,7 @@ struct ConsoleItem {
     int stars = 0;      // star images shown on or below it
     std::string marks;  // what its images below tell: "locked", "frame red", "icon gold", ...
     bool dimmer = false;  // it covers the whole screen and catches taps
+    std::string named;    // what its picture stands for, from the design tables (ConsoleNames)
     // Where a finger taps it (pixels, y up): its centre, or on a dimmer a point no element drawn
     // over it covers.
     float tapX = 0, tapY = 0;
@@ -81,8 +82,9 @@ std::string ScreenNameOf(const std::string& path);
 std::string NameOf(const std::string& path);
 // The lines of a text, without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
-// A group of elements that come and go by themselves: a toast, floating combat texts, a fly-in.
-bool IsTransient(const std::string& path);
+// An element that comes and goes by itself: a toast, a floating combat text (the snapshot marks
+// it floating), a fly-in reward.
+bool IsTransient(const platform::ScreenElement& element);
 // The kinds of element that show no control: they are listed only when they carry text.
 bool IsControl(const platform::ScreenElement& element);
 // What a control without text is called: its icon, else its object's name without a "Button_" or

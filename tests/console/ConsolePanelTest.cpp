@@ -1,74 +1,94 @@
 #include <gtest/gtest.h>
 
+#include "console/ConsoleAnswer.h"
+#include "console/ConsoleBattlePanel.h"
 #include "console/ConsolePanel.h"
 #include "platform/scene/MainLoop.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
-#include "platform/ui/Text.h"
 
+using game::ConsoleAnswer;
 using game::ConsolePanel;
 using platform::ScreenElement;
-using platform::SceneObject;
 
 namespace {
-ScreenElement Shown(std::string path, std::string text) {
-    return {std::move(path), "Text", {0, 0, 10, 10}, std::move(text), "", {}, true, false};
+ScreenElement Shown(std::string path, std::string text, bool floating = false) {
+    return {std::move(path), "Text", {0, 0, 10, 10}, std::move(text), "", {}, true, false, floating};
 }
 
 class ConsolePanelTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::MainLoop::ResetWorld(); }
     void TearDown() override { platform::MainLoop::ResetWorld(); }
-
-    // A status bar under the canvas: health and anger sliders, a hidden shield, the anger text
-    // and `icons` shown element icons.
-    static SceneObject* Bar(SceneObject* canvas, float health, float anger, const std::string& text, int icons) {
-        auto* bar = SceneObject::Create("UIStatus", canvas);
-        SceneObject::Create("Hp", bar)->AddComponent<platform::Slider>()->SetValue(health);
-        auto* shield = SceneObject::Create("Shield", bar);
-        shield->AddComponent<platform::Slider>();
-        shield->SetActive(false);
-        auto* angerBar = SceneObject::Create("Anger", bar);
-        angerBar->AddComponent<platform::Slider>()->SetValue(anger);
-        SceneObject::Create("Text", angerBar)->AddComponent<platform::Text>()->text = text;
-        auto* slots = SceneObject::Create("Icons", bar);
-        for (int i = 0; i < 2; ++i) {
-            auto* slot = SceneObject::Create("Slot" + std::to_string(i), slots);
-            slot->AddComponent<platform::Image>();
-            slot->SetActive(i < icons);
-        }
-        return bar;
-    }
 };
 }  // namespace
 
-TEST_F(ConsolePanelTest, ToastsAndFloatingTextsAreLoggedOnceEachTimeTheyShowAndOnlyTheLastAreKept) {
+TEST_F(ConsolePanelTest, ToastsAreLoggedOnceEachTimeTheyShowAndOnlyTheLastAreKept) {
     ConsolePanel panel;
     EXPECT_TRUE(panel.Lines().empty());
     const std::string toast = "[App]/UIConfig/TopCanvas/Toast/Cell0/Content0";
-    const std::string tip = "[App]/UIConfig/CombatCanvas/CombatFloatTips";
-    panel.Note({Shown(toast, "5级开启~"), Shown(tip, "<color=red>60</color>"), Shown("Hall/Title", "Hall")});
-    panel.Note({Shown(toast, "5级开启~"), Shown(tip, "<color=red>60</color>")});  // still showing: no new entry
-    panel.Note({Shown(tip, "18")});
-    panel.Note({Shown(toast, "5级开启~"), Shown(tip, "18")});  // shown again after it had gone
-    EXPECT_EQ(panel.Lines(), (std::vector<std::string>{"toasts: \"5级开启~\" \"5级开启~\"", "combat texts: \"[red]60[/]\" \"18\""}));
+    panel.Note({Shown(toast, "5级开启~"), Shown("Hall/Title", "Hall")});
+    panel.Note({Shown(toast, "5级开启~")});  // still showing: no new entry
+    panel.Note({});
+    panel.Note({Shown(toast, "5级开启~")});  // shown again after it had gone
+    EXPECT_EQ(panel.Lines(), (std::vector<std::string>{"toasts: \"5级开启~\" \"5级开启~\""}));
+    EXPECT_EQ(panel.ToastsNoted(), 2u);
 
     for (int i = 0; i < 10; ++i) panel.Note({Shown(toast + std::to_string(i), std::to_string(i))});
     EXPECT_EQ(panel.Lines().front(), "toasts: \"5\" \"6\" \"7\" \"8\" \"9\"");
+    EXPECT_EQ(panel.ToastsNoted(), 12u);
 }
 
-TEST_F(ConsolePanelTest, EachStatusBarOnACanvasShowsItsShownSlidersTextsAndElementIcons) {
-    auto* canvas = SceneObject::Create("CombatCanvas");
-    canvas->AddComponent<platform::Canvas>();
-    Bar(canvas, 0.94f, 1.0f, "怒气：200/200", 1);
-    Bar(canvas, 0.5f, 0.25f, "", 0);
-    Bar(canvas, 1, 1, "gone", 2)->SetActive(false);
-    // A screen with one slider (a volume) is no status bar; neither is a bar on no canvas.
-    SceneObject::Create("Volume", SceneObject::Create("Settings", canvas))->AddComponent<platform::Slider>();
-    Bar(SceneObject::Create("World"), 1, 1, "off canvas", 0);
-    EXPECT_EQ(ConsolePanel::StatusBars(),
-              (std::vector<std::string>{"Hp 94% Anger 100% \"怒气：200/200\" elements 1", "Hp 50% Anger 25%"}));
-    EXPECT_EQ(ConsolePanel().Lines().at(1), "status 2: Hp 50% Anger 25%");
+TEST_F(ConsolePanelTest, FloatingTextsGoToTheCombatLogOnceEachTimeTheyShowAndTheLastTenAreKept) {
+    ConsolePanel panel;
+    const std::string tip = "[App]/UIConfig/CombatCanvas/CombatFloatTips";
+    // A text at the same place that is not floating (a screen's label) is no combat text.
+    panel.Note({Shown(tip, "<color=red>60</color>", true), Shown(tip + "/Label", "Hall")});
+    panel.Note({Shown(tip, "<color=red>60</color>", true)});
+    EXPECT_EQ(panel.CombatLog().TakeFresh(), (std::vector<std::string>{"[red]60[/]"}));
+    for (int i = 0; i < 12; ++i) panel.Note({Shown(tip, std::to_string(i), true)});
+    EXPECT_EQ(panel.CombatLog().TakeFresh().size(), 12u);
+    EXPECT_TRUE(panel.CombatLog().TakeFresh().empty());
+    ASSERT_EQ(panel.CombatLog().Kept().size(), game::ConsoleCombatLog::kKept);
+    EXPECT_EQ(panel.CombatLog().Kept().front(), "2");
+    // No battle is on screen: the panel shows no battle and no log.
+    EXPECT_TRUE(panel.Lines().empty());
+}
+
+TEST_F(ConsolePanelTest, ACommandIsAnsweredOnlyWhenItsFramesChangedNothingAndRaisedNoToast) {
+    struct Case {
+        const char* what;
+        std::string after;
+        std::size_t toasts;
+        std::string refusing, line;
+    };
+    for (const Case& c : {Case{"unchanged", "E1 Text", 0, "", "tap E4: nothing happened"},
+                          Case{"changed", "E1 Text\nE2 Button", 0, "", ""},
+                          Case{"toast", "E1 Text", 1, "", ""},
+                          Case{"refused drop", "E1 Text", 0, "E38 \"衣服\"",
+                               "tap E4: nothing happened (E38 \"衣服\" refused the drop)"}}) {
+        ConsoleAnswer answer;
+        answer.Start("tap E4", "E1 Text", 0, c.refusing);
+        auto settled = [&c] { return c.after; };
+        for (long i = 1; i < ConsoleAnswer::kFrames; ++i) answer.Frame(settled, c.toasts);
+        EXPECT_TRUE(answer.Pending()) << c.what;  // its frames are not all run yet
+        EXPECT_EQ(answer.Line(), "") << c.what;
+        answer.Frame(settled, c.toasts);
+        EXPECT_FALSE(answer.Pending()) << c.what;
+        EXPECT_EQ(answer.Line(), c.line) << c.what;
+    }
+    ConsoleAnswer early;  // the next command judges it on the frames that ran
+    early.Start("drag E1 E2", "same", 0);
+    early.Frame([] { return std::string("same"); }, 0, true);
+    EXPECT_EQ(early.Line(), "drag E1 E2: nothing happened");
+}
+
+TEST_F(ConsolePanelTest, BarsFillTheirShareAndWideCharactersTakeTwoColumns) {
+    using game::ConsoleBattlePanel;
+    EXPECT_EQ(ConsoleBattlePanel::Bar(1200, 1200), "[██████████]");
+    EXPECT_EQ(ConsoleBattlePanel::Bar(140, 320), "[████░░░░░░]");
+    EXPECT_EQ(ConsoleBattlePanel::Bar(1, 1000), "[█░░░░░░░░░]");  // a sliver left shows
+    EXPECT_EQ(ConsoleBattlePanel::Bar(0, 320), "[░░░░░░░░░░]");
+    EXPECT_EQ(ConsoleBattlePanel::Bar(5, 0), "[░░░░░░░░░░]");
+    EXPECT_EQ(ConsoleBattlePanel::Columns("曜辰"), 4);
+    EXPECT_EQ(ConsoleBattlePanel::Columns("生命 [██]"), 9);
+    EXPECT_EQ(ConsoleBattlePanel::Columns("HP 60/80"), 8);
 }

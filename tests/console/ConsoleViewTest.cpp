@@ -162,7 +162,9 @@ TEST(ConsoleViewTest, TransientsNeverMoveTheIdsOfTheRest) {
                                              Element("LootAlert/Claim", "Button", kSmall),
                                              Element("LootAlert/Claim/Label", "Text", kSmall, "领取")};
     auto withTransients = lasting;
-    withTransients.push_back(Element("Canvas/CombatFloatTips/FloatTips(Clone)", "Text", kSmall, "60"));
+    auto floating = Element("Canvas/CombatFloatTips/FloatTips(Clone)", "Text", kSmall, "60");
+    floating.floating = true;
+    withTransients.push_back(floating);
     withTransients.push_back(Picture("Root/DynamicCanvas/FlyEffect(Clone)/Icon", kSmall, "gold"));
     withTransients.push_back(Element("Toast/Text", "Text", kSmall, "怒气不足~"));
     const auto before = ConsoleView::Of(lasting, 100, 200), after = ConsoleView::Of(withTransients, 100, 200);

@@ -110,6 +110,10 @@ run "tap E17" "== StageUnitUI =="
 run "tap 战斗" "== CombatUI =="
 expect_pane 'Button "撤退"'
 expect_pane "青石古道-林间小径"
+# The side panel shows the fighters by name with their health bars, and the hero's skills.
+expect_pane "battle:"
+expect_pane "曜辰      生命 ["
+expect_pane "skill E4 "
 no_escape_pairs
 
 # Too small a terminal shows a message in place of the layout, and the layout comes back whole.

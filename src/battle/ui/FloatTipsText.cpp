@@ -25,6 +25,7 @@ platform::Text* FloatTipsText::TextElement() {
         platform::SceneObject* holder = textPath_.empty() ? gameObject() : gameObject()->Find(textPath_);
         txtTips = holder ? holder->GetComponent<platform::Text>() : nullptr;
         if (txtTips) {
+            txtTips->floating = true;
             _fontSize = static_cast<float>(txtTips->fontSize);
             _color = {txtTips->color.r, txtTips->color.g, txtTips->color.b, txtTips->color.a};
         }

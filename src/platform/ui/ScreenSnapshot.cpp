@@ -112,7 +112,7 @@ std::vector<ScreenElement> ScreenSnapshot::Take() {
         screen.push_back({placements.Of(object).path,
                           KindOf(control ? static_cast<const Component&>(*control) : *graphic), *visible,
                           text ? text->text : std::string(), image && image->sprite ? image->sprite->name : std::string(),
-                          color, control && control->IsInteractable(), raycast, &object});
+                          color, control && control->IsInteractable(), raycast, text && text->floating, &object});
     }
     return screen;
 }

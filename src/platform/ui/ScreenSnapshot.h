@@ -19,6 +19,7 @@ struct ScreenElement {
     Color color;        // with the alpha of the canvas groups above multiplied in
     bool interactable;  // a control that can be used now
     bool raycastTarget; // the element can be hit by a tap (target on, no canvas group blocking)
+    bool floating = false;  // a floating text over the scene (Text::floating), not part of a screen
     // The element's object, for a reader that asks it more at once (it is not kept past the frame).
     const SceneObject* object = nullptr;
 };

@@ -14,6 +14,9 @@ public:
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;
     int resizeTextMaxSize = 40;
+    // A transient text floating over the scene (a combat number, a dodge, a reaction's name), not
+    // part of any screen; the screen snapshot reports it as such.
+    bool floating = false;
 
     // Settings: those of Graphic, "text", "fontSize", "resizeTextForBestFit", "resizeTextMinSize",
     // "resizeTextMaxSize".

@@ -156,6 +156,9 @@ public:
     platform::SceneObject* avatarObject = nullptr;
     std::vector<SwapableTag*> emptyCells, emptyPropCells, dressEmptyCells, storeEmptyCells;
     std::vector<SlotCell*> bagSlotCells, bagPropSlotCells, dressSlotCells, storeSlotCells;
+    // The equipment or the prop stack a cell of the grids shows (by its home drop cell), or null.
+    EquipVoPtr ItemOf(const SlotCell* cell) const;
+    PropVoPtr StackOf(const SlotCell* cell) const;
     EquipList* _dressEquips = nullptr;
     EquipList* _bagEquips = nullptr;
     EquipList* _storeEquips = nullptr;
@@ -238,8 +241,6 @@ private:
     SwapableTag* DressSlotOf(EquipType type) const;
     SwapableTag* DropCellOf(const std::vector<SwapableTag*>& drops, int order) const;
     SlotCell* CellIn(const std::vector<SlotCell*>& cells, const SwapableTag* home) const;
-    EquipVoPtr ItemOf(const SlotCell* cell) const;
-    PropVoPtr StackOf(const SlotCell* cell) const;
 
     platform::Multicast<WalletType>::Token walletToken_ = 0;
     bool walletSubscribed_ = false;
