@@ -99,6 +99,10 @@ platform::Weak<platform::SceneObject>& Rewards::StatsUI() {
     return platform::RunValue<Rewards, platform::Weak<platform::SceneObject>>();
 }
 
+std::function<Rewards::Positions()>& Rewards::homeEndPositions() {
+    return platform::RunValue<struct HomeEndPositions, std::function<Positions()>>();
+}
+
 void Rewards::Awake() { rewardsComps.Init(gameObject()); }
 
 void Rewards::Config(RowPtr<Loot> shown) {
@@ -160,7 +164,7 @@ platform::Task<void> Rewards::ConfigRewards(RowPtr<Loot> shown) {
             flyEffectEndPositions.push_back(found ? found->Position() : platform::Vector3{});
         }
     } else {
-        flyEffectEndPositions = homeEndPositions ? homeEndPositions() : Positions{};
+        flyEffectEndPositions = homeEndPositions() ? homeEndPositions()() : Positions{};
     }
     if (!shown || !rewardsComps.RewardItems) co_return;
     ShowWalletRows(*shown);
