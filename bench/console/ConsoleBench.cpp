@@ -11,7 +11,6 @@
 #include <memory>
 #include <sstream>
 
-#include "app/App.h"
 #include "console/ConsoleLayout.h"
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSession.h"
@@ -29,17 +28,12 @@ std::string Script(const char* name) {
     return text.str();
 }
 
-// A boot as the runner's first: the runner boots once a process, but the root injector and the
-// battle's orchestrator outlive a test boot, and a login controller kept from the last boot
-// would take its login for started and never build the hall.
+// A boot as the runner's first: the last boot's services, its root injector among them, went with it.
 std::unique_ptr<shelltest::Boot> FreshBoot() {
     platform::Logger::SetEnabled(false);
-    *game::App::Injector = game::Injector(true, nullptr);
-    game::App::Combat.reset();
-    game::App::Map.reset();
     // The console plays on a portrait phone of the canvas's own size, as the runner does.
-    platform::Screen::width = 1080;
-    platform::Screen::height = 1920;
+    platform::Screen::Current().width = 1080;
+    platform::Screen::Current().height = 1920;
     return std::make_unique<shelltest::Boot>();
 }
 
@@ -59,8 +53,8 @@ void Redraw(benchmark::State& state) {
     for (auto _ : state) {
         game::ConsoleLayout::Frame frame;
         frame.view = &session.Refresh();
-        frame.screenWidth = static_cast<float>(platform::Screen::width);
-        frame.screenHeight = static_cast<float>(platform::Screen::height);
+        frame.screenWidth = static_cast<float>(platform::Screen::Current().width);
+        frame.screenHeight = static_cast<float>(platform::Screen::Current().height);
         frame.notes = session.SideLines();
         frame.status = game::ConsoleSession::StatusLine();
         auto lines = game::ConsoleLayout::Compose(frame, 160, 60);

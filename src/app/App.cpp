@@ -15,6 +15,7 @@
 #include "framework/time/NetworkTime.h"
 #include "platform/assets/SceneFile.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 #include "progression/abyss/AbyssController.h"
 #include "progression/manager/HeroPlayerServices.h"
@@ -38,20 +39,30 @@
 
 namespace game {
 
+::game::Injector& App::Injector() {
+    return platform::ServiceRegistry::FindOrMake<::game::Injector>(
+        [] { return std::make_shared<::game::Injector>(true, nullptr); });
+}
+
+::game::UIConfig* App::ExistingUIConfig() {
+    App* app = Existing();
+    return app ? app->UIConfig.Get() : nullptr;
+}
+
 void App::Awake() {
-    if (!Combat) Combat = std::make_shared<battle::CombatController>();
-    if (!Map) Map = std::make_shared<::game::MapController>(Combat);
-    Injector->Bind(Combat);  // the battle screens call the orchestrator
-    Injector->Bind(Map);
-    auto levelPorts = std::make_shared<AppLevelPorts>();
+    ::game::Injector& injector = Injector();
+    auto combat = std::make_shared<battle::CombatController>();
+    auto map = std::make_shared<::game::MapController>(combat);
+    injector.Bind(combat);  // the battle screens call the orchestrator
+    injector.Bind(map);
+    auto levelPorts = std::make_shared<AppLevelPorts>(map);
     // The abyss tower is made over the run's map controller and orchestrator.
-    auto abyss = std::make_shared<AbyssController>(*Map, *Combat);
-    Injector->Bind(abyss);
-    GamePorts{.combatController = Combat,
+    auto abyss = std::make_shared<AbyssController>(*map, *combat);
+    injector.Bind(abyss);
+    GamePorts{.combatController = combat,
               .combatFloatTips = std::make_shared<FloatTipsService>(),
               .playerServices = std::make_shared<HeroPlayerServices>(),
               .appServices = std::make_shared<AppServices>(),
-              .rootInjector = Injector,
               .skillCommands = std::make_shared<BattleCommandStack>(),
               .audio = std::make_shared<BattleAudio>(),
               .battleView = std::make_shared<AppBattleView>(),
@@ -68,7 +79,7 @@ void App::Awake() {
               .homeHall = levelPorts,
               .settingPopups = std::make_shared<SettingPopupsPort>()}
         .Connect();
-    Injector->Bind(std::make_shared<StageController>(*Map));
+    injector.Bind(std::make_shared<StageController>(*map));
     screens::ProvideScreens();
     RegisterBattleComponents();  // the battle scene names the battle's component kinds
     platform::SceneFile::RegisterFolder(std::filesystem::path(platform::Settings::DataFolder()) / "Scenes");
@@ -86,15 +97,15 @@ platform::Task<void> App::Init() {
     if (!uiConfig) throw std::runtime_error(std::string("UI configuration not found: ") + kUIConfigPath);
     platform::Log(uiConfig->name);
     platform::SceneObject* instance = uiConfig->Instantiate(self->gameObject());
-    UIConfig = platform::Weak<::game::UIConfig>(instance->GetComponent<::game::UIConfig>());
+    self->UIConfig = platform::Weak<::game::UIConfig>(instance->GetComponent<::game::UIConfig>());
     AnalyticsAgent::Event(GAConsts::InstantiateUIConfig);
-    ConfigMainCamera();
+    self->ConfigMainCamera();
     // The audio table is made once and kept for the run; it hands the sound manager its clips.
     auto audioTable = co_await AssetManager::Instance().GetAsset<platform::Template>(AudioConfig::TemplatePath);
     if (!self) co_return;
     if (audioTable) audioTable->Instantiate();
     NetworkTime::Instance().GetNetworkTime();
-    GAME_LOG(std::string("main camera: ") + (mainCamera ? mainCamera->gameObject()->Name() : "none"));
+    GAME_LOG(std::string("main camera: ") + (self->mainCamera ? self->mainCamera->gameObject()->Name() : "none"));
     GameStart().Forget();
 }
 
@@ -102,7 +113,7 @@ platform::Task<void> App::GameStart() {
     AnalyticsAgent::Event(GAConsts::GameStart);
     co_await FontManager::Instance().LoadFonts();
     AnalyticsAgent::Event(GAConsts::LoadFonts);
-    Injector->GetInstance<LoginController>()->ShowStoryUI();
+    Injector().GetInstance<LoginController>()->ShowStoryUI();
 }
 
 void App::ConfigMainCamera() {
@@ -121,7 +132,7 @@ void App::ConfigMainCamera() {
 
 void App::OnApplicationPause(bool paused) {
     if (paused) {
-        Injector->GetInstance<LoginController>()->Logout();
+        Injector().GetInstance<LoginController>()->Logout();
         LoginAgent::Instance().LeaveGame();
     } else {
         LoginAgent::Instance().EnterGame();
@@ -129,7 +140,7 @@ void App::OnApplicationPause(bool paused) {
 }
 
 void App::OnApplicationQuit() {
-    Injector->GetInstance<LoginController>()->Logout();
+    Injector().GetInstance<LoginController>()->Logout();
     LoginAgent::Instance().Logout();
 }
 

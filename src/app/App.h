@@ -10,30 +10,25 @@
 
 namespace game {
 
-class MapController;
-namespace battle {
-class CombatController;
-}
-
-// The application component on "[App]". It holds the root injector, the UI configuration and the
-// main camera; it starts the game, pumps the timer service once per frame before any other
+// The application component on "[App]". It holds the UI configuration and the main camera and
+// wires the run's services; it starts the game, pumps the timer service once per frame before any other
 // component's step, and saves and leaves on pause and quit.
 class App : public platform::Component, public SceneSingleton<App> {
 public:
     static constexpr const char* kUIConfigPath = "Prefabs/Common/UIConfig";
 
-    // The scene's main camera, cached by ConfigMainCamera.
-    static inline platform::Weak<platform::Camera> mainCamera;
-    // The one root injector: auto-bind on, no parent, made when the class is first used.
-    static inline const std::shared_ptr<::game::Injector> Injector =
-        std::make_shared<::game::Injector>(true, nullptr);
-    static inline platform::Weak<::game::UIConfig> UIConfig;
-    // The battle's orchestrator and the map controller, one each per run.
-    static inline std::shared_ptr<battle::CombatController> Combat;
-    static inline std::shared_ptr<::game::MapController> Map;
+    // The scene's main camera, cached by ConfigMainCamera, and the instantiated UI configuration.
+    platform::Weak<platform::Camera> mainCamera;
+    platform::Weak<::game::UIConfig> UIConfig;
+
+    // The one root injector (auto-bind on, no parent): the service registry's entry, reached by
+    // lower rooms as Port<Injector>, made on first use and dropped by ResetServices().
+    static ::game::Injector& Injector();
+    // The UI configuration of the application object there is, or nullptr.
+    static ::game::UIConfig* ExistingUIConfig();
 
     // Caches the main camera and stacks the UI camera on it once.
-    static void ConfigMainCamera();
+    void ConfigMainCamera();
 
     int ExecutionOrder() const override { return -1000; }
     void Awake() override;

@@ -39,11 +39,7 @@ std::shared_ptr<BaseUI> Screen(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<CombatUI> CombatScreen() {
-    auto& screens = UIManager::Instance().viewDict;
-    auto found = screens.find(platform::TypeName<CombatUI>());
-    return found == screens.end() ? nullptr : std::dynamic_pointer_cast<CombatUI>(found->second);
-}
+std::shared_ptr<CombatUI> CombatScreen() { return UIManager::Instance().Find<CombatUI>(); }
 
 }  // namespace
 
@@ -97,7 +93,9 @@ void AppBattleHost::ShowMainUI() {
 void AppBattleHost::HideMainUI() {
     if (auto* hall = Controller<MainController>()) hall->HideMainUI();
 }
-void AppBattleHost::ConfigMainCamera() { App::ConfigMainCamera(); }
+void AppBattleHost::ConfigMainCamera() {
+    if (App* app = App::Existing()) app->ConfigMainCamera();
+}
 void AppBattleHost::StopBgm() { AudioManager::Instance().StopBgm(); }
 void AppBattleHost::ShowLoading(float seconds) { LoadingUI::ShowLoading(seconds).Forget(); }
 void AppBattleHost::HideLoading() { LoadingUI::HideLoading(); }

@@ -1,6 +1,5 @@
 #include "app/AppLevelPorts.h"
 
-#include "app/App.h"
 #include "battle/flow/MapController.h"
 #include "shell/home/MainUI.h"
 #include "shell/ui/UIManager.h"
@@ -8,7 +7,7 @@
 namespace game {
 
 void AppLevelPorts::RequestCombat(int combatId) {
-    if (App::Map) App::Map->RequestCombat(combatId).Forget();
+    if (auto map = map_.lock()) map->RequestCombat(combatId).Forget();
 }
 
 void AppLevelPorts::ShowMainUI() { UIManager::Instance().Show<MainUI>().Forget(); }

@@ -4,8 +4,6 @@
 
 namespace game {
 
-std::shared_ptr<Injector> AppServices::RootInjector() { return App::Injector; }
-
-UIConfig* AppServices::GetUIConfig() { return App::UIConfig.Get(); }
+UIConfig* AppServices::GetUIConfig() { return App::ExistingUIConfig(); }
 
 }  // namespace game

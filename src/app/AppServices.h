@@ -3,10 +3,9 @@
 
 namespace game {
 
-// The application object's root injector and UI configuration, for the shell.
+// The application object's UI configuration, for the shell.
 class AppServices : public IAppServices {
 public:
-    std::shared_ptr<Injector> RootInjector() override;
     UIConfig* GetUIConfig() override;
 };
 

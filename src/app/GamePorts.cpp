@@ -10,7 +10,6 @@
 #include "combat/ports/SkillCommandStack.h"
 #include "combat/ports/CombatFloatTips.h"
 #include "combat/ports/PlayerServices.h"
-#include "framework/core/Injector.h"
 #include "framework/core/Port.h"
 #include "progression/ports/AbyssScreens.h"
 #include "progression/ports/Analytics.h"
@@ -38,7 +37,6 @@ void GamePorts::Connect() const {
     ConnectGiven(combatFloatTips);
     ConnectGiven(playerServices);
     ConnectGiven(appServices);
-    ConnectGiven(rootInjector);
     ConnectGiven(skillCommands);
     ConnectGiven(audio);
     ConnectGiven(battleView);
@@ -66,7 +64,6 @@ void GamePorts::Disconnect() {
     Port<BattleView>::Uninstall();
     Port<BattleHost>::Uninstall();
     Port<AbyssBattle>::Uninstall();
-    Port<Injector>::Uninstall();
     Port<Toasts>::Uninstall();
     Port<Analytics>::Uninstall();
     Port<ProgressionScreens>::Uninstall();

@@ -10,7 +10,6 @@ class BattleHost;
 class SkillCommandStack;
 class CombatController;
 class IAppServices;
-class Injector;
 class CombatFloatTips;
 class PlayerServices;
 class Toasts;
@@ -34,7 +33,6 @@ struct GamePorts {
     std::shared_ptr<CombatFloatTips> combatFloatTips{};    // battle: the floating combat texts
     std::shared_ptr<PlayerServices> playerServices{};      // progression: the player record
     std::shared_ptr<IAppServices> appServices{};           // app: the root injector and the UI configuration
-    std::shared_ptr<Injector> rootInjector{};              // app: the root injector, for progression's controllers
     std::shared_ptr<SkillCommandStack> skillCommands{};    // battle: the shared command stack, for skill commands
     std::shared_ptr<AudioPort> audio{};                    // shell: the sound manager, for the battle's sounds
     std::shared_ptr<BattleView> battleView{};              // app: the cameras and the combat canvas

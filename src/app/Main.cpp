@@ -17,9 +17,9 @@ void Main::Awake() {
              ", skip login: " + platform::ToText(skipLogin));
     // The shipped build logs nothing; the runner's --log option turns the console back on.
     platform::Logger::SetEnabled(platform::Settings::GetBool("LogEnabled", false));
-    platform::Application::neverSleep = true;
-    platform::Application::targetFrameRate = 60;
-    AssetManager::useAssetBundle = true;
+    platform::Application::Current().neverSleep = true;
+    platform::Application::Current().targetFrameRate = 60;
+    AssetManager::useAssetBundle() = true;
     AssetManager::Instance().ConfigCommonAssetBundleNames("CommonShaders", "CommonMats", "CommonTextures",
                                                            "CommonSprites");
     App::Instance().MarkAsPermanent();

@@ -6,15 +6,14 @@
 
 namespace game {
 
-// The battle's effect stores; the battle fills them when it loads its effect configuration.
+// The battle's effect stores the combat model plays in; the battle fills them when it loads its
+// effect configuration (its shield and weapon-trail stores stay with the battle's FxConfig).
 class FxManager : public Singleton<FxManager> {
 public:
     struct Config {
         std::shared_ptr<FxStore> fxStore;
         std::shared_ptr<FxStore> buffFxStore;
         std::shared_ptr<FxStore> skillFxStore;
-        std::shared_ptr<FxStore> shieldFxStore;
-        std::shared_ptr<FxStore> weaponTrailFxStore;
     };
 
     Config FxConfig;

@@ -34,7 +34,7 @@ void CheckDropColors(const TbEquip& equips) {
 }  // namespace
 
 platform::Task<void> ConfigManager::Prepare() {
-    if (AssetManager::useAssetBundle) {
+    if (AssetManager::useAssetBundle()) {
         auto record = co_await AssetManager::Instance().GetAssetBundle(ResConsts::TableConfigJson);
         if (!record || !record->assetBundle)
             throw TableLoadError(std::string("table bundle not found: ") + ResConsts::TableConfigJson);
@@ -55,7 +55,7 @@ void ConfigManager::PrepareTables(const Tables::JsonLoader& loader) {
 
 nlohmann::json ConfigManager::LoadJson(const std::string& file) {
     std::string path = TableAssetPath(file);
-    if (AssetManager::useAssetBundle) {
+    if (AssetManager::useAssetBundle()) {
         auto text = BundleText(Instance().assetBundle, path);
         if (!text) throw TableFileNotFound(path);
         return ParseTableText(file, *text);

@@ -51,7 +51,7 @@ public:
     static constexpr std::array<float, 4> AffixAttrRandomFactors{0.675f, 0.775f, 0.875f, 0.975f};
 
     // Number of quality colours.
-    static inline int ColorCount = 5;
+    static constexpr int ColorCount = 5;
 
     static constexpr std::array<Color, 5> EquipColors{
         Color::From255(0, 255, 0, 255),   Color::From255(10, 155, 255, 255), Color::From255(255, 0, 255, 255),

@@ -101,8 +101,8 @@ std::map<std::string, std::string> ControlStates(const std::vector<platform::Scr
 // login stand-in's prompt did something).
 std::string Settled() {
     const auto screen = platform::ScreenSnapshot::Take();
-    return ConsoleAnswer::Settled(screen, static_cast<float>(platform::Screen::width),
-                                  static_cast<float>(platform::Screen::height), ControlStates(screen)) +
+    return ConsoleAnswer::Settled(screen, static_cast<float>(platform::Screen::Current().width),
+                                  static_cast<float>(platform::Screen::Current().height), ControlStates(screen)) +
            ConsoleSession::PromptText();
 }
 
@@ -224,8 +224,8 @@ void ConsoleSession::Frame(float delta) {
 const ConsoleView& ConsoleSession::Refresh() {
     const auto screen = platform::ScreenSnapshot::Take();
     panel_.Note(screen);
-    view_ = ConsoleView::Of(screen, static_cast<float>(platform::Screen::width),
-                            static_cast<float>(platform::Screen::height), ControlStates(screen));
+    view_ = ConsoleView::Of(screen, static_cast<float>(platform::Screen::Current().width),
+                            static_cast<float>(platform::Screen::Current().height), ControlStates(screen));
     return view_;
 }
 

@@ -189,8 +189,8 @@ private:
         Draw();
     }
 
-    static float Width() { return static_cast<float>(platform::Screen::width); }
-    static float Height() { return static_cast<float>(platform::Screen::height); }
+    static float Width() { return static_cast<float>(platform::Screen::Current().width); }
+    static float Height() { return static_cast<float>(platform::Screen::Current().height); }
 
     std::string Status() const {
         char fps[32];

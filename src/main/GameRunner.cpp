@@ -23,6 +23,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/DeviceClock.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/MainLoop.h"
@@ -219,7 +220,8 @@ bool RunFrames(const Options& options) {
     for (; !platform::MainLoop::QuitRequested() && frame != options.frames.value_or(-1); ++frame) {
         float delta = 1.0f / 60;
         if (options.realTime) {
-            int fps = platform::Application::targetFrameRate > 0 ? platform::Application::targetFrameRate : 60;
+            const int target = platform::Application::Current().targetFrameRate;
+            const int fps = target > 0 ? target : 60;
             std::this_thread::sleep_until(last + std::chrono::microseconds(1000000 / fps));
             auto now = Clock::now();
             delta = std::chrono::duration<float>(now - last).count();
@@ -318,16 +320,18 @@ int Run(const Options& options) {
         platform::Settings::Set("SDK_TIMING", "frame");
     // The console plays on a portrait phone of the canvas's own size, so every screen fits as designed.
     if (console) {
-        platform::Screen::width = 1080;
-        platform::Screen::height = 1920;
+        platform::Screen::Current().width = 1080;
+        platform::Screen::Current().height = 1920;
     }
     Boot();
     const int code = console ? RunConsole(options) : (RunFrames(options) ? 0 : 1);
     platform::MainLoop::Quit();
     EndWorld();
+    const bool saved = !bootFailure.empty() || SavedAtQuit();
+    platform::ResetServices();  // the services the application object wired go after the world
     platform::Log("game: stopped");
     if (!bootFailure.empty()) return 2;
-    return SavedAtQuit() ? code : 3;
+    return saved ? code : 3;
 }
 }  // namespace
 

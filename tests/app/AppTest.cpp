@@ -4,9 +4,11 @@
 
 #include "app/Main.h"
 #include "framework/assets/AssetManager.h"
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -19,19 +21,15 @@ using platform::SceneObject;
 namespace {
 class AppTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainLoop::ResetWorld();
-        platform::Time::Reset();
-        game::TimerManager::ResetInstance();
-    }
+    void SetUp() override { MainLoop::ResetWorld(); }
     void TearDown() override {
         // The application's start loads from a data folder these tests do not give: let it fail,
         // without the timers and objects of the test, which refer to its locals.
-        game::TimerManager::ResetInstance();
         for (SceneObject* root : SceneObject::Roots())
             if (root->Name() != "[App]") SceneObject::DestroyImmediate(root);
         for (int i = 0; i < 120; ++i) MainLoop::Step(0.016f);  // until the start-up loading has ended
         MainLoop::ResetWorld();
+        platform::ResetServices();
         platform::Logger::SetEnabled(true);
     }
 };
@@ -83,9 +81,10 @@ TEST_F(AppTest, BootComponentSetsTheProcessSwitchesAndMakesTheApp) {
     auto load = platform::SceneManager::LoadSceneAsync("Main");
     ASSERT_TRUE(MainLoop::RunUntilDone(load, 3));
     EXPECT_FALSE(platform::Logger::IsEnabled());
-    EXPECT_EQ(platform::Application::targetFrameRate, 60);
-    EXPECT_TRUE(platform::Application::neverSleep);
-    EXPECT_TRUE(game::AssetManager::useAssetBundle);
+    EXPECT_EQ(platform::Application::Current().targetFrameRate, 60);
+    EXPECT_TRUE(platform::Application::Current().neverSleep);
+    EXPECT_TRUE(game::AssetManager::useAssetBundle());
     EXPECT_NE(SceneObject::FindByName("[App]"), nullptr);
-    EXPECT_EQ(App::Injector->GetInstance<game::Injector>(), App::Injector);
+    EXPECT_EQ(App::Injector().GetInstance<game::Injector>().get(), &App::Injector());
+    EXPECT_EQ(game::Port<game::Injector>::Installed(), &App::Injector());
 }

@@ -5,6 +5,7 @@
 #include "battle/actor/ActorController.h"
 #include "battle/actor/AnimationStore.h"
 #include "battle/fx/FxItem.h"
+#include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
 #include "platform/ui/Slider.h"
 #include "battle/ui/FloatTipsText.h"
@@ -40,7 +41,7 @@ protected:
         return actor->GetAnimationStore()->AnimationPlayer()->GetCurrentStateInfo(0).normalizedTime;
     }
     SceneFxStore* BuffStore() const {
-        return dynamic_cast<SceneFxStore*>(FxManager::Instance().FxConfig.buffFxStore.get());
+        return FxConfig::Current()->buffFxStore;
     }
 };
 
@@ -203,7 +204,7 @@ TEST_F(ActorBehaviourTest, DizzinessStopsAttacksUntilItEndsOnRealTimeAndADeadUni
 }
 
 TEST_F(ActorBehaviourTest, AShieldShowsItsEffectAndSliderAndClearsWhenEmpty) {
-    auto* shields = dynamic_cast<SceneFxStore*>(FxManager::Instance().FxConfig.shieldFxStore.get());
+    auto* shields = FxConfig::Current()->shieldFxStore;
     auto record = monster->Record();
     record->AvatarBaseVo->Shield = 100;
     monster->ConfigShield(1, ElementalType::Water, 2);

@@ -7,6 +7,7 @@
 #include "battle/actor/AnimationStore.h"
 #include "battle/command/AttackAction.h"
 #include "battle/command/CombatBoost.h"
+#include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
 #include "platform/ui/Slider.h"
 #include "battle/ui/FloatTipsService.h"
@@ -91,7 +92,7 @@ TEST_F(AttackPathTest, SchedulerTickToHitEventToCombatHitToNumberAndBar) {
     EXPECT_EQ(monster->Record()->Health, static_cast<int>(after));
 
     // The hero's hit effect plays under the monster's hit slot, with its sound.
-    auto* hits = dynamic_cast<SceneFxStore*>(FxManager::Instance().FxConfig.fxStore.get());
+    auto* hits = FxConfig::Current()->fxStore;
     ASSERT_EQ(hits->playingFxList.size(), 1u);
     EXPECT_EQ(hits->playingFxList[0]->fxInstance->Parent()->Name(), "HitSlot");
     EXPECT_EQ(audio.played, std::vector<std::string>{"Hit"});

@@ -19,10 +19,6 @@ protected:
         ActorWorld::SetUp();
         SpawnDuel();
     }
-    void TearDown() override {
-        Port<SkillCommandStack>::Uninstall();
-        ActorWorld::TearDown();
-    }
 };
 
 TEST_F(SkillCommandTest, TheArgumentlessCastPushesASkillCommandThatRunsItsCallbacksOnly) {

@@ -12,6 +12,7 @@
 #include "config/TableFile.h"
 #include "config/TableFixtures.h"
 #include "framework/assets/AssetManager.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/assets/TempDataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -28,28 +29,21 @@ public:
     void SetUp() override {
         static std::atomic<int> counter{0};
         root_ = fs::temp_directory_path() / ("config_tests_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        platform::Settings::Clear();
         platform::Settings::Set("TablesRoot", root_.string());
-        AssetManager::useAssetBundle = false;
-        AssetManager::ResetInstance();
-        ConfigManager::ResetInstance();
         platform::MainLoop::ResetWorld();
         set_ = test::SampleTableSet();
     }
     void TearDown() override {
         for (int i = 0; i < 5; ++i) platform::MainLoop::Step(0.016f);  // let leftover loads finish
-        ConfigManager::ResetInstance();
-        AssetManager::ResetInstance();
-        AssetManager::useAssetBundle = false;
         platform::MainLoop::ResetWorld();
-        platform::Settings::Clear();
+        platform::ResetServices();
         fs::remove_all(root_);
     }
 
     // Bundle mode over the packaged data folder `dataFolder`.
     static void UseBundles(const std::string& dataFolder) {
         platform::Settings::Load(dataFolder);
-        AssetManager::useAssetBundle = true;
+        AssetManager::useAssetBundle() = true;
         AssetManager::ResetInstance();
     }
 

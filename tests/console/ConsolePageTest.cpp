@@ -24,8 +24,8 @@ class ConsolePageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        platform::Screen::width = 1080;
-        platform::Screen::height = 1920;
+        platform::Screen::Current().width = 1080;
+        platform::Screen::Current().height = 1920;
         SceneObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
         auto* canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<platform::Canvas>();
@@ -49,7 +49,6 @@ protected:
     }
     void TearDown() override {
         platform::MainLoop::ResetWorld();
-        platform::Screen::Reset();
     }
 
     static platform::RectTransform* Rect(const std::string& name, SceneObject* parent, platform::Vector2 at,

@@ -31,7 +31,6 @@ class SandboxTest : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        Input::Reset();
         caster = SandboxUnit<Unit1>("unit1", area);
         target = SandboxUnit<Unit2>("unit2", body);
         tester = NewObject("tester")->AddComponent<AbilityTester>();
@@ -40,10 +39,6 @@ protected:
         target->OnTookDamage().Add([this](const DamageInfoPtr& record, ICombatUnit*) {
             taken.push_back({record->Damage, record->DamageColor});
         });
-    }
-    void TearDown() override {
-        Input::Reset();
-        CombatFixture::TearDown();
     }
 
     template <typename U>

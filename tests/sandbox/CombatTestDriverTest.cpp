@@ -20,14 +20,9 @@ class CombatTestDriverTest : public ActorWorld {
 protected:
     void SetUp() override {
         ActorWorld::SetUp();
-        platform::Input::Reset();
         SpawnDuel();
         hero->AvatarUnit->CombatTargetAssigner->Targets.clear();
         monster->AvatarUnit->CombatTargetAssigner->Targets.clear();
-    }
-    void TearDown() override {
-        platform::Input::Reset();
-        ActorWorld::TearDown();
     }
     CombatTest* Driver(bool withUnits) {
         auto* driver = NewObject("CombatTest")->AddComponent<CombatTest>();

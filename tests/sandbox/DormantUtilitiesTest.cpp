@@ -8,6 +8,7 @@
 #include "sandbox/dormant/Localization.h"
 #include "sandbox/dormant/TestUI.h"
 #include "sandbox/dormant/TransExp.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/AndroidActivity.h"
@@ -45,16 +46,11 @@ namespace {
 class AutomaticResolutionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Time::Reset();
-        Screen::Reset();
-        Screen::width = 1440;
-        Screen::height = 2560;
-        AutomaticResolution::ResetInstance();
+        Screen::Current().width = 1440;
+        Screen::Current().height = 2560;
     }
     void TearDown() override {
-        AutomaticResolution::ResetInstance();
-        Screen::Reset();
-        Time::Reset();
+        platform::ResetServices();
     }
     static void RunFrames(int count, float dt) {
         for (int i = 0; i < count; ++i) {
@@ -70,7 +66,7 @@ TEST_F(AutomaticResolutionTest, EightSlowSamplesLowerTheResolutionOnce) {
     int called = 0;
     watcher.SetCallback([&] { ++called; });
     RunFrames(30, 0.05f);  // counting is off
-    EXPECT_EQ(Screen::resolutionChanges, 0);
+    EXPECT_EQ(Screen::Current().resolutionChanges, 0);
     watcher.SetEnabled(true);
     platform::LogCapture log;
     RunFrames(21, 0.05f);  // seven samples of 20 frames per second
@@ -79,16 +75,16 @@ TEST_F(AutomaticResolutionTest, EightSlowSamplesLowerTheResolutionOnce) {
     RunFrames(3, 0.05f);
     EXPECT_TRUE(watcher.FlagSet());
     EXPECT_TRUE(log.Contains("SetResolution, w: 750 h: 1334"));
-    EXPECT_EQ(Screen::width, 750);
-    EXPECT_EQ(Screen::height, 1334);
+    EXPECT_EQ(Screen::Current().width, 750);
+    EXPECT_EQ(Screen::Current().height, 1334);
     EXPECT_EQ(called, 1);
     RunFrames(50, 0.05f);
-    EXPECT_EQ(Screen::resolutionChanges, 1);
+    EXPECT_EQ(Screen::Current().resolutionChanges, 1);
     watcher.SetEnabled(false);  // back to the recorded size
-    EXPECT_EQ(Screen::width, 1440);
-    EXPECT_EQ(Screen::height, 2560);
+    EXPECT_EQ(Screen::Current().width, 1440);
+    EXPECT_EQ(Screen::Current().height, 2560);
     watcher.SetEnabled(true);  // the design size
-    EXPECT_EQ(Screen::width, 750);
+    EXPECT_EQ(Screen::Current().width, 750);
 }
 
 TEST_F(AutomaticResolutionTest, FastFramesOrASmallScreenKeepTheResolution) {
@@ -96,13 +92,13 @@ TEST_F(AutomaticResolutionTest, FastFramesOrASmallScreenKeepTheResolution) {
     watcher.SetEnabled(true);
     RunFrames(120, 1.0f / 60);
     EXPECT_TRUE(watcher.IsStandFPS());
-    EXPECT_EQ(Screen::resolutionChanges, 0);
-    Screen::width = 720;
+    EXPECT_EQ(Screen::Current().resolutionChanges, 0);
+    Screen::Current().width = 720;
     watcher.SetStandardFPS(100);
     RunFrames(120, 1.0f / 60);
     EXPECT_FALSE(watcher.IsStandFPS());
     EXPECT_FALSE(watcher.FlagSet());
-    EXPECT_EQ(Screen::resolutionChanges, 0);
+    EXPECT_EQ(Screen::Current().resolutionChanges, 0);
 }
 
 TEST(AndroidBridge, CallsTheActivityAndRunsTheKeptCallbackOnItsAnswer) {

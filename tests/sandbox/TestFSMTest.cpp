@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -19,13 +20,11 @@ class TestFSMTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
-        Input::Reset();
         component = SceneObject::Create("fsm")->AddComponent<game::TestFSM>();
     }
     void TearDown() override {
         MainLoop::ResetWorld();
-        Input::Reset();
+        platform::ResetServices();
     }
     // Runs one frame with `key` (if any) going down in it; returns the warnings of that frame.
     std::vector<std::string> Frame(float dt, KeyCode key = KeyCode::None) {

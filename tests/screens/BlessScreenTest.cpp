@@ -20,11 +20,6 @@ class BlessScreenTest : public screentest::ProgressScreenTest {
 protected:
     void SetUp() override {
         ProgressScreenTest::SetUp();
-        platform::Random::ClearScript();
-    }
-    void TearDown() override {
-        platform::Random::ClearScript();
-        ProgressScreenTest::TearDown();
     }
     game::BlessController& mine() { return *game::GetController<game::BlessController>(); }
     game::MineFieldVo& field(int type) { return *mine().GetMineFieldVos()[type]; }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/core/Port.h"
 #include "config/ConfigManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -40,14 +41,12 @@ protected:
             icon->AddComponent<platform::RectTransform>();
             icon->localPosition = {x, 800, 0};
         }
-        LootAlert::StatsUI = platform::Weak<platform::SceneObject>(bar);
+        LootAlert::StatsUI() = platform::Weak<platform::SceneObject>(bar);
         auto& flyIns = game::FlyEffectManager::Instance();
         flyIns.Init();
         Await(flyIns.loading);
     }
     void TearDown() override {
-        LootAlert::StatsUI = {};
-        game::Rewards::StatsUI = {};
         ScreenTest::TearDown();
     }
 
@@ -171,7 +170,7 @@ TEST_F(LootAlertTest, AWatchedVideoClaimsTheLootTwiceAndASkippedOneGrantsNothing
         game::SdkAgent::ResetInstance();
         game::SdkMisc::ResetInstance();
         platform::SdkAnswers::Reset();
-        game::AdServices::Install(nullptr);
+        game::Port<game::AdServices>::Uninstall();
     }
 }
 

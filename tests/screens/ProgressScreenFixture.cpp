@@ -16,15 +16,11 @@ void ProgressScreenTest::SetUp() {
     SetClock(game::DateTime::FromCivil(2026, 1, 28, 10));
     game::Port<game::EconomyScreens>::Install(std::make_shared<game::EconomyScreensPort>());
     game::Port<game::ProgressionScreens>::Install(std::make_shared<game::ProgressionScreensPort>());
-    game::GameConfig::StartupAd = false;
+    game::GameConfig::Current().StartupAd = false;
 }
 
 void ProgressScreenTest::TearDown() {
-    game::GameConfig::StartupAd = true;
-    game::Port<game::EconomyScreens>::Uninstall();
-    game::Port<game::ProgressionScreens>::Uninstall();
     ScreenTest::TearDown();
-    platform::DeviceClock::ClearFake();
 }
 
 void ProgressScreenTest::SetClock(const game::DateTime& local) {

@@ -13,12 +13,11 @@ class PropTipsTest : public screentest::ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        PropTips::routes = {[this](game::SlotCell*, game::PropVoPtr stack) { calls.push_back("take out " + Name(stack)); },
+        PropTips::routes() = {[this](game::SlotCell*, game::PropVoPtr stack) { calls.push_back("take out " + Name(stack)); },
                             [this](game::SlotCell*, game::PropVoPtr stack) { calls.push_back("put in " + Name(stack)); },
                             [this] { calls.push_back("forge"); }, [this] { calls.push_back("abyss"); }};
     }
     void TearDown() override {
-        PropTips::routes = {};
         ScreenTest::TearDown();
     }
     static std::string Name(const game::PropVoPtr& stack) { return stack ? stack->configData->Name : "none"; }

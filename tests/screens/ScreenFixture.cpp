@@ -1,12 +1,12 @@
 #include "screens/ScreenFixture.h"
 
+#include "framework/core/Port.h"
 #include "framework/core/TimerManager.h"
 #include "platform/async/Scheduler.h"
 #include "platform/core/Settings.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/sdk/SdkAnswers.h"
 #include "platform/sdk/SdkWorker.h"
-#include "shell/effects/FlyEffectManager.h"
 #include "shell/sdk/AdServices.h"
 #include "shell/sdk/SdkAgent.h"
 #include "shell/sdk/SdkCallback.h"
@@ -27,20 +27,13 @@ void ScreenTest::SetUp() {
     auto* input = platform::SceneObject::Create("EventSystem");
     input->AddComponent<platform::EventSystem>();
     input->AddComponent<TimerPump>();
-    game::FlyEffectManager::ResetInstance();
 }
 
 void ScreenTest::TearDown() {
     // Answers still on their way belong to this test.
     platform::SdkWorker::WaitIdle();
     platform::MainThread::RunPosted();
-    platform::SdkAnswers::Reset();
-    game::SdkAgent::ResetInstance();
-    game::SdkMisc::ResetInstance();
-    game::SdkCallback::Clear();
-    game::AdServices::Install(nullptr);
     game::TimerManager::ResetInstance();  // credits and saves still pending belong to this run
-    game::FlyEffectManager::ResetInstance();
     run_.reset();
     ShellTest::TearDown();
 }
@@ -58,7 +51,7 @@ std::string ScreenTest::TextOf(const std::string& suffix) {
 
 void ScreenTest::ReadyVideo(const std::string& outcome) {
     adServices = std::make_shared<sdktest::RecordingAdServices>();
-    game::AdServices::Install(adServices);
+    game::Port<game::AdServices>::Install(adServices);
     platform::Settings::Set("AD_APP_ID", "5412873");
     platform::Settings::Set("AD_SLOT_ID", "954128730");
     platform::Settings::Set("SDK_AD_SHOW", outcome);

@@ -39,8 +39,8 @@ TEST_F(AlertTest, EachButtonRunsItsActionClosesTheDialogAndForgetsBothActions) {
         Click(alert->transform()->Find(alert->comps->Table().Path(c.button))->GetComponent<platform::Button>());
         EXPECT_EQ(calls, std::vector<std::string>{c.ran});
         EXPECT_FALSE(alert->isShowing());
-        EXPECT_FALSE(Alert::OnConfirmCallback);
-        EXPECT_FALSE(Alert::OnCloseCallback);
+        EXPECT_FALSE(Alert::Callbacks().OnConfirmCallback);
+        EXPECT_FALSE(Alert::Callbacks().OnCloseCallback);
     }
 }
 
@@ -78,11 +78,11 @@ TEST_F(AlertTest, AnAlertOpenedFromAnActionIsClosedAndClearedWhenTheActionReturn
     auto alert = Open("first", [&] {
         calls.push_back("first");
         Alert::Show("nested", "c", [&] { calls.push_back("nested"); }, nullptr);
-        EXPECT_EQ(Alert::OnConfirmCallback != nullptr, true);
+        EXPECT_EQ(Alert::Callbacks().OnConfirmCallback != nullptr, true);
     }, nullptr);
     Click(alert->comps->Button_Ok);
     EXPECT_EQ(calls, std::vector<std::string>{"first"});
     EXPECT_EQ(alert->comps->Text_Title->text, "nested");  // it was opened on the one dialog
     EXPECT_FALSE(alert->isShowing());
-    EXPECT_FALSE(Alert::OnConfirmCallback);
+    EXPECT_FALSE(Alert::Callbacks().OnConfirmCallback);
 }

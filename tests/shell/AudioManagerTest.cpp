@@ -27,17 +27,8 @@ public:
 // The sound manager over an audio table of a 1.2 s "Coins", a 0.2 s "Click" and two music loops.
 class AudioManagerTest : public ::testing::Test {
 protected:
-    static void Reset() {
-        platform::MainLoop::ResetWorld();
-        AudioManager::ResetInstance();
-        TimerManager::ResetInstance();
-        platform::Time::Reset();
-        platform::AudioLog::Clear();
-        GameConfig::MusicStartup = GameConfig::AudioStartup = true;
-    }
     void SetUp() override {
         platform::Logger::SetEnabled(false);
-        Reset();
         platform::SceneObject::Create("[App]")->AddComponent<TimerPump>();
         auto* table = platform::SceneObject::Create("AudioConfig");
         auto config = std::make_shared<AudioConfig>();
@@ -47,7 +38,7 @@ protected:
         table->AddComponent(config);
         audio = &AudioManager::Instance();
     }
-    void TearDown() override { Reset(); }
+    void TearDown() override { platform::MainLoop::ResetWorld(); }
     void Run(float seconds, float dt = 1.0f / 64) {
         for (float t = 0; t < seconds; t += dt) platform::MainLoop::Step(dt);
     }
@@ -84,12 +75,12 @@ TEST_F(AudioManagerTest, MissingClipsAndTheSwitchesPlayNothing) {
     EXPECT_EQ(audio->PlayAudio("Nope"), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "can not find the clip: Nope"));
     EXPECT_EQ(audio->cacheAudioSource.size(), 1u);
-    GameConfig::AudioStartup = false;
+    GameConfig::Current().AudioStartup = false;
     EXPECT_EQ(audio->PlayAudio("Coins"), nullptr);
-    GameConfig::MusicStartup = false;
+    GameConfig::Current().MusicStartup = false;
     audio->PlayBGM("HallLoop", true, 0.8f);
     EXPECT_EQ(audio->curPlayBgmId, -1);
-    GameConfig::MusicStartup = true;
+    GameConfig::Current().MusicStartup = true;
     audio->PlayBGM();
     ASSERT_NE(Music(), nullptr);
     EXPECT_EQ(audio->dicAudioSource[audio->curPlayBgmId].clipName, "HallLoop");

@@ -36,7 +36,6 @@ public:
 class BootTest : public ::testing::Test {
 protected:
     void SetUp() override { steps.clear(); }
-    void TearDown() override { App::Injector->Bind(std::make_shared<game::LoginController>()); }
 
     shelltest::Boot boot;
 };
@@ -45,7 +44,7 @@ protected:
 TEST_F(BootTest, TheStartReachesTheStoryScreenOverTheUIConfiguration) {
     ASSERT_GT(boot.RunToStoryScreen(), 0);
     EXPECT_FALSE(platform::Logger::IsEnabled());
-    auto* config = App::UIConfig.Get();
+    auto* config = App::ExistingUIConfig();
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->gameObject()->Parent(), App::Instance().gameObject());
     for (auto* canvas : {config->Canvas(), config->CombatCanvas(), config->DynamicCanvas(), config->TopCanvas()})
@@ -62,14 +61,14 @@ TEST_F(BootTest, TheStartReachesTheStoryScreenOverTheUIConfiguration) {
 
 TEST_F(BootTest, TheFourStartEventsAreSentInOrderAndDroppedBeforeTheAgentStarts) {
     auto early = std::make_shared<shelltest::RecordingAnalytics>();
-    game::AnalyticsAgent::sdk = early;
+    game::AnalyticsAgent::Current().sdk = early;
     ASSERT_GT(boot.RunToStoryScreen(), 0);
     EXPECT_TRUE(early->events.empty());
     boot.Settle();
 
     shelltest::Boot again;
     auto started = std::make_shared<shelltest::RecordingAnalytics>();
-    game::AnalyticsAgent::sdk = started;
+    game::AnalyticsAgent::Current().sdk = started;
     game::AnalyticsAgent::Startup();
     ASSERT_GT(again.RunToStoryScreen(), 0);
     EXPECT_EQ(started->events, (std::vector<std::string>{"AppInit", "InstantiateUIConfig", "GameStart", "LoadFonts"}));
@@ -79,7 +78,7 @@ TEST_F(BootTest, TheFourStartEventsAreSentInOrderAndDroppedBeforeTheAgentStarts)
 
 TEST_F(BootTest, PauseSavesThenLeavesResumeEntersAndQuitSavesThenLogsOut) {
     ASSERT_GT(boot.RunToStoryScreen(), 0);
-    App::Injector->Bind<game::LoginController>(std::make_shared<RecordingLoginController>());
+    App::Injector().Bind<game::LoginController>(std::make_shared<RecordingLoginController>());
     auto& agent = game::LoginAgent::Instance();
     agent.services = std::make_shared<RecordingLoginServices>();
 
@@ -108,7 +107,7 @@ TEST_F(BootTest, PauseSavesThenLeavesResumeEntersAndQuitSavesThenLogsOut) {
 
 TEST_F(BootTest, TheUICameraIsStackedOnTheMainCameraOnce) {
     ASSERT_GT(boot.RunToStoryScreen(), 0);
-    platform::Camera* main = App::mainCamera.Get();
+    platform::Camera* main = App::Instance().mainCamera.Get();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->gameObject()->Name(), "Main Camera");
     auto stacked = [main] {
@@ -116,14 +115,14 @@ TEST_F(BootTest, TheUICameraIsStackedOnTheMainCameraOnce) {
         for (auto& camera : main->cameraStack) cameras.push_back(camera.Get());
         return cameras;
     };
-    const std::vector<platform::Camera*> once{App::UIConfig->UICamera()};
+    const std::vector<platform::Camera*> once{App::ExistingUIConfig()->UICamera()};
     EXPECT_EQ(stacked(), once);
-    App::ConfigMainCamera();  // as after a scene load that kept this camera
+    App::Instance().ConfigMainCamera();  // as after a scene load that kept this camera
     EXPECT_EQ(stacked(), once);
 
     platform::SceneObject::DestroyImmediate(main->gameObject());
-    App::ConfigMainCamera();  // no main camera: nothing to stack on
-    EXPECT_EQ(App::mainCamera.Get(), nullptr);
+    App::Instance().ConfigMainCamera();  // no main camera: nothing to stack on
+    EXPECT_EQ(App::Instance().mainCamera.Get(), nullptr);
 }
 
 // The level scenes' two requests of the application: the battleground opens the home hall screen
@@ -140,7 +139,7 @@ TEST_F(BootTest, LevelScenesReachTheHomeHallScreenAndTheMapControllersBattleRequ
     EXPECT_TRUE(screens.IsShowing("MainUI"));
 
     game::LevelMap::RequestCombat(101);
-    EXPECT_EQ(App::Map->currentCombatId, 101);
+    EXPECT_EQ(App::Injector().GetInstance<game::MapController>()->currentCombatId, 101);
     shelltest::Boot::Settle();
 }
 

@@ -22,12 +22,10 @@ class FlyEffectTest : public shelltest::ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        FlyEffectManager::ResetInstance();
         Await(FlyEffectManager::Instance().loading);
     }
     void TearDown() override {
         platform::Time::SetTimeScale(1);
-        FlyEffectManager::ResetInstance();
         ShellTest::TearDown();
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/async/Scheduler.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
@@ -21,15 +22,13 @@ protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
         platform::DeviceClock::SetFake(1'800'000'000'000, 0);
-        StubSDKManager::ResetInstance();
         CallBackEvent::clearVideoCallBack();
         SDKManager::Instance().adVideoClickTime = 0;
     }
     void TearDown() override {
         platform::MainLoop::Step(0.016f);
-        StubSDKManager::ResetInstance();
         CallBackEvent::clearVideoCallBack();
-        platform::DeviceClock::ClearFake();
+        platform::ResetServices();
     }
     static void Frame() { platform::MainLoop::Step(0.016f); }
     // Asks for a video whose reward counts into `rewards`.
@@ -73,9 +72,9 @@ TEST_F(LegacyAdTest, FailedClosedOrRepeatedShowsPayNothing) {
         int rewards = 0;
         Show(rewards);
         c.outcome(stub());
-        EXPECT_TRUE(CallBackEvent::videoCallBack) << c.name << ": cleared only on the main thread";
+        EXPECT_TRUE(CallBackEvent::Current().videoCallBack) << c.name << ": cleared only on the main thread";
         Frame();
-        EXPECT_FALSE(CallBackEvent::videoCallBack) << c.name;
+        EXPECT_FALSE(CallBackEvent::Current().videoCallBack) << c.name;
         EXPECT_EQ(rewards, 0) << c.name;
     }
 
@@ -95,7 +94,7 @@ TEST_F(LegacyAdTest, AnErrorLeftFromTheLastVideoFailsTheNextShowAtOnce) {
     stub().OnVideoError();
     EXPECT_FALSE(stub().isShowAdSuccess);
     Show(rewards);
-    EXPECT_FALSE(CallBackEvent::videoCallBack) << "the show-start check clears the reward at once";
+    EXPECT_FALSE(CallBackEvent::Current().videoCallBack) << "the show-start check clears the reward at once";
     EXPECT_FALSE(stub().adOnError);
 
     platform::LogCapture log;
@@ -108,7 +107,7 @@ TEST_F(LegacyAdTest, AnErrorLeftFromTheLastVideoFailsTheNextShowAtOnce) {
     stub().OnRewardVideoLoadError();
     EXPECT_FALSE(stub().isAdvLoading);
     SDKManager::Instance().EnterGame();
-    EXPECT_TRUE(SDKManager::isFlyDamageNumber) << "the A/B setting is always empty";
+    EXPECT_TRUE(SDKManager::Instance().isFlyDamageNumber) << "the A/B setting is always empty";
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(LoadingPhasesTest, MonsterFoldersByFamilyAndAnimationEachOnce) {
 TEST(LoadingPhasesTest, ABattlesPhasesLoadFromTheShippedData) {
     platform::MainLoop::ResetWorld();
     platform::Settings::Load(GAME_DATA_DIR);
-    AssetManager::useAssetBundle = true;
+    AssetManager::useAssetBundle() = true;
     AssetManager::ResetInstance();
     auto fx = LoadingManager::Instance().LoadCombatFxAssetBundles();
     EXPECT_TRUE(platform::MainLoop::RunUntilDone(fx, 200));
@@ -54,7 +54,7 @@ TEST(LoadingPhasesTest, ABattlesPhasesLoadFromTheShippedData) {
     auto waves = LoadingManager::Instance().LoadMonstersAssetBundles(Waves({monsters, {1011, 1016}}));
     EXPECT_TRUE(platform::MainLoop::RunUntilDone(waves, 200));
     EXPECT_FALSE(waves.IsFaulted());
-    AssetManager::useAssetBundle = false;
+    AssetManager::useAssetBundle() = false;
     AssetManager::ResetInstance();
     platform::MainLoop::ResetWorld();
 }

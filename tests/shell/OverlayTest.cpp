@@ -63,7 +63,7 @@ TEST_F(OverlayTest, FadeInOpensTheFullScreenOverlayInFrontOfTheModelsAndFadeOutC
 
 TEST_F(OverlayTest, EachShowOfTheModalPlacesTheNextSpiralDecalUntilTheOuterRingsAreUsed) {
     auto map = std::make_shared<game::MapController>(std::make_shared<game::battle::CombatController>());
-    app->injector->Bind(map);
+    Injector().Bind(map);
     auto* board = platform::SceneObject::Create("Battleground")->AddComponent<game::Battleground>();
     board->Row = board->Col = 4;
     board->MaxOuterCount = 1;

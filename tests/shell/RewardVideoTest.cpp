@@ -52,7 +52,7 @@ TEST_F(RewardVideoTest, EachOutcomeOfAShownVideo) {
         EXPECT_TRUE(onMainThread);
         EXPECT_TRUE(laterFrame);
         EXPECT_EQ(services->calls, c.calls);
-        EXPECT_FALSE(game::SdkCallback::viewCallBack);
+        EXPECT_FALSE(game::SdkCallback::Current().viewCallBack);
         EXPECT_FALSE(SdkMisc::Instance().IsRewardAdLoaded());  // closed videos are disposed
         // a watched video preloads the next one (here the second load fails and is retried)
         EXPECT_EQ(SdkMisc::Instance().reloadTryCount, c.preloads ? 5 : 0);
@@ -76,7 +76,7 @@ TEST_F(RewardVideoTest, WithoutAVideoTheOfferTellsThePlayerResumesTheMusicAndDro
     ASSERT_FALSE(SdkMisc::Instance().IsRewardAdLoaded());
     Offer();
     EXPECT_EQ(services->calls, (Calls{"music stop", "event ADClick ADDoubleLoot", kNotLoaded, "music resume"}));
-    EXPECT_FALSE(game::SdkCallback::viewCallBack);
+    EXPECT_FALSE(game::SdkCallback::Current().viewCallBack);
     Settle();  // the offer started a load, which fills
     ASSERT_TRUE(SdkMisc::Instance().IsRewardAdLoaded());
 
@@ -117,7 +117,7 @@ TEST_F(RewardVideoTest, WithAdvertisingOffEveryOfferRewardsAtOnce) {
         SetUp();
         rewards = 0;
         if (std::string(off) == "flag")
-            game::GameConfig::StartupAd = false;
+            game::GameConfig::Current().StartupAd = false;
         else
             platform::Settings::Set("PLAYING_IN_EDITOR", "true");
         Offer();
@@ -155,7 +155,7 @@ TEST_F(RewardVideoTest, AFailedInitialisationBlocksEveryLoad) {
     platform::Settings::Set("SDK_AD_INIT", "fail");
     platform::LogCapture log;
     ReadyVideo();
-    EXPECT_FALSE(SdkMisc::initSdkSuccess);
+    EXPECT_FALSE(SdkMisc::State().initSdkSuccess);
     EXPECT_TRUE(log.Contains("LoadExpressRewardAd 初始化sdk失败 initSdkSuccess: False"));
     Offer();
     Settle();

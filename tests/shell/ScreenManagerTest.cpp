@@ -110,7 +110,7 @@ TEST_F(ScreenManagerTest, OverlappingShowsMakeOneInjectedScreenThatIsReadyForBot
     EXPECT_TRUE(screen->hadMount);  // the second caller never sees a screen still being built
     EXPECT_EQ(journal, (std::vector<std::string>{"Init", "SetData", "OnShow", "SetData"}));
     EXPECT_EQ(std::any_cast<int>(screen->data.at(0)), 2);
-    EXPECT_EQ(screen->controller, app->injector->GetInstance<ProbeController>());
+    EXPECT_EQ(screen->controller, Injector().GetInstance<ProbeController>());
     EXPECT_EQ(screen->name(), "ProbeUI");
     EXPECT_EQ(screen->transform()->Parent(), Canvas());
     EXPECT_EQ(Await(Manager().WarmUp<ProbeUI>(false)), screen);

@@ -5,7 +5,9 @@
 #include <thread>
 #include <vector>
 
+#include "framework/core/Port.h"
 #include "config/GameConfig.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/async/Scheduler.h"
 #include "platform/core/Settings.h"
 #include "platform/sdk/LoginSdk.h"
@@ -41,7 +43,7 @@ protected:
     void SetUp() override {
         Forget();
         services = std::make_shared<RecordingAdServices>();
-        game::AdServices::Install(services);
+        game::Port<game::AdServices>::Install(services);
         platform::Settings::Set("AD_APP_ID", "5412873");
         platform::Settings::Set("AD_SLOT_ID", "954128730");
         platform::Settings::Set("LOGIN_CLIENT_ID", "qzhyxkwmtrdvbnlpas");
@@ -54,17 +56,7 @@ protected:
     static void Forget() {
         platform::SdkWorker::WaitIdle();
         platform::MainThread::RunPosted();
-        platform::Settings::Clear();
-        platform::SdkAnswers::Reset();
-        platform::LoginSdk::Reset();
-        platform::AgeCheckService::Reset();
-        game::SdkAgent::ResetInstance();
-        game::SdkMisc::ResetInstance();
-        game::LoginAgent::ResetInstance();
-        game::SdkCallback::Clear();
-        game::SdkMisc::initSdkSuccess = false;
-        game::GameConfig::StartupAd = true;
-        game::AdServices::Install(nullptr);
+        platform::ResetServices();
     }
 
     void Frame() {

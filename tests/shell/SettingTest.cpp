@@ -45,20 +45,12 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         InstallTables();
-        game::SaveManager::ResetInstance();
         game::SaveManager::Instance().SetCurrentArchive(0);
-        game::PlayerManager::ResetInstance();
         game::PlayerManager::Instance().PlayerVo = std::make_shared<game::PlayerVo>();
         game::Port<game::SettingPopups>::Install(popups);
-        GameConfig::MusicStartup = GameConfig::AudioStartup = true;
     }
     void TearDown() override {
         WidgetTest::TearDown();
-        game::Port<game::SettingPopups>::Uninstall();
-        game::ConfigManager::Instance().SetTables(nullptr);
-        game::PlayerManager::ResetInstance();
-        game::SaveManager::ResetInstance();
-        GameConfig::MusicStartup = GameConfig::AudioStartup = true;
     }
 
     // The shipped tables, with gift codes of our own: an upper-case code that can never match,
@@ -92,7 +84,7 @@ protected:
         return toast && toast->currentIndex() >= 0 ? toast->contents[toast->currentIndex()]->text : "";
     }
     std::shared_ptr<game::SettingUI> ShowPopup() {
-        auto controller = app->injector->GetInstance<SettingController>();
+        auto controller = Injector().GetInstance<SettingController>();
         controller->ShowSettingUI();
         for (int i = 0; i < 100 && !controller->_settingUI; ++i) Step();
         EXPECT_TRUE(controller->_settingUI);
@@ -109,22 +101,22 @@ protected:
 }  // namespace
 
 TEST_F(SettingTest, TheSwitchesAreOnWithoutASaveAndKeepWhatTheLastLogoutSaved) {
-    GameConfig::MusicStartup = GameConfig::AudioStartup = false;
+    GameConfig::Current().MusicStartup = GameConfig::Current().AudioStartup = false;
     controller.LoadSetting();  // first start: nothing stored
-    EXPECT_TRUE(GameConfig::MusicStartup);
-    EXPECT_TRUE(GameConfig::AudioStartup);
+    EXPECT_TRUE(GameConfig::Current().MusicStartup);
+    EXPECT_TRUE(GameConfig::Current().AudioStartup);
 
-    GameConfig::MusicStartup = false;
+    GameConfig::Current().MusicStartup = false;
     controller.SaveSetting();
     game::SaveManager::ResetInstance();  // the next start reads the file again
-    GameConfig::MusicStartup = true;
+    GameConfig::Current().MusicStartup = true;
     controller.LoadSetting();
-    EXPECT_FALSE(GameConfig::MusicStartup);
-    EXPECT_TRUE(GameConfig::AudioStartup);
+    EXPECT_FALSE(GameConfig::Current().MusicStartup);
+    EXPECT_TRUE(GameConfig::Current().AudioStartup);
 }
 
 TEST_F(SettingTest, ThePopupShowsTheFlagsWithoutRaisingAndItsSwitchesChangeThem) {
-    GameConfig::MusicStartup = false;
+    GameConfig::Current().MusicStartup = false;
     int notified = 0;
     auto listener = game::Messenger::AddListener("OnShowModelNotify", [&notified] { ++notified; });
     auto popup = ShowPopup();
@@ -136,9 +128,9 @@ TEST_F(SettingTest, ThePopupShowsTheFlagsWithoutRaisingAndItsSwitchesChangeThem)
     EXPECT_TRUE(platform::AudioLog::Started().empty());  // setting the switches sounded nothing
 
     Click(comps.Switch_Music->comps->HandleOff);  // music on: the current scene's music starts
-    EXPECT_TRUE(GameConfig::MusicStartup);
+    EXPECT_TRUE(GameConfig::Current().MusicStartup);
     Click(comps.Switch_Audio->comps->HandleOn);
-    EXPECT_FALSE(GameConfig::AudioStartup);
+    EXPECT_FALSE(GameConfig::Current().AudioStartup);
     // the second click sounds before the sound goes off
     EXPECT_EQ(platform::AudioLog::Started(), (std::vector<std::string>{"Click", "HallLoop", "Click"}));
     popup->CloseSelf();

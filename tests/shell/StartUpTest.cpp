@@ -81,13 +81,12 @@ protected:
     void SetUp() override {
         saveSteps.clear();
         platform::DeviceClock::SetFake(kStartUtcMs, 0);
-        platform::Screen::width = 1080;
-        platform::Screen::height = 1920;
+        platform::Screen::Current().width = 1080;
+        platform::Screen::Current().height = 1920;
     }
     void TearDown() override {
-        platform::DeviceClock::ClearFake();
-        platform::Screen::width = 1280;
-        platform::Screen::height = 720;
+        platform::Screen::Current().width = 1280;
+        platform::Screen::Current().height = 720;
     }
 
     // A fresh world whose saves go to `folder`, with fresh controllers in the root injector.
@@ -95,13 +94,13 @@ protected:
         auto boot = std::make_unique<shelltest::Boot>();
         platform::Settings::Set("PersistentDataPath", folder);
         platform::Settings::Set("SDK_LOGIN_SESSION", storedLogin ? "valid" : "none");
-        App::Injector->Bind<game::LoginController>(std::make_shared<RecordingLoginController>());
-        App::Injector->Bind(std::make_shared<game::MainController>());
-        App::Injector->Bind(std::make_shared<game::EquipController>());
-        App::Injector->Bind(std::make_shared<game::TaskController>());
-        App::Injector->Bind(std::make_shared<game::SettingController>());
-        App::Injector->Bind(std::make_shared<game::ShopController>());
-        App::Injector->Bind(std::make_shared<game::BonusController>());
+        App::Injector().Bind<game::LoginController>(std::make_shared<RecordingLoginController>());
+        App::Injector().Bind(std::make_shared<game::MainController>());
+        App::Injector().Bind(std::make_shared<game::EquipController>());
+        App::Injector().Bind(std::make_shared<game::TaskController>());
+        App::Injector().Bind(std::make_shared<game::SettingController>());
+        App::Injector().Bind(std::make_shared<game::ShopController>());
+        App::Injector().Bind(std::make_shared<game::BonusController>());
         EXPECT_GT(boot->RunToStoryScreen(kFrame), 0);
         auto* input = platform::SceneObject::Create("EventSystem");
         input->AddComponent<platform::EventSystem>();
@@ -160,7 +159,7 @@ protected:
         Frame();
     }
 
-    static std::shared_ptr<game::MainController> Hall() { return App::Injector->GetInstance<game::MainController>(); }
+    static std::shared_ptr<game::MainController> Hall() { return App::Injector().GetInstance<game::MainController>(); }
     static game::PlayerVo& Record() { return *game::PlayerManager::Instance().PlayerVo; }
 
     // The stored player record as the store file on storage holds it now.
@@ -445,7 +444,7 @@ TEST_F(StartUpTest, ARetreatBringsTheHallBackWithItsEquipmentPageInView) {
             // As the stage-unit screen asks for it, with the hall still on the equipment page.
             const auto& tables = *game::ConfigManager::Instance().tables;
             game::PlayerManager::Instance().CurrentStage = tables.TbStage().Get(1);
-            App::Injector->GetInstance<game::StageController>()->RequestStageUnitBattle(false, tables.TbStageUnit().Get(1, 1));
+            App::Injector().GetInstance<game::StageController>()->RequestStageUnitBattle(false, tables.TbStageUnit().Get(1, 1));
         }
         ASSERT_TRUE(RunUntil([] { return OnScreen("CombatUI/Button_Home") && !Showing("LoadingUI"); }));
         Pass(1);

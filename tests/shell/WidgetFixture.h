@@ -17,15 +17,9 @@ class WidgetTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        game::AudioManager::ResetInstance();
         game::AudioManager::Instance().LoadFunc = [](const std::string& name) {
             return std::make_shared<platform::AudioClip>(name, 0.1f);
         };
-        platform::AudioLog::Clear();
-    }
-    void TearDown() override {
-        ShellTest::TearDown();
-        game::AudioManager::ResetInstance();
     }
 
     // Steps frames for `seconds`, pumping the timer service as the application object does.

@@ -1,6 +1,7 @@
 #include "support/BattleWorld.h"
 
 #include "battle/registry/BattleComponents.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/pool/ObjectPool.h"
 #include "battle/actor/ActorController.h"
 #include "battle/command/CommandManager.h"
@@ -48,9 +49,8 @@ void BattleWorld::Open() {
     const auto& data = ShippedFightData::Get(GAME_DATA_DIR);
     ConfigManager::Instance().tables = data.tables;
     platform::Settings::Load(GAME_DATA_DIR);
-    AssetManager::useAssetBundle = true;
-    AssetManager::ResetInstance();
-    FxManager::ResetInstance();
+    AssetManager::useAssetBundle() = true;
+    AssetManager::ResetInstance();  // made again in bundle mode
 
     platform::SceneObject::Create("[App]")->AddComponent<TimerPump>();
     platform::SceneObject::Create("ElementalConfig")->AddComponent<ElementalConfig>()->LoadSceneData();
@@ -74,16 +74,11 @@ void BattleWorld::Close() {
     for (platform::SceneObject* root : platform::SceneObject::Roots()) platform::SceneObject::Destroy(root);
     Run(0.1f);
     CommandManager::Clear();
-    Port<CombatFloatTips>::Uninstall();
-    Port<CombatController>::Uninstall();
-    Port<AudioPort>::Uninstall();
-    Port<BattleView>::Uninstall();
     platform::MainLoop::ResetWorld();
     platform::ObjectPool::Reset();
-    FxManager::ResetInstance();
     Messenger::Cleanup();
-    AssetManager::useAssetBundle = false;
-    AssetManager::ResetInstance();
+    AssetManager::useAssetBundle() = false;
+    platform::ResetServices();
 }
 
 void BattleWorld::Step(float dt) { platform::MainLoop::Step(dt); }

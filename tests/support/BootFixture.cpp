@@ -1,75 +1,45 @@
 #include "support/BootFixture.h"
 
-#include "app/GamePorts.h"
 #include "app/Main.h"
-#include "framework/assets/AssetManager.h"
-#include "framework/core/TimerManager.h"
-#include "framework/time/NetworkTime.h"
+#include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
-#include "platform/core/Time.h"
 #include "platform/input/Camera.h"
+#include "platform/input/Screen.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
-#include "config/ConfigManager.h"
-#include "platform/sdk/LoginSdk.h"
-#include "platform/sdk/SdkAnswers.h"
 #include "platform/sdk/SdkWorker.h"
 #include "platform/async/Scheduler.h"
-#include "shell/sdk/SdkAgent.h"
-#include "shell/sdk/SdkCallback.h"
-#include "shell/sdk/SdkMisc.h"
-#include "progression/manager/PlayerManager.h"
-#include "progression/save/SaveManager.h"
-#include "progression/unlock/StartupManager.h"
-#include "shell/analytics/AnalyticsAgent.h"
-#include "shell/audio/AudioManager.h"
-#include "shell/loading/LoadingManager.h"
-#include "shell/fonts/FontManager.h"
-#include "shell/login/LoginAgent.h"
 #include "shell/ui/UIManager.h"
 
 namespace shelltest {
 namespace {
-void ResetServices() {
+// The services, the SDK stand-ins' answers and sessions among them, once the SDK thread has
+// finished with them. A boot is a new process on the same device: the display and a pinned clock
+// stay as the test set them.
+void ResetServicesAndSdk() {
     platform::SdkWorker::WaitIdle();
     platform::MainThread::RunPosted();
-    platform::LoginSdk::Reset();
-    platform::AgeCheckService::Reset();
-    game::SdkAgent::ResetInstance();
-    game::SdkMisc::ResetInstance();
-    game::SdkCallback::Clear();
-    game::SdkMisc::initSdkSuccess = false;
-    game::UIManager::ResetInstance();
-    game::AssetManager::ResetInstance();
-    game::TimerManager::ResetInstance();
-    game::FontManager::ResetInstance();
-    game::NetworkTime::ResetInstance();
-    game::LoginAgent::ResetInstance();
-    game::PlayerManager::ResetInstance();
-    game::SaveManager::ResetInstance();
-    game::ConfigManager::ResetInstance();
-    game::StartupManager::ResetInstance();
-    game::LoadingManager::ResetInstance();
-    game::AudioManager::ResetInstance();
-    platform::SdkAnswers::Reset();
-    game::AnalyticsAgent::valid = false;
-    game::AnalyticsAgent::sdk = std::make_shared<game::AnalyticsFileSdk>();
-    game::AssetManager::useAssetBundle = false;
+    const platform::Screen display = platform::Screen::Current();
+    const bool pinned = platform::DeviceClock::IsFake();
+    const int64_t utcMs = platform::DeviceClock::UtcNowMs();
+    const int64_t offsetMs = platform::DeviceClock::UtcOffsetMs(utcMs);
+    platform::ResetServices();
+    platform::Screen::Current() = display;
+    if (pinned) platform::DeviceClock::SetFake(utcMs, offsetMs);
 }
 }  // namespace
 
 Boot::Boot() {
     platform::MainLoop::ResetWorld();
-    platform::Time::Reset();
-    platform::Settings::Clear();
+    ResetServicesAndSdk();  // a boot starts as a fresh process does, also when one boot follows another
     platform::Settings::Load(GAME_DATA_DIR);
     platform::Settings::Set("PersistentDataPath", writable.Path());
     platform::Settings::Set("TIME_SERVER_URL", "127.0.0.1");
     platform::Settings::Set("TIME_SERVER_PORT", "9");
     platform::Settings::Set("TIME_SERVER_TIMEOUT_MS", "200");  // should anything answer there
-    ResetServices();
     platform::SceneManager::Register("Main", [] {
         platform::SceneObject::Create("Main")->AddComponent<game::Main>();
         platform::SceneObject::Create("Main Camera")->AddComponent<platform::Camera>();
@@ -78,10 +48,8 @@ Boot::Boot() {
 
 Boot::~Boot() {
     Settle();
-    game::GamePorts::Disconnect();
     platform::MainLoop::ResetWorld();
-    ResetServices();
-    platform::Settings::Clear();
+    ResetServicesAndSdk();
     platform::Logger::SetEnabled(true);
 }
 

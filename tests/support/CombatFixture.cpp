@@ -3,7 +3,7 @@
 #include "combat/gauge/ElementalConfig.h"
 #include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
@@ -14,16 +14,11 @@ namespace game::test {
 void CombatFixture::SetUp() {
     platform::Logger::SetEnabled(false);
     platform::MainLoop::ResetWorld();
-    TimerManager::ResetInstance();
-    platform::Time::Reset();
-    platform::Random::ClearScript();
 }
 
 void CombatFixture::TearDown() {
     platform::MainLoop::ResetWorld();
-    TimerManager::ResetInstance();
-    platform::Time::Reset();
-    platform::Random::ClearScript();
+    platform::ResetServices();
 }
 
 // One frame as the main loop runs it for the combat model: the application's timer pump, then the

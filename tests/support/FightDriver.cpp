@@ -38,8 +38,8 @@ T RunToEnd(platform::Task<T> task, const char* what) {
 
 ShippedFightData LoadShippedFightData(const std::string& dataFolder) {
     platform::Settings::Load(dataFolder);
-    const bool bundleMode = AssetManager::useAssetBundle;
-    AssetManager::useAssetBundle = true;
+    const bool bundleMode = AssetManager::useAssetBundle();
+    AssetManager::useAssetBundle() = true;
     AssetManager::ResetInstance();
     ConfigManager::ResetInstance();
     ShippedFightData data;
@@ -50,7 +50,7 @@ ShippedFightData LoadShippedFightData(const std::string& dataFolder) {
                  "the line-up");
     if (!lineup) throw std::runtime_error("the line-up did not load");
     data.lineup = nlohmann::json::parse(lineup->text);
-    AssetManager::useAssetBundle = bundleMode;
+    AssetManager::useAssetBundle() = bundleMode;
     AssetManager::ResetInstance();
     return data;
 }

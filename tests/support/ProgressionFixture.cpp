@@ -38,14 +38,13 @@ ProgressionRun::~ProgressionRun() {
 void ProgressionRun::Stop() {
     equip_.reset();
     tasks_.reset();
-    Port<Injector>::Uninstall();
     PlayerManager::ResetInstance();
     SaveManager::ResetInstance();
 }
 
 void ProgressionRun::Restart() {
     Stop();
-    Port<Injector>::Install(std::make_shared<Injector>(true, nullptr));
+    Port<Injector>::Install(std::make_shared<Injector>(true, nullptr));  // the new run's controllers
     SaveManager::Instance().SetCurrentArchive(0);
     PlayerManager::Instance().Config();
     equip_ = GetController<EquipController>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/TempDataFolder.h"
+#include "platform/core/ServiceRegistry.h"
 #include "progression/manager/EquipController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/ports/Analytics.h"
@@ -64,7 +65,10 @@ private:
     std::string previousFolder_;
 };
 
-// A test on a fresh progression run.
-class ProgressionFixture : public ::testing::Test, public ProgressionRun {};
+// A test on a fresh progression run; every service goes with the test.
+class ProgressionFixture : public ::testing::Test, public ProgressionRun {
+protected:
+    ~ProgressionFixture() override { platform::ResetServices(); }
+};
 
 }  // namespace game::test

@@ -4,48 +4,23 @@
 
 #include "framework/assets/AssetManager.h"
 #include "framework/core/Port.h"
-#include "framework/core/TimerManager.h"
-#include "platform/core/Random.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
-#include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/sdk/SdkWorker.h"
 #include "platform/audio/AudioLog.h"
-#include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioConfig.h"
-#include "shell/audio/AudioManager.h"
-#include "shell/fonts/FontManager.h"
-#include "shell/login/LoginAgent.h"
-#include "shell/ui/UIManager.h"
-#include "shell/widgets/Alert.h"
 
 namespace shelltest {
-namespace {
-void ResetServices() {
-    game::UIManager::ResetInstance();
-    game::AssetManager::ResetInstance();
-    game::TimerManager::ResetInstance();
-    game::FontManager::ResetInstance();
-    game::LoginAgent::ResetInstance();
-    game::AudioManager::ResetInstance();
-    platform::AudioLog::Clear();
-    game::Alert::OnConfirmCallback = nullptr;
-    game::Alert::OnCloseCallback = nullptr;
-    game::AnalyticsAgent::valid = false;
-    game::AnalyticsAgent::sdk = std::make_shared<game::AnalyticsFileSdk>();
-}
-}  // namespace
 
+// Every test starts from no services (the test main drops them after each test), so the shared
+// random source, the clock, the settings and the managers start as in a fresh process.
 void ShellTest::SetUp() {
     platform::MainLoop::ResetWorld();
-    platform::Time::Reset();
-    // Shuffles and rolls draw from the shared source: every test starts it as a fresh process does.
-    platform::Random::Reset();
-    platform::Settings::Clear();
     platform::Settings::Load(GAME_DATA_DIR);
     platform::Settings::Set("PersistentDataPath", writable.Path());
-    ResetServices();
     game::Port<game::IAppServices>::Install(app);
+    game::Port<game::Injector>::Install(std::make_shared<game::Injector>(true, nullptr));
     auto prefab = Await(game::AssetManager::Instance().GetTemplate("Prefabs/Common/UIConfig"));
     ASSERT_NE(prefab, nullptr);
     app->config = prefab->Instantiate(platform::SceneObject::Create("[App]"))->GetComponent<game::UIConfig>();
@@ -63,11 +38,11 @@ void ShellTest::TearDown() {
         platform::SdkWorker::WaitIdle();
         Step();
     }
-    ResetServices();
-    game::Port<game::IAppServices>::Uninstall();
     platform::MainLoop::ResetWorld();
-    platform::Settings::Clear();
+    platform::ResetServices();
 }
+
+game::Injector& ShellTest::Injector() { return game::Port<game::Injector>::Get(); }
 
 void ShellTest::Step(int frames, float delta) {
     for (int i = 0; i < frames; ++i) platform::MainLoop::Step(delta);

@@ -18,25 +18,26 @@ namespace shelltest {
 // Frames of 1/64 s: every time in these tests lands on a whole frame.
 constexpr float kFrame = 1.0f / 64;
 
-// The application's services as the shell sees them: a root injector and the UI configuration
-// instantiated from the shipped template.
+// The application's services as the shell sees them: the UI configuration instantiated from the
+// shipped template.
 class StandInApp : public game::IAppServices {
 public:
-    std::shared_ptr<game::Injector> RootInjector() override { return injector; }
     game::UIConfig* GetUIConfig() override { return config; }
 
-    std::shared_ptr<game::Injector> injector = std::make_shared<game::Injector>(true, nullptr);
     game::UIConfig* config = nullptr;
 };
 
 // A fresh world over the shipped data folder, with a writable folder of its own, a stand-in
-// application and an audio table with the screens' sounds.
+// application, a root injector and an audio table with the screens' sounds. Every service goes at
+// tear-down (ResetServices).
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     static void Step(int frames = 1, float delta = kFrame);
+    // The installed root injector, as the screens and controllers reach it.
+    static game::Injector& Injector();
     // Steps until `seconds` have passed.
     static void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 

@@ -3,12 +3,10 @@
 #include "combat/Health.h"
 #include "combat/attr/AvatarBaseVo.h"
 #include "combat/attr/CombatUnitVo.h"
-#include "combat/buff/BuffManager.h"
 #include "config/ConfigManager.h"
 #include "config/tables/Tables.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/MainLoop.h"
 
 namespace game::test {
@@ -43,9 +41,7 @@ ShippedFight::~ShippedFight() {
 
 void ShippedFight::ResetWorld() {
     platform::MainLoop::ResetWorld();
-    TimerManager::ResetInstance();
-    BuffManager::ResetInstance();
-    platform::Time::Reset();
+    platform::ResetServices();
 }
 
 void ShippedFight::AddSides(int heroes, int monsters, bool unwinnable, Lineup lineup) {

@@ -22,6 +22,8 @@ public:
     void PlaySkill(int skillAnimationIndex) override { playedSkills.push_back(skillAnimationIndex); }
     void ConfigShield(int shieldId, ElementalType elementalType, float attachUnit) override;
     void CleanupShield() override;
+    void StarDizzy() override {}
+    platform::SceneObject* HitSlot() const override { return nullptr; }
     // Enough anger for the level's cost and the skill caster's own check.
     bool CheckCastSkill(const std::shared_ptr<SkillVo>& skill) override;
     // Takes the cost from the anger, then casts.

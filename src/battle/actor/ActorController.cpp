@@ -7,6 +7,7 @@
 #include "battle/Scheduler.h"
 #include "battle/actor/AnimationStore.h"
 #include "battle/fx/CombatFxStore.h"
+#include "battle/fx/FxConfig.h"
 #include "battle/fx/SceneFxStore.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ui/CanvasProjection.h"
@@ -53,7 +54,11 @@ Color ElementColor(game::ElementalType element) {
     return White;
 }
 
-SceneFxStore* Store(const std::shared_ptr<FxStore>& store) { return dynamic_cast<SceneFxStore*>(store.get()); }
+// The battle's shield or weapon-trail store of the run, or nullptr before a battle scene is built.
+SceneFxStore* Store(SceneFxStore* FxConfig::*store) {
+    FxConfig* config = FxConfig::Current().Get();
+    return config ? config->*store : nullptr;
+}
 
 platform::Vector3 Plus(platform::Vector3 a, platform::Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
@@ -310,13 +315,13 @@ void ActorController::PlayAttackHitFx(platform::SceneObject* enemyBeAttackedSlot
 }
 
 void ActorController::ConfigWeaponTrail(game::ElementalType elementalType) {
-    if (SceneFxStore* store = Store(FxManager::Instance().FxConfig.weaponTrailFxStore))
+    if (SceneFxStore* store = Store(&FxConfig::weaponTrailFxStore))
         weaponTrailTemplate = store->GetFxTemplate(static_cast<int>(elementalType) + 1);
 }
 
 void ActorController::ConfigWeaponPhysicalTrail() {
     if (weaponPhysicalTrailTemplate) return;
-    if (SceneFxStore* store = Store(FxManager::Instance().FxConfig.weaponTrailFxStore))
+    if (SceneFxStore* store = Store(&FxConfig::weaponTrailFxStore))
         weaponPhysicalTrailTemplate = store->GetFxTemplate(1);
 }
 
@@ -515,6 +520,8 @@ void ActorController::StarDizzy() {
     timers_.After(seconds, [this] { StopDizzy(); });
 }
 
+platform::SceneObject* ActorController::HitSlot() const { return combatFxStore ? combatFxStore->HitSlot() : nullptr; }
+
 void ActorController::StopDizzy() {
     if (!unit_) return;
     unit_->StopDizzy();
@@ -544,11 +551,8 @@ void ActorController::ConfigShield() {
     if (!shield || shield->Id <= 0 || shield->Shield <= 0) return CleanupShield();
     CleanupShield();
     if (shield->CurrentShield / shield->Shield <= 0) return;
-    if (auto& store = FxManager::Instance().FxConfig.shieldFxStore) {
-        auto* scene = Store(store);
-        shieldFxId = scene ? scene->PlayFx(shield->Id, {}, {}, {FreezeFxScale, FreezeFxScale, FreezeFxScale}, gameObject())
-                           : store->PlayFx(shield->Id, gameObject());
-    }
+    if (SceneFxStore* store = Store(&FxConfig::shieldFxStore))
+        shieldFxId = store->PlayFx(shield->Id, {}, {}, {FreezeFxScale, FreezeFxScale, FreezeFxScale}, gameObject());
     GAME_LOG("shieldFxId: " + std::to_string(shieldFxId));
     if (unit_->attachMonitor) unit_->attachMonitor->BeAttach(shield->AttachmentData, nullptr, false);
     if (UIStatus* bar = _uiStatus.Get()) {
@@ -564,7 +568,7 @@ void ActorController::CleanupShield() {
     if (record && record->ShieldVo && unit_->attachMonitor)
         if (Attachment* aura = unit_->attachMonitor->attachment.Get())
             aura->RemoveAttachmentData(record->ShieldVo->AttachmentData);
-    if (auto& store = FxManager::Instance().FxConfig.shieldFxStore) store->StopFx(shieldFxId);
+    if (SceneFxStore* store = Store(&FxConfig::shieldFxStore)) store->StopFx(shieldFxId);
     shieldFxId = 0;
 }
 

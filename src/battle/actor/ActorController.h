@@ -122,6 +122,8 @@ public:
 
     // Effects and trails.
     void PlayAttackHitFx(platform::SceneObject* enemyBeAttackedSlot);
+    // Monster actors stand on the right side.
+    virtual bool IsMonster() const { return false; }
     void ConfigWeaponTrail(game::ElementalType elementalType);
     void ConfigWeaponPhysicalTrail();
     std::shared_ptr<FxItem> GetWeaponTrailTemplate() const;
@@ -151,7 +153,8 @@ public:
     // Freeze, dizziness, shield.
     void Freeze() override;
     void Unfreeze() override;
-    void StarDizzy();
+    void StarDizzy() override;
+    platform::SceneObject* HitSlot() const override;
     void StopDizzy();
     void ConfigShield(int id, game::ElementalType elementalType, float attachUnit) override;
     void ConfigShield();

@@ -4,6 +4,9 @@
 namespace game {
 
 // The actor of a monster model (the right side).
-class MonsterController : public ActorController {};
+class MonsterController : public ActorController {
+public:
+    bool IsMonster() const override { return true; }
+};
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "battle/command/AttackAction.h"
 
 #include "battle/actor/ActorController.h"
-#include "battle/actor/MonsterController.h"
 #include "battle/fx/CombatFxStore.h"
 #include "combat/Health.h"
 #include "combat/ability/CombatTargetAssigner.h"
@@ -54,14 +53,14 @@ void AttackAction::OnHit() {
     ActorController* caster = Caster.Get();
     Unit* unit = caster ? caster->GetUnit() : nullptr;
     if (!unit || !CombatTargetAssigner) return;
-    const bool monster = dynamic_cast<MonsterController*>(caster) != nullptr;
+    const bool monster = caster->IsMonster();
     bool clashed = false;
     // A copy: a hit can kill a target and change the list.
     const auto targets = CombatTargetAssigner->Targets;
     for (ICombatUnit* target : targets) {
-        auto* targetUnit = dynamic_cast<Unit*>(target);
+        AvatarUnitBase* targetUnit = target->AsAvatarUnit();
         if (!targetUnit) continue;
-        auto* targetActor = dynamic_cast<ActorController*>(targetUnit->AnimationActionController);
+        AnimationActionController* targetActor = targetUnit->AnimationActionController;
         if (!clashed && unit->IsStarBuffReady() && targetUnit->IsStarBuffReady()) {
             if (monster && targetUnit->CostStar >= unit->CostStar) {
                 caster->StarDizzy();
@@ -72,8 +71,7 @@ void AttackAction::OnHit() {
             }
         }
         unit->CastAttack(target);
-        CombatFxStore* targetFx = targetActor ? targetActor->combatFxStore : nullptr;
-        if (platform::SceneObject* slot = targetFx ? targetFx->HitSlot() : nullptr) {
+        if (platform::SceneObject* slot = targetActor ? targetActor->HitSlot() : nullptr) {
             GAME_LOG("PlayAttackHitFx Caster: " + caster->gameObject()->Name() +
                      " target: " + targetUnit->gameObject()->Name() +
                      " id: " + std::to_string(caster->combatFxStore ? caster->combatFxStore->AttackFxId : 0));

@@ -1,6 +1,6 @@
 #include "battle/command/BattleCommandStack.h"
 
-#include "battle/actor/ActorController.h"
+#include "combat/ports/AnimationActionController.h"
 #include "battle/command/CommandManager.h"
 #include "battle/command/SkillAction.h"
 
@@ -9,7 +9,7 @@ namespace game {
 void BattleCommandStack::AddSkillCommand(AnimationActionController* caster,
                                          std::shared_ptr<CombatTargetAssigner> targets, SkillManager* skillManager) {
     auto command = std::make_shared<SkillAction>("SkillAction");
-    command->Caster = platform::Weak<ActorController>(dynamic_cast<ActorController*>(caster));
+    command->Caster = platform::Weak<AnimationActionController>(caster);
     command->CombatTargetAssigner = std::move(targets);
     command->skillManager = skillManager;
     CommandManager::AddCommand(std::move(command));

@@ -6,16 +6,14 @@
 
 namespace game {
 
-class ActorController;
 class CombatTargetAssigner;
 
-// A command of one combatant against its targets. The caster is held weakly: a command left on
-// the stack after its actor is gone does nothing.
+// A command of one combatant against its targets. Each kind holds its caster weakly: a command
+// left on the stack after its actor is gone does nothing.
 class CombatAction : public Command {
 public:
     using Command::Command;
 
-    platform::Weak<ActorController> Caster;
     std::shared_ptr<game::CombatTargetAssigner> CombatTargetAssigner;
 };
 

@@ -1,14 +1,12 @@
 #include "battle/command/CommandManager.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/input/Input.h"
 
 namespace game {
 
-CommandManager::CommandStack& CommandManager::Commands() {
-    static CommandStack commands;
-    return commands;
-}
+CommandManager::CommandStack& CommandManager::Commands() { return platform::RunValue<CommandManager, CommandStack>(); }
 
 const std::shared_ptr<Command>& CommandManager::AttackCommand() {
     static const auto command = std::make_shared<Command>(

@@ -3,6 +3,7 @@
 
 namespace game {
 
+class AnimationActionController;
 class SkillManager;
 
 // The skill command: applying it runs its prepare and post callbacks only.
@@ -10,6 +11,7 @@ class SkillAction : public CombatAction {
 public:
     using CombatAction::CombatAction;
 
+    platform::Weak<AnimationActionController> Caster;
     SkillManager* skillManager = nullptr;
 
     void Apply() override {

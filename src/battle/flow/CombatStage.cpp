@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "battle/actor/ActorController.h"
-#include "battle/actor/MonsterController.h"
 #include "battle/command/AttackAction.h"
 #include "battle/command/CommandManager.h"
 #include "battle/flow/CombatController.h"
@@ -258,7 +257,7 @@ const std::vector<AvatarUnitBase*>& CombatStage::GetRightAliveUnits() {
 bool CombatStage::CheckCombatTargetValide(ActorController* actor) const {
     if (!actor->AvatarUnit || !actor->AvatarUnit->CombatTargetAssigner) return false;
     for (ICombatUnit* target : actor->AvatarUnit->CombatTargetAssigner->Targets) {
-        auto* unit = dynamic_cast<AvatarUnitBase*>(target);
+        AvatarUnitBase* unit = target->AsAvatarUnit();
         if (unit && unit->Health && !unit->Health->IsDead()) return true;
     }
     return false;
@@ -269,7 +268,7 @@ void CombatStage::SwitchCombatTarget(ActorController* actor) {
     if (CheckCombatTargetValide(actor)) return;
     auto& targets = actor->AvatarUnit->CombatTargetAssigner->Targets;
     targets.clear();
-    const bool monster = dynamic_cast<MonsterController*>(actor) != nullptr;
+    const bool monster = actor->IsMonster();
     const auto& enemies = monster ? GetLeftAliveUnits() : GetRightAliveUnits();
     if (enemies.empty()) return;
     targets.push_back(enemies.front());

@@ -4,6 +4,7 @@
 
 #include "battle/fx/SceneFxStore.h"
 #include "combat/FxManager.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/SceneObject.h"
 
 namespace game {
@@ -11,11 +12,14 @@ namespace {
 
 constexpr const char* Keys[5] = {"fxStore", "buffFxStore", "skillFxStore", "shieldFxStore", "weaponTrailFxStore"};
 
+// The store as the effect manager shares it: the component's own ownership, seen as the port.
 std::shared_ptr<FxStore> Shared(SceneFxStore* store) {
-    return store ? std::dynamic_pointer_cast<SceneFxStore>(store->shared_from_this()) : nullptr;
+    return store ? std::shared_ptr<FxStore>(store->shared_from_this(), store) : nullptr;
 }
 
 }  // namespace
+
+platform::Weak<FxConfig>& FxConfig::Current() { return platform::RunValue<FxConfig, platform::Weak<FxConfig>>(); }
 
 void FxConfig::Configure(const nlohmann::json& settings) {
     for (int i = 0; i < 5; ++i) paths_[i] = settings.value(Keys[i], "");
@@ -27,9 +31,8 @@ void FxConfig::Apply() {
         platform::SceneObject* holder = paths_[i].empty() ? nullptr : gameObject()->Find(paths_[i]);
         if (holder) *stores[i] = holder->GetComponent<SceneFxStore>();
     }
-    auto& config = FxManager::Instance().FxConfig;
-    config = {Shared(fxStore), Shared(buffFxStore), Shared(skillFxStore), Shared(shieldFxStore),
-              Shared(weaponTrailFxStore)};
+    FxManager::Instance().FxConfig = {Shared(fxStore), Shared(buffFxStore), Shared(skillFxStore)};
+    Current() = platform::Weak<FxConfig>(this);
 }
 
 }  // namespace game

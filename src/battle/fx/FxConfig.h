@@ -7,8 +7,9 @@ namespace game {
 
 class SceneFxStore;
 
-// The battle scene's five effect stores; when the scene is built they become the stores of the
-// effect manager, through which every user reaches them.
+// The battle scene's five effect stores. When the scene is built the hit, buff and skill stores
+// become the effect manager's, through which the combat model reaches them; the battle's actors
+// reach the shield and weapon-trail stores here, through the configuration of the run.
 class FxConfig : public platform::Component {
 public:
     SceneFxStore* fxStore = nullptr;
@@ -16,6 +17,9 @@ public:
     SceneFxStore* skillFxStore = nullptr;
     SceneFxStore* shieldFxStore = nullptr;
     SceneFxStore* weaponTrailFxStore = nullptr;
+
+    // The configuration the battle scene last applied, for the run.
+    static platform::Weak<FxConfig>& Current();
 
     void Awake() override { Apply(); }
     void Start() override { Apply(); }

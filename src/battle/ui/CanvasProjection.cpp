@@ -17,8 +17,8 @@ platform::Vector3 CanvasProjection::ToCanvas(const platform::Vector3& worldPos) 
     platform::Camera* camera = view ? view->MainCamera() : nullptr;
     if (!camera) return {};
     const platform::Vector3 screen = camera->WorldToScreenPoint(worldPos);
-    return {screen.x - static_cast<float>(platform::Screen::width) / 2,
-            screen.y - static_cast<float>(platform::Screen::height) / 2, screen.z};
+    return {screen.x - static_cast<float>(platform::Screen::Current().width) / 2,
+            screen.y - static_cast<float>(platform::Screen::Current().height) / 2, screen.z};
 }
 
 }  // namespace game

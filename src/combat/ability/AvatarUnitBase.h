@@ -33,6 +33,8 @@ public:
     AttachMonitor* attachMonitor = nullptr;
     Enchanting* enchanting = nullptr;
     std::shared_ptr<game::PassiveSkillManager> PassiveSkillManager;
+    // The stars the armed star buff cost; two combatants with armed buffs clash on a hit.
+    int CostStar = 0;
 
     const std::shared_ptr<game::CombatUnitVo>& CombatUnitVo() const { return combatUnitVo_; }
 
@@ -49,6 +51,8 @@ public:
                               game::AnimationActionController* directTarget,
                               const std::vector<game::AnimationActionController*>* targets) = 0;
     virtual void RemoveAOEAffect(ReactionType reactionType) = 0;
+    // Whether the star buff is armed and not yet fired.
+    virtual bool IsStarBuffReady() const = 0;
     // Lets this combatant's reaction passives answer a reaction it set off.
     virtual void ProcessReactionAmplify(ReactionType reactionType) = 0;
     // The reaction's effect on this combatant, played once until cleaned up.

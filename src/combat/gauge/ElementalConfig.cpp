@@ -8,6 +8,7 @@
 #include "platform/assets/AssetPath.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/JsonInput.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -25,10 +26,12 @@ const std::map<AttachIntensity, std::pair<float, float>> ElementalConfig::initIn
     {AttachIntensity::Super, {0.19f, 17.0f}},
 };
 
+int& ElementalConfig::attachmentDataIdTimer() { return platform::RunValue<ElementalConfig, int>(); }
+
 AttachmentDataPtr ElementalConfig::GenerateAttachmentData(AttachType attachType, ElementalType elementalType,
                                                           float attachUnit, bool init) {
     auto data = std::make_shared<AttachmentData>();
-    data->id = ++attachmentDataIdTimer;
+    data->id = ++attachmentDataIdTimer();
     data->attachType = attachType;
     data->elementalType = elementalType;
     data->attachUnit = attachUnit;

@@ -30,7 +30,8 @@ public:
     static const std::map<ElementalType, ElementalType> elementalRestraints;
     // Intensity -> (decay per second, nominal life in seconds).
     static const std::map<AttachIntensity, std::pair<float, float>> initInfoDict;
-    static inline int attachmentDataIdTimer = 0;
+    // The last gauge id handed out in the run.
+    static int& attachmentDataIdTimer();
 
     std::vector<ElementalReactionCost> elementalReactionCosts;
     std::vector<AttachMonitorDataPtr> monitorTemplates;

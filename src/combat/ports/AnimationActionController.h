@@ -30,6 +30,10 @@ public:
     // offers the shield's own gauge to the combatant's gate.
     virtual void ConfigShield(int shieldId, ElementalType elementalType, float attachUnit) = 0;
     virtual void CleanupShield() = 0;
+    // The loser of a star clash: dizzy for the star's duration.
+    virtual void StarDizzy() = 0;
+    // Where a hit on this combatant shows its effect, or nullptr.
+    virtual platform::SceneObject* HitSlot() const = 0;
     virtual bool CheckCastSkill(const std::shared_ptr<SkillVo>& skill) = 0;
     virtual bool CastSkill(const std::shared_ptr<SkillVo>& skill) = 0;
 };

@@ -40,7 +40,6 @@ public:
 
     std::shared_ptr<BuffDamageStateDecorator> _starBuffDamageDecorator;
     bool IsStarBuffTriggered = false;
-    int CostStar = 0;
     std::shared_ptr<AbilityBase> attackDamageAbility;
     std::shared_ptr<AbilityDamageAction> attackDamageAction;
     std::shared_ptr<AbilityBase> _dotAbility;
@@ -100,7 +99,7 @@ public:
 
     // Star buff, dizziness and the start-of-fight delay.
     void AddStarBuff(int costStar);
-    bool IsStarBuffReady() const;
+    bool IsStarBuffReady() const override;
     void RemoveStarBuff();
     void StarDizzy() { IsDizzying = true; }
     void StopDizzy() { IsDizzying = false; }

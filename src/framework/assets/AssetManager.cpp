@@ -4,6 +4,7 @@
 #include "framework/assets/Utility.h"
 #include "platform/assets/AssetPath.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/core/ValueText.h"
 
@@ -18,8 +19,10 @@ std::string_view ExtensionOf(std::string_view path) {
 }
 }  // namespace
 
+bool& AssetManager::useAssetBundle() { return platform::RunValue<AssetManager, bool>(); }
+
 void AssetManager::Init() {
-    GAME_LOG("AssetManager Init, useAssetBundle: " + platform::ToText(useAssetBundle));
+    GAME_LOG("AssetManager Init, useAssetBundle: " + platform::ToText(useAssetBundle()));
     assetLoader = std::make_shared<AssetBundleLoader>();
 }
 

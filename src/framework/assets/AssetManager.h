@@ -37,7 +37,8 @@ public:
 // std::invalid_argument.
 class AssetManager : public Singleton<AssetManager> {
 public:
-    static inline bool useAssetBundle = false;
+    // Whether the run loads from asset bundles; read when the service is made.
+    static bool& useAssetBundle();
 
     // The object of kind T at the resource path; nothing for an empty path.
     template <typename T>

@@ -1,5 +1,6 @@
 #include "framework/assets/Utility.h"
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 
 namespace game {
@@ -10,8 +11,12 @@ std::string WritableDataFolder() {
 }
 }  // namespace
 
+Utility::GetPlatformDelegate& Utility::getPlatformDelegate() {
+    return platform::RunValue<Utility, GetPlatformDelegate>();
+}
+
 std::string Utility::GetPlatform() {
-    return getPlatformDelegate ? getPlatformDelegate()
+    return getPlatformDelegate() ? getPlatformDelegate()()
                                : GetPlatformForAssetBundles(platform::Platform::Current());
 }
 

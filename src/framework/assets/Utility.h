@@ -14,17 +14,15 @@ namespace game {
 class Utility {
 public:
     using GetPlatformDelegate = std::function<std::string()>;
-    using LoadDelegate = std::function<std::shared_ptr<platform::AssetObject>(
-        const std::string& path, const platform::AssetKind& kind)>;
 
     static inline const std::string assetRootPath = "Assets/GameResources/";
     static inline const std::string AssetBundles = "AssetBundles";
     static inline const std::string AssetsManifestAsset = assetRootPath + "Manifest.asset";
-    static inline bool assetBundleMode = true;
-    static inline GetPlatformDelegate getPlatformDelegate;
-    static inline LoadDelegate loadDelegate;
-    static inline std::string dataPath;
-    static inline std::string downloadURL;
+    // No download server and no separate data path: the game ships its bundles.
+    static inline const std::string dataPath;
+    static inline const std::string downloadURL;
+    // The platform folder a test or tool names in place of the device's, for the run.
+    static GetPlatformDelegate& getPlatformDelegate();
 
     // The platform folder name: the delegate's answer when one is installed, else the table.
     static std::string GetPlatform();

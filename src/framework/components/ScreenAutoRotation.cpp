@@ -10,11 +10,11 @@ const bool registered = platform::ComponentRegistry::Register<ScreenAutoRotation
 
 void ScreenAutoRotation::Start() {
     using platform::Screen;
-    Screen::orientation = platform::ScreenOrientation::AutoRotation;
-    Screen::autorotateToLandscapeLeft = true;
-    Screen::autorotateToLandscapeRight = true;
-    Screen::autorotateToPortrait = false;
-    Screen::autorotateToPortraitUpsideDown = false;
+    Screen::Current().orientation = platform::ScreenOrientation::AutoRotation;
+    Screen::Current().autorotateToLandscapeLeft = true;
+    Screen::Current().autorotateToLandscapeRight = true;
+    Screen::Current().autorotateToPortrait = false;
+    Screen::Current().autorotateToPortraitUpsideDown = false;
 }
 
 }  // namespace game

@@ -3,29 +3,36 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/TypeName.h"
 
 namespace game {
 
 // The one installed implementation of a port: an interface a lower room declares and an upper room
-// implements. The wiring in src/app installs the game's implementations; tests install stand-ins.
+// implements, kept in the service registry. The wiring in src/app installs the game's
+// implementations; tests install stand-ins; ResetServices() takes them all out.
 template <typename Interface>
 class Port {
 public:
-    static void Install(std::shared_ptr<Interface> implementation) { installed_ = std::move(implementation); }
-    static void Uninstall() { installed_.reset(); }
+    static void Install(std::shared_ptr<Interface> implementation) {
+        platform::ServiceRegistry::Install<Interface>(std::move(implementation));
+    }
+    // Installs the implementation a service sets up when it is made: dropped with it by
+    // ResetServices(), not counted as left installed by a test.
+    static void Provide(std::shared_ptr<Interface> implementation) {
+        platform::ServiceRegistry::Provide<Interface>(std::move(implementation));
+    }
+    static void Uninstall() { platform::ServiceRegistry::Uninstall<Interface>(); }
 
     // The implementation, or nullptr while none is installed.
-    static Interface* Installed() { return installed_.get(); }
+    static Interface* Installed() { return platform::ServiceRegistry::Find<Interface>(); }
 
     // The implementation; reading a port nobody installed is a programming error.
     static Interface& Get() {
-        if (!installed_) throw std::logic_error(platform::TypeName<Interface>() + ": no implementation installed");
-        return *installed_;
+        Interface* installed = Installed();
+        if (!installed) throw std::logic_error(platform::TypeName<Interface>() + ": no implementation installed");
+        return *installed;
     }
-
-private:
-    static inline std::shared_ptr<Interface> installed_;
 };
 
 }  // namespace game

@@ -4,26 +4,26 @@
 namespace game {
 
 // Base of the application component: it lives on the scene object "[App]", found or created on
-// first access; a created one is kept across scene loads.
+// access; a created one is kept across scene loads. The scene owns it, so nothing is cached here.
 template <typename T>
 class SceneSingleton {
 public:
     static T& Instance() {
-        if (T* existing = instance_.Get()) return *existing;
         platform::SceneObject* host = platform::SceneObject::FindByName("[App]");
         if (!host) {
             host = platform::SceneObject::Create("[App]");
             host->DontDestroyOnLoad();
         }
-        T* component = host->GetOrAddComponent<T>();
-        instance_ = platform::Weak<T>(component);
-        return *component;
+        return *host->GetOrAddComponent<T>();
+    }
+
+    // The component on "[App]", or nullptr while there is none (nothing is created).
+    static T* Existing() {
+        platform::SceneObject* host = platform::SceneObject::FindByName("[App]");
+        return host ? host->GetComponent<T>() : nullptr;
     }
 
     void MarkAsPermanent() {}
-
-private:
-    static inline platform::Weak<T> instance_;
 };
 
 }  // namespace game

@@ -1,33 +1,21 @@
 #pragma once
-#include <atomic>
 #include <memory>
-#include <mutex>
-#include <stdexcept>
-#include <string>
 
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/TypeName.h"
 
 namespace game {
 
-// Base of every manager: the one instance of T is created on first access and lives for the run.
-// Creation runs under a class-wide lock; Init runs before the instance is stored, so an Init that
-// reads its own class's Instance is a programming error, reported instead of deadlocking.
+// Base of every manager: the one instance of T is an entry of the service registry, created on
+// first access and dropped with the other services by ResetServices(). Creation is serialised;
+// Init runs before the instance is stored, so an Init that reads its own class's Instance is a
+// programming error, reported instead of deadlocking.
 template <typename T>
 class Singleton {
 public:
     static T& Instance() {
-        if (T* existing = instance_.load(std::memory_order_acquire)) return *existing;
-        if (creatingHere_) throw std::logic_error(platform::TypeName<T>() + "::Instance read from its own Init");
-        std::lock_guard lock(syslock_);
-        if (!instance_.load(std::memory_order_relaxed)) {
-            creatingHere_ = true;
-            struct Done {
-                ~Done() { creatingHere_ = false; }
-            } done;
-            instance_.store(Create().release(), std::memory_order_release);
-        }
-        return *instance_.load(std::memory_order_acquire);
+        return platform::ServiceRegistry::FindOrMake<T>([] { return std::shared_ptr<T>(Create()); });
     }
 
     // Builds an object of T the way its constructor is meant to run: construct, then Init.
@@ -38,24 +26,18 @@ public:
         return object;
     }
 
-    static bool HasInstance() { return instance_.load() != nullptr; }
+    static bool HasInstance() { return platform::ServiceRegistry::Find<T>() != nullptr; }
 
-    // Drops the instance so the next access builds a fresh one (test isolation only).
-    static void ResetInstance() { delete instance_.exchange(nullptr); }
+    // Drops the instance so the next access builds a fresh one.
+    static void ResetInstance() { platform::ServiceRegistry::Uninstall<T>(); }
 
     virtual ~Singleton() = default;
 
 protected:
     Singleton() {
-        if (instance_.load()) GAME_LOG_ERROR("Singleton Instance is not null, " + platform::TypeName<T>());
+        if (HasInstance()) GAME_LOG_ERROR("Singleton Instance is not null, " + platform::TypeName<T>());
     }
     virtual void Init() {}
-
-private:
-    static inline std::atomic<T*> instance_{nullptr};
-    static inline std::mutex syslock_;
-    // Set on the thread that is building the instance, while it builds it; each thread has its own.
-    static inline thread_local bool creatingHere_ = false;
 };
 
 }  // namespace game

@@ -3,22 +3,31 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 
+// The run's events and listeners, the names that survive a cleanup and the listener counter are
+// entries of the service registry.
 std::map<std::string, Messenger::Entry, std::less<>>& Messenger::eventTable() {
-    static std::map<std::string, Entry, std::less<>> table;
-    return table;
+    struct Table {
+        std::map<std::string, Entry, std::less<>> entries;
+    };
+    return platform::ServiceRegistry::FindOrMake<Table>().entries;
 }
 
 std::vector<std::string>& Messenger::permanentMessages() {
-    static std::vector<std::string> names;
-    return names;
+    struct Permanent {
+        std::vector<std::string> names;
+    };
+    return platform::ServiceRegistry::FindOrMake<Permanent>().names;
 }
 
 uint64_t& Messenger::nextId() {
-    static uint64_t id = 0;
-    return id;
+    struct Counter {
+        uint64_t id = 0;
+    };
+    return platform::ServiceRegistry::FindOrMake<Counter>().id;
 }
 
 Messenger::Entry& Messenger::OnListenerAdding(std::string_view eventType, const SignatureInfo& signature) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/DeviceClock.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,8 @@ int64_t LocalMsSinceDt1(DateTime dt1) {
 }
 }  // namespace
 
+double& TimeUtils::timeAdjustValue() { return platform::RunValue<TimeUtils, double>(); }
+
 DateTime TimeUtils::LocalTimeOf(int64_t ticket) {
     return DateTime::LocalOfUtc(ticket * 1000);
 }
@@ -52,12 +55,12 @@ std::string TimeUtils::Format(int totalSeconds) {
 }
 
 void TimeUtils::AdjustTimeValue(int64_t serverMilliseconds) {
-    timeAdjustValue = static_cast<double>(serverMilliseconds - LocalMsSinceDt1(dt1));
+    timeAdjustValue() = static_cast<double>(serverMilliseconds - LocalMsSinceDt1(dt1));
 }
 
 int64_t TimeUtils::GetNowTicket() {
     return static_cast<int64_t>(
-        std::trunc((static_cast<double>(LocalMsSinceDt1(dt1)) + timeAdjustValue) / 1000));
+        std::trunc((static_cast<double>(LocalMsSinceDt1(dt1)) + timeAdjustValue()) / 1000));
 }
 
 int64_t TimeUtils::GetNowTicketMs() {

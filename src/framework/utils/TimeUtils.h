@@ -40,7 +40,8 @@ public:
 private:
     static DateTime LocalTimeOf(int64_t ticket);
 
-    static inline double timeAdjustValue = 0;
+    // The server clock minus the device clock, in milliseconds, for the run.
+    static double& timeAdjustValue();
     static inline const DateTime dt1 = DateTime::FromCivil(1970, 1, 1, 8, 0, 0);
 };
 

@@ -2,13 +2,14 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 namespace {
-std::vector<AudioLog::Entry>& Recorded() {
-    static std::vector<AudioLog::Entry> entries;
-    return entries;
-}
+struct Entries {
+    std::vector<AudioLog::Entry> recorded;
+};
+std::vector<AudioLog::Entry>& Recorded() { return ServiceRegistry::FindOrMake<Entries>().recorded; }
 
 AudioLog::Entry Describe(AudioLog::Action action, const AudioSource& source, const std::string& clip) {
     return {action,

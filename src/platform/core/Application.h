@@ -1,12 +1,14 @@
 #pragma once
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 
-// Process-wide settings the game asks of the device.
+// The settings the game asks of the device, for the run.
 struct Application {
-    static inline int targetFrameRate = -1;  // -1: as fast as the runner steps
-    static inline bool neverSleep = false;   // keep the screen awake
-    static inline bool isEditor = false;
+    int targetFrameRate = -1;  // -1: as fast as the runner steps
+    bool neverSleep = false;   // keep the screen awake
+
+    static Application& Current() { return ServiceRegistry::FindOrMake<Application>(); }
 };
 
 }  // namespace platform

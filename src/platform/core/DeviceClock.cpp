@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
+
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 namespace {
@@ -9,17 +12,18 @@ struct Fake {
     int64_t utcMs;
     int64_t offsetMs;
 };
-std::optional<Fake> g_fake;
+// The fake clock a test set for the run, if any.
+std::optional<Fake>& TheFake() { return RunValue<Fake, std::optional<Fake>>(); }
 }  // namespace
 
 int64_t DeviceClock::UtcNowMs() {
-    if (g_fake) return g_fake->utcMs;
+    if (const auto& fake = TheFake()) return fake->utcMs;
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 int64_t DeviceClock::UtcOffsetMs(int64_t utcMs) {
-    if (g_fake) return g_fake->offsetMs;
+    if (const auto& fake = TheFake()) return fake->offsetMs;
     std::time_t seconds = static_cast<std::time_t>(utcMs / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -31,10 +35,11 @@ int64_t DeviceClock::LocalNowMs() {
     return now + UtcOffsetMs(now);
 }
 
-void DeviceClock::SetFake(int64_t utcMs, int64_t offsetMs) { g_fake = Fake{utcMs, offsetMs}; }
+void DeviceClock::SetFake(int64_t utcMs, int64_t offsetMs) { TheFake() = Fake{utcMs, offsetMs}; }
 void DeviceClock::Advance(int64_t ms) {
-    if (g_fake) g_fake->utcMs += ms;
+    if (auto& fake = TheFake()) fake->utcMs += ms;
 }
-void DeviceClock::ClearFake() { g_fake.reset(); }
+void DeviceClock::ClearFake() { TheFake().reset(); }
+bool DeviceClock::IsFake() { return TheFake().has_value(); }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ public:
     static void SetFake(int64_t utcMs, int64_t offsetMs);
     static void Advance(int64_t ms);
     static void ClearFake();
+    static bool IsFake();
 };
 
 }  // namespace platform

@@ -3,13 +3,15 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace platform {
 namespace {
 std::mutex g_mutex;
-std::map<std::string, std::string, std::less<>>& Store() {
-    static std::map<std::string, std::string, std::less<>> store;
-    return store;
-}
+struct Stored {
+    std::map<std::string, std::string, std::less<>> values;
+};
+std::map<std::string, std::string, std::less<>>& Store() { return ServiceRegistry::FindOrMake<Stored>().values; }
 }  // namespace
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace platform {
 namespace {
 
@@ -17,10 +19,7 @@ struct Shared {
     std::deque<float> values;
     std::deque<int> ranges;
 };
-Shared& Global() {
-    static Shared shared;
-    return shared;
-}
+Shared& Global() { return ServiceRegistry::FindOrMake<Shared>(); }
 
 }  // namespace
 

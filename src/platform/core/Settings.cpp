@@ -11,6 +11,7 @@
 #include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 namespace {
@@ -18,10 +19,7 @@ struct Store {
     std::map<std::string, std::string, std::less<>> values;
     std::string dataFolder;
 };
-Store& Global() {
-    static Store store;
-    return store;
-}
+Store& Global() { return ServiceRegistry::FindOrMake<Store>(); }
 
 std::string DefaultDataFolder() {
     const char* env = std::getenv("GAME_DATA_DIR");

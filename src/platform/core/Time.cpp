@@ -1,5 +1,7 @@
 #include "platform/core/Time.h"
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace platform {
 namespace {
 struct FrameClock {
@@ -7,25 +9,25 @@ struct FrameClock {
     double time = 0, unscaledTime = 0;
     int64_t frames = 0;
 };
-FrameClock g_clock;
+FrameClock& Clock() { return ServiceRegistry::FindOrMake<FrameClock>(); }
 }  // namespace
 
-float Time::DeltaTime() { return g_clock.delta; }
-float Time::UnscaledDeltaTime() { return g_clock.unscaledDelta; }
-float Time::TimeScale() { return g_clock.scale; }
-void Time::SetTimeScale(float scale) { g_clock.scale = scale < 0 ? 0 : scale; }
-double Time::TimeSinceStart() { return g_clock.time; }
-double Time::UnscaledTimeSinceStart() { return g_clock.unscaledTime; }
-int64_t Time::FrameCount() { return g_clock.frames; }
+float Time::DeltaTime() { return Clock().delta; }
+float Time::UnscaledDeltaTime() { return Clock().unscaledDelta; }
+float Time::TimeScale() { return Clock().scale; }
+void Time::SetTimeScale(float scale) { Clock().scale = scale < 0 ? 0 : scale; }
+double Time::TimeSinceStart() { return Clock().time; }
+double Time::UnscaledTimeSinceStart() { return Clock().unscaledTime; }
+int64_t Time::FrameCount() { return Clock().frames; }
 
 void Time::BeginFrame(float unscaledDelta) {
-    g_clock.unscaledDelta = unscaledDelta;
-    g_clock.delta = unscaledDelta * g_clock.scale;
-    g_clock.time += g_clock.delta;
-    g_clock.unscaledTime += unscaledDelta;
-    ++g_clock.frames;
+    Clock().unscaledDelta = unscaledDelta;
+    Clock().delta = unscaledDelta * Clock().scale;
+    Clock().time += Clock().delta;
+    Clock().unscaledTime += unscaledDelta;
+    ++Clock().frames;
 }
 
-void Time::Reset() { g_clock = FrameClock{}; }
+void Time::Reset() { Clock() = FrameClock{}; }
 
 }  // namespace platform

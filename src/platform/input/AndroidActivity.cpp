@@ -1,12 +1,12 @@
 #include "platform/input/AndroidActivity.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 
 AndroidActivity& AndroidActivity::Current() {
-    static AndroidActivity activity;
-    return activity;
+    return ServiceRegistry::FindOrMake<AndroidActivity>([] { return std::shared_ptr<AndroidActivity>(new AndroidActivity); });
 }
 
 void AndroidActivity::Call(const std::string& methodName, std::vector<std::string> args) {

@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<Camera>("Camera");
 
-float Width() { return static_cast<float>(Screen::width); }
-float Height() { return static_cast<float>(Screen::height); }
+float Width() { return static_cast<float>(Screen::Current().width); }
+float Height() { return static_cast<float>(Screen::Current().height); }
 }  // namespace
 
 float Camera::PixelsPerUnit(float distance) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Time.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 namespace {
@@ -29,10 +30,7 @@ struct Device {
     std::unordered_map<int, ButtonState> buttons;
 };
 
-Device& TheDevice() {
-    static Device device;
-    return device;
-}
+Device& TheDevice() { return ServiceRegistry::FindOrMake<Device>(); }
 
 void Apply(const Event& event, ButtonState& state) {
     if (event.press && !state.held) {

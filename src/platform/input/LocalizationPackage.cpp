@@ -1,5 +1,7 @@
 #include "platform/input/LocalizationPackage.h"
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace platform {
 namespace {
 using Key = std::pair<std::string, std::string>;  // language, term
@@ -11,10 +13,7 @@ struct Package {
     std::map<std::string, std::string> tokens;
 };
 
-Package& ThePackage() {
-    static Package package;
-    return package;
-}
+Package& ThePackage() { return ServiceRegistry::FindOrMake<Package>(); }
 }  // namespace
 
 const std::string& LocalizationPackage::CurrentLanguage() { return ThePackage().language; }

@@ -1,5 +1,6 @@
 #include "platform/sdk/AdSdk.h"
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/sdk/SdkAnswers.h"
 
@@ -8,10 +9,8 @@ namespace {
 
 constexpr int kLoadErrorCode = 20001;
 
-std::string& ConfiguredAppId() {
-    static std::string appId;
-    return appId;
-}
+struct ConfiguredApp {};
+std::string& ConfiguredAppId() { return RunValue<ConfiguredApp, std::string>(); }
 
 }  // namespace
 

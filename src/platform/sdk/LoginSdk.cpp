@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/sdk/SdkAnswers.h"
 #include "platform/sdk/SdkWorker.h"
@@ -25,20 +26,14 @@ struct Session {
     std::string NewToken() { return "token-" + std::to_string(++logins); }
 };
 
-Session& TheSession() {
-    static Session session;
-    return session;
-}
+Session& TheSession() { return ServiceRegistry::FindOrMake<Session>(); }
 
 struct AgeCheck {
     std::mutex mutex;
     AgeCheckService::Result result;
 };
 
-AgeCheck& TheAgeCheck() {
-    static AgeCheck check;
-    return check;
-}
+AgeCheck& TheAgeCheck() { return ServiceRegistry::FindOrMake<AgeCheck>(); }
 
 std::exception_ptr NotLoggedIn() { return std::make_exception_ptr(std::runtime_error("no session")); }
 
@@ -104,15 +99,6 @@ std::string LoginSdk::ClientId() {
     return session.clientId;
 }
 
-void LoginSdk::Reset() {
-    auto& session = TheSession();
-    std::lock_guard lock(session.mutex);
-    session.initialised = false;
-    session.clientId.clear();
-    session.open = false;
-    session.token.clear();
-}
-
 void AgeCheckService::Init(const AgeCheckConfig& /*config*/, Result result) {
     auto& check = TheAgeCheck();
     std::lock_guard lock(check.mutex);
@@ -133,12 +119,6 @@ void AgeCheckService::Startup(const std::string& /*userIdentifier*/) {
         }
         if (result) result(code, code == 500 ? "" : "age check: " + outcome);
     });
-}
-
-void AgeCheckService::Reset() {
-    auto& check = TheAgeCheck();
-    std::lock_guard lock(check.mutex);
-    check.result = nullptr;
 }
 
 }  // namespace platform

@@ -36,9 +36,9 @@ public:
     static void FetchProfile(Done<LoginProfile> done);
     static void Logout();
 
-    // The client id given to Init; test isolation: Reset forgets it and the session.
+    // The client id given to Init. The session lives in the service registry, so ResetServices
+    // forgets it with the client id.
     static std::string ClientId();
-    static void Reset();
 };
 
 struct AgeCheckConfig {
@@ -57,7 +57,6 @@ public:
     static void EnterGame() {}
     static void LeaveGame() {}
     static void Exit() {}
-    static void Reset();
 };
 
 }  // namespace platform

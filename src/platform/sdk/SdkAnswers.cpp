@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/sdk/SdkWorker.h"
 
@@ -22,10 +23,7 @@ struct State {
     int nextId = 0;
 };
 
-State& TheState() {
-    static State state;
-    return state;
-}
+State& TheState() { return ServiceRegistry::FindOrMake<State>(); }
 
 std::vector<std::string> SplitList(const std::string& list) {
     std::vector<std::string> items;

@@ -21,8 +21,8 @@ const bool registered = ComponentRegistry::Register<CanvasScaler>("CanvasScaler"
 
 float CanvasScaler::ComputeScale() const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    const float width = static_cast<float>(Screen::width) / referenceResolution.x;
-    const float height = static_cast<float>(Screen::height) / referenceResolution.y;
+    const float width = static_cast<float>(Screen::Current().width) / referenceResolution.x;
+    const float height = static_cast<float>(Screen::Current().height) / referenceResolution.y;
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand: return std::min(width, height);
         case ScreenMatchMode::Shrink: return std::max(width, height);
@@ -37,7 +37,7 @@ void CanvasScaler::Apply() {
     if (!(scale > 0)) return;
     if (Canvas* canvas = gameObject()->GetComponent<Canvas>()) canvas->scaleFactor = scale;
     RectTransform* rect = gameObject()->GetOrAddComponent<RectTransform>();
-    rect->sizeDelta = {static_cast<float>(Screen::width) / scale, static_cast<float>(Screen::height) / scale};
+    rect->sizeDelta = {static_cast<float>(Screen::Current().width) / scale, static_cast<float>(Screen::Current().height) / scale};
 }
 
 void CanvasScaler::Configure(const nlohmann::json& settings) {

@@ -112,10 +112,8 @@ std::vector<std::shared_ptr<StageUnitVo>>& UnitsOf(StageVo& stage, bool hardMode
 }  // namespace
 
 void PlayerManager::Init() {
-    static PlayerLevelUp levelUp;
-    LevelUpServices::Install(&levelUp);
-    static const RecordStage stage;
-    PlayerStage::Install(&stage);
+    Port<LevelUpServices>::Provide(std::make_shared<PlayerLevelUp>());
+    Port<PlayerStage>::Provide(std::make_shared<RecordStage>());
 }
 
 // Record and persistence ----------------------------------------------------------------------

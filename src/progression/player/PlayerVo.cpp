@@ -7,6 +7,7 @@
 
 #include "config/ConfigManager.h"
 #include "config/GameConfig.h"
+#include "framework/core/Port.h"
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
@@ -160,7 +161,7 @@ void PlayerVo::LevelUp() {
     role.SkillPoint = SaturatingAdd(role.SkillPoint, 1);
     role.Exp = 0;
     CacheNextLevel();
-    if (LevelUpServices* services = LevelUpServices::Installed()) {
+    if (LevelUpServices* services = Port<LevelUpServices>::Installed()) {
         services->UpdateCombatUnitVo();
         services->PerformTask(1);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "config/Consts.h"
+#include "framework/core/Port.h"
 #include "progression/records/PlayerStage.h"
 
 namespace game {
@@ -13,7 +14,7 @@ float MineFieldVo::yieldNormalizeTime() const {
 }
 
 float MineFieldVo::stageBonusRate() const {
-    const auto* player = PlayerStage::Installed();
+    const auto* player = Port<PlayerStage>::Installed();
     return static_cast<float>(player ? player->Stage() : 0) * Consts::YieldBonusRatePerStage;
 }
 

@@ -8,13 +8,14 @@
 #include "combat/unit/MonsterUnit.h"
 #include "platform/async/Scheduler.h"
 #include "platform/input/Input.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game {
 namespace {
 
 std::shared_ptr<AttackAction> AttackOf(Unit& unit) {
     auto command = std::make_shared<AttackAction>("AttackAction");
-    command->Caster = platform::Weak<ActorController>(dynamic_cast<ActorController*>(unit.AnimationActionController));
+    command->Caster = platform::Weak<ActorController>(unit.gameObject()->GetComponent<ActorController>());
     command->CombatTargetAssigner = unit.CombatTargetAssigner;
     return command;
 }
@@ -45,7 +46,7 @@ platform::Task<void> CombatTest::StarAndAttack() {
     MonsterUnit* monster = target.Get();
     if (!monster) co_return;
     auto star = std::make_shared<StarAction>("StarAction");
-    star->Caster = platform::Weak<ActorController>(dynamic_cast<ActorController*>(monster->AnimationActionController));
+    star->Caster = platform::Weak<ActorController>(monster->gameObject()->GetComponent<ActorController>());
     star->PostDelayTime = 2;
     CommandManager::AddCommand(star);
     co_await platform::Delay(StarToAttackMilliseconds);

@@ -1,6 +1,7 @@
 #include "sandbox/dormant/AndroidBridge.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/input/AndroidActivity.h"
 
 namespace game {
@@ -10,10 +11,7 @@ struct Bridge {
     AndroidBridge::Callback callback;
 };
 
-Bridge& TheBridge() {
-    static Bridge bridge;
-    return bridge;
-}
+Bridge& TheBridge() { return platform::ServiceRegistry::FindOrMake<Bridge>(); }
 }  // namespace
 
 void AndroidBridge::SetCallback(Callback callback) { TheBridge().callback = std::move(callback); }

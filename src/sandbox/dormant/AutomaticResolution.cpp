@@ -51,11 +51,11 @@ bool AutomaticResolution::IsStandFPS() const { return AverageFps() >= static_cas
 
 void AutomaticResolution::SetResolution() {
     if (originalWidth == 0 && originalHeight == 0) {
-        originalWidth = Screen::width;
-        originalHeight = Screen::height;
+        originalWidth = Screen::Current().width;
+        originalHeight = Screen::Current().height;
     }
-    if (Screen::width <= designWidth || Screen::height <= designHeight) return;
-    const float aspect = static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+    if (Screen::Current().width <= designWidth || Screen::Current().height <= designHeight) return;
+    const float aspect = static_cast<float>(Screen::Current().width) / static_cast<float>(Screen::Current().height);
     const int w = static_cast<int>(std::nearbyint(aspect * static_cast<float>(designHeight)));
     GAME_LOG("SetResolution, w: " + std::to_string(w) + " h: " + std::to_string(designHeight));
     Screen::SetResolution(w, designHeight, true);

@@ -50,10 +50,8 @@ const bool cataloged = BindingCatalog::Register(RuneDetailUI::componentUI.path()
 
 // The rune pick under the popup shows the new level at once.
 void RefreshOwnedRows() {
-    auto& screens = UIManager::Instance().viewDict;
-    const auto found = screens.find(platform::TypeName<AbyssShopUI>());
-    if (found != screens.end() && found->second->isShowing())
-        std::static_pointer_cast<AbyssShopUI>(found->second)->RefreshRuneCells();
+    const auto shop = UIManager::Instance().Find<AbyssShopUI>();
+    if (shop && shop->isShowing()) shop->RefreshRuneCells();
 }
 
 const platform::Color kBelowMax{0, 1, 0, 1};

@@ -4,7 +4,6 @@
 #include "framework/core/Injector.h"
 #include "framework/core/Port.h"
 #include "platform/core/Log.h"
-#include "shell/ports/IAppServices.h"
 
 namespace game {
 
@@ -12,8 +11,7 @@ namespace game {
 // the injector cannot give one, such as a controller that no one has bound yet.
 template <typename T>
 std::shared_ptr<T> Injected() {
-    IAppServices* app = Port<IAppServices>::Installed();
-    std::shared_ptr<Injector> injector = app ? app->RootInjector() : nullptr;
+    Injector* injector = Port<Injector>::Installed();
     if (!injector) return nullptr;
     try {
         return injector->GetInstance<T>();

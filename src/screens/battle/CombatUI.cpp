@@ -238,7 +238,7 @@ void CombatUI::StartCombat() {
     platform::Text* tips = comps->CombatTips;
     if (!tips) return;
     platform::SceneObject* banner = tips->gameObject();
-    const float halfWidth = static_cast<float>(platform::Screen::width / 2);
+    const float halfWidth = static_cast<float>(platform::Screen::Current().width / 2);
     banner->localPosition.x = -halfWidth;
     tips->color.a = 0.5f;
     banner->SetActive(true);

@@ -79,7 +79,7 @@ void CombatWinUI::Init() {
     useAnchorPresetsStretchAll = true;
     if (comps->Rewards) rewards = comps->Rewards->gameObject()->AddComponent<Rewards>();
     if (auto hall = Injected<MainController>())
-        if (StatsUIComps* bar = hall->StatsUI()) Rewards::StatsUI = platform::Weak<platform::SceneObject>(bar->transform);
+        if (StatsUIComps* bar = hall->StatsUI()) Rewards::StatsUI() = platform::Weak<platform::SceneObject>(bar->transform);
     BindAction(comps->Button_Exit, [this] { OnExit(); });
     BindAction(comps->Button_Claim, [this] { OnClaim(); });
     BindAction(comps->Button_ClaimAD, [this] { OnClaimAD(); });

@@ -106,7 +106,7 @@ void DailyBonusUI::OnDayClick(int day, const RowPtr<Loot>& loot) {
     UIUtils::ButtonDelayTakeEffect(dayButtons[day]);
     AudioManager::Instance().PlayAudio("Click");
     if (day != focusDay || todayHasPick) return;
-    LootAlert::StatsUI = HallWallet::Bar();
+    LootAlert::StatsUI() = HallWallet::Bar();
     auto self = std::static_pointer_cast<DailyBonusUI>(shared_from_this());
     LootAlert::Show(loot, [self, day] { self->OnPicked(day); }, nullptr, "", LootAlertStyle::Normal);
 }

@@ -46,7 +46,7 @@ void OfflineBonusUI::Init() {
     fadeEnabled = false;
     useAnchorPresetsStretchAll = true;
     if (comps->Rewards) rewards = comps->Rewards->gameObject()->AddComponent<game::Rewards>();
-    Rewards::StatsUI = HallWallet::Bar();
+    Rewards::StatsUI() = HallWallet::Bar();
     if (comps->Button_Close) comps->Button_Close->onClick.AddListener([this] { OnClose(); });
     if (auto* collect = comps->Button_Collect)
         collect->onClick.AddListener([this, collect] {

@@ -3,11 +3,11 @@
 #include "framework/core/Port.h"
 #include "shell/home/MainController.h"
 #include "shell/home/MainUI.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 
 namespace game {
 namespace {
-MainController& Hall() { return *Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>(); }
+MainController& Hall() { return *Port<Injector>::Get().GetInstance<MainController>(); }
 }  // namespace
 
 platform::Weak<platform::SceneObject> HallWallet::Bar() {

@@ -177,10 +177,10 @@ void EquipUI::Init() {
         copy->SetActive(false);
     }
     // The prop tip's moves are this screen's, through the controller.
-    PropTips::routes.PutIn = [weak = equipController](SlotCell* cell, PropVoPtr stack) {
+    PropTips::routes().PutIn = [weak = equipController](SlotCell* cell, PropVoPtr stack) {
         if (auto alive = weak.lock()) alive->PutInProcess(cell ? cell->gameObject() : nullptr, stack);
     };
-    PropTips::routes.TakeOut = [weak = equipController](SlotCell* cell, PropVoPtr stack) {
+    PropTips::routes().TakeOut = [weak = equipController](SlotCell* cell, PropVoPtr stack) {
         if (auto alive = weak.lock()) alive->TakeOutProcess(cell ? cell->gameObject() : nullptr, stack);
     };
 }
@@ -247,7 +247,7 @@ void EquipUI::WireButtons() {
 }
 
 void EquipUI::AdjustLayoutPos() {
-    const float aspect = static_cast<float>(platform::Screen::width) / static_cast<float>(platform::Screen::height);
+    const float aspect = static_cast<float>(platform::Screen::Current().width) / static_cast<float>(platform::Screen::Current().height);
     const bool tall = aspect <= 0.5f;
     UIUtils::SetAnchoredPositionY(comps->Bottom_Menu, tall ? -1000.f : -860.f);
     UIUtils::SetAnchoredPositionY(comps->Bottom_Menu2, tall ? -1000.f : -860.f);

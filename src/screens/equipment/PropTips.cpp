@@ -3,6 +3,7 @@
 #include "config/Consts.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
+#include "platform/core/ServiceRegistry.h"
 #include "progression/Controllers.h"
 #include "progression/manager/EquipController.h"
 #include "progression/equip/EquipUtils.h"
@@ -40,6 +41,8 @@ const PropTipsTable& PropTipsComps::Table() {
     };
     return table;
 }
+
+PropTips::Routes& PropTips::routes() { return platform::RunValue<PropTips, Routes>(); }
 
 void PropTips::Init() {
     comps = std::make_unique<PropTipsComps>();
@@ -92,17 +95,17 @@ void PropTips::Fill() {
 void PropTips::OnMove() {
     UIUtils::ButtonDelayTakeEffect(comps->btnUsage);
     AudioManager::Instance().PlayAudio("Click");
-    if (original == Original::Store && routes.TakeOut) routes.TakeOut(showCell, propVo);
-    if (original == Original::Bag && _controller && _controller->IsStoreShowing() && routes.PutIn)
-        routes.PutIn(showCell, propVo);
+    if (original == Original::Store && routes().TakeOut) routes().TakeOut(showCell, propVo);
+    if (original == Original::Bag && _controller && _controller->IsStoreShowing() && routes().PutIn)
+        routes().PutIn(showCell, propVo);
     CloseAndClean();
 }
 
 void PropTips::OnGoTo() {
     UIUtils::ButtonDelayTakeEffect(comps->btnUse);
     AudioManager::Instance().PlayAudio("Click");
-    if (prop && prop->Type == 0) Run(routes.ShowForge);
-    if (prop && prop->Type == 1) Run(routes.ShowAbyss);
+    if (prop && prop->Type == 0) Run(routes().ShowForge);
+    if (prop && prop->Type == 1) Run(routes().ShowAbyss);
     CloseAndClean();
 }
 

@@ -49,7 +49,7 @@ public:
         std::function<void()> ShowForge;
         std::function<void()> ShowAbyss;
     };
-    static inline Routes routes;
+    static Routes& routes();
     static inline const ComponentUIAttribute componentUI{"PropTips", "Components", false};
 
     void Init() override;

@@ -183,7 +183,7 @@ void ForgeUI::Init() {
 }
 
 void ForgeUI::AdjustLayout() {
-    const float aspect = static_cast<float>(platform::Screen::width) / static_cast<float>(platform::Screen::height);
+    const float aspect = static_cast<float>(platform::Screen::Current().width) / static_cast<float>(platform::Screen::Current().height);
     if (aspect <= 0.5f && comps->ScrollArea) UIUtils::SetAnchoredPositionY(comps->ScrollArea, -100);
 }
 

@@ -1,12 +1,11 @@
 #include "screens/hall/StageScreensPort.h"
 
+#include "framework/core/Injector.h"
 #include "framework/core/Port.h"
-#include "platform/core/TypeName.h"
 #include "screens/stage/StageUI.h"
 #include "screens/stage/StageUnitUI.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
-#include "shell/ports/IAppServices.h"
 #include "shell/ui/UIManager.h"
 
 namespace game {
@@ -26,7 +25,7 @@ public:
             auto screen = Screen();
             if (!screen) return;
             if (!screen->isShowing())
-                if (auto hall = Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>())
+                if (auto hall = Port<Injector>::Get().GetInstance<MainController>())
                     hall->ShowScreen(kStageScreenIndex).Forget();
             screen->SetTab(tab);
         }
@@ -43,11 +42,7 @@ public:
     }
 
 private:
-    static std::shared_ptr<T> Screen() {
-        auto& screens = UIManager::Instance().viewDict;
-        const auto found = screens.find(platform::TypeName<T>());
-        return found == screens.end() ? nullptr : std::static_pointer_cast<T>(found->second);
-    }
+    static std::shared_ptr<T> Screen() { return UIManager::Instance().Find<T>(); }
 };
 
 }  // namespace

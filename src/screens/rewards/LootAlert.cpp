@@ -4,6 +4,7 @@
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "screens/common/NestedBindings.h"
 #include "screens/rewards/Rewards.h"
 #include "shell/analytics/AnalyticsAgent.h"
@@ -33,6 +34,10 @@ const LootAlertTable& LootAlertComps::Table() {
     return table;
 }
 
+platform::Weak<platform::SceneObject>& LootAlert::StatsUI() {
+    return platform::RunValue<LootAlert, platform::Weak<platform::SceneObject>>();
+}
+
 void LootAlert::Show(RowPtr<Loot> loot, Action OnConfirmAction, Action OnCancelAction, const std::string& tips,
                      LootAlertStyle style) {
     UIManager::Instance()
@@ -57,7 +62,7 @@ void LootAlert::Init() {
     if (comps->Rewards) {
         rewards = comps->Rewards->gameObject()->AddComponent<Rewards>();
     }
-    Rewards::StatsUI = StatsUI;
+    Rewards::StatsUI() = StatsUI();
     if (comps->Button_Close) comps->Button_Close->onClick.AddListener([this] { OnClose(); });
     if (comps->Button_Claim) comps->Button_Claim->onClick.AddListener([this] { OnClaim(); });
     if (comps->Button_ClaimAD) comps->Button_ClaimAD->onClick.AddListener([this] { OnClaimAD(); });

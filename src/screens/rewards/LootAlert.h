@@ -38,7 +38,7 @@ public:
     using Action = std::function<void()>;
     static inline const ComponentUIAttribute componentUI{"LootAlert", "Components", false};
     // The wallet bar the icons fly to; reaches the reward panel when the alert is created.
-    static inline platform::Weak<platform::SceneObject> StatsUI;
+    static platform::Weak<platform::SceneObject>& StatsUI();
 
     static void Show(RowPtr<Loot> loot, Action OnConfirmAction, Action OnCancelAction, const std::string& tips,
                      LootAlertStyle style);

@@ -7,6 +7,7 @@
 #include "framework/core/TimerManager.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "progression/Controllers.h"
@@ -94,6 +95,14 @@ const RewardItemTable& RewardItemComps::Table() {
     return table;
 }
 
+platform::Weak<platform::SceneObject>& Rewards::StatsUI() {
+    return platform::RunValue<Rewards, platform::Weak<platform::SceneObject>>();
+}
+
+std::function<Rewards::Positions()>& Rewards::homeEndPositions() {
+    return platform::RunValue<struct HomeEndPositions, std::function<Positions()>>();
+}
+
 void Rewards::Awake() { rewardsComps.Init(gameObject()); }
 
 void Rewards::Config(RowPtr<Loot> shown) {
@@ -148,14 +157,14 @@ platform::Task<void> Rewards::ConfigRewards(RowPtr<Loot> shown) {
     const int drawing = ++drawing_;
     flyEffectStartPositions = {WorldPosition(rewardsComps.RewardGold), WorldPosition(rewardsComps.RewardGem),
                                WorldPosition(rewardsComps.RewardPower)};
-    if (auto* bar = StatsUI.Get()) {
+    if (auto* bar = StatsUI().Get()) {
         flyEffectEndPositions.clear();
         for (const char* icon : {"Stats_Gold/GoldIcon", "Stats_Gem/GemIcon", "Stats_Energe/PowerIcon"}) {
             platform::SceneObject* found = bar->Find(icon);
             flyEffectEndPositions.push_back(found ? found->Position() : platform::Vector3{});
         }
     } else {
-        flyEffectEndPositions = homeEndPositions ? homeEndPositions() : Positions{};
+        flyEffectEndPositions = homeEndPositions() ? homeEndPositions()() : Positions{};
     }
     if (!shown || !rewardsComps.RewardItems) co_return;
     ShowWalletRows(*shown);

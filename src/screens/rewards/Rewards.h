@@ -53,8 +53,8 @@ public:
 
     // The wallet bar the icons fly to (its GoldIcon, GemIcon and PowerIcon); when empty, the home
     // screen's bar as `homeEndPositions` gives it.
-    static inline platform::Weak<platform::SceneObject> StatsUI;
-    static inline std::function<Positions()> homeEndPositions;
+    static platform::Weak<platform::SceneObject>& StatsUI();
+    static std::function<Positions()>& homeEndPositions();
 
     void Awake() override;
     void Config(RowPtr<Loot> loot);

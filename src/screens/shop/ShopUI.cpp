@@ -23,7 +23,7 @@
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 #include "shell/sdk/SdkAgent.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
@@ -226,8 +226,8 @@ void ShopUI::RefreshSpecialChests() {
 }
 
 void ShopUI::UpdateStatsUI() {
-    if (auto* app = Port<IAppServices>::Installed())
-        if (auto hall = app->RootInjector()->GetInstance<MainController>()) hall->UpdateStatsUI();
+    if (auto* injector = Port<Injector>::Installed())
+        if (auto hall = injector->GetInstance<MainController>()) hall->UpdateStatsUI();
 }
 
 // The controller stops at a full bag or a short wallet and keeps what was bought before.

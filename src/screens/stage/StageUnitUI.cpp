@@ -24,7 +24,6 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
 #include "shell/home/MainUI.h"
-#include "shell/ports/IAppServices.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/widgets/Toast.h"
 
@@ -48,7 +47,7 @@ PlayerVo& Record() { return *PlayerManager::Instance().PlayerVo; }
 void Click() { AudioManager::Instance().PlayAudio("Click", false, 1); }
 
 std::shared_ptr<MainController> Hall() {
-    return Port<IAppServices>::Get().RootInjector()->GetInstance<MainController>();
+    return Port<Injector>::Get().GetInstance<MainController>();
 }
 }  // namespace
 
@@ -133,9 +132,9 @@ void StageUnitUI::SetData(const UIData& data) {
 }
 
 void StageUnitUI::AdjustLayoutPos() {
-    const float aspect = static_cast<float>(platform::Screen::width) / static_cast<float>(platform::Screen::height);
-    platform::Log("Screen.width: " + std::to_string(platform::Screen::width) + " Screen.height: " +
-                  std::to_string(platform::Screen::height) + " aspect: " + std::to_string(aspect));
+    const float aspect = static_cast<float>(platform::Screen::Current().width) / static_cast<float>(platform::Screen::Current().height);
+    platform::Log("Screen.width: " + std::to_string(platform::Screen::Current().width) + " Screen.height: " +
+                  std::to_string(platform::Screen::Current().height) + " aspect: " + std::to_string(aspect));
     const float y = aspect >= kTallAspect ? kButtonsY : kTallButtonsY;
     for (platform::Button* button : {comps->Button_Fight, comps->Button_Back})
         UIUtils::SetAnchoredPositionY(button->gameObject()->GetComponent<platform::RectTransform>(), y);
@@ -308,7 +307,7 @@ void StageUnitUI::OnBonusTap(const RowPtr<StageUnit>& unit, platform::Button* bu
 
 void StageUnitUI::ShowLoot(int lootId, std::function<void()> claimed) {
     if (auto hall = Hall(); hall && hall->StatsUI())
-        LootAlert::StatsUI = platform::Weak<platform::SceneObject>(hall->StatsUI()->transform);
+        LootAlert::StatsUI() = platform::Weak<platform::SceneObject>(hall->StatsUI()->transform);
     LootAlert::Show(lootId, std::move(claimed), nullptr, "", LootAlertStyle::Normal);
 }
 

@@ -10,8 +10,12 @@ namespace game {
 // through the main-thread call queue; the failures known at once clear the reward at once.
 class CallBackEvent {
 public:
-    static inline std::function<void()> videoCallBack;
-    static inline AdType adType = AdType::None;
+    // The pending reward, for the run.
+    struct Pending {
+        std::function<void()> videoCallBack;
+        AdType adType = AdType::None;
+    };
+    static Pending& Current();
 
     static void SetVideoCallBack(std::function<void()> ac, AdType adType0);
     // On the main thread: the reward once, the second of the game clock noted, success marked.
@@ -22,7 +26,7 @@ public:
     static void VideoActionError(AdType) { PostClear(); }
     static void ShowADVideoFailed(AdType) { clearVideoCallBack(); }
     static void StartShowCheckError(AdType) { clearVideoCallBack(); }
-    static void clearVideoCallBack() { videoCallBack = nullptr; }
+    static void clearVideoCallBack() { Current().videoCallBack = nullptr; }
     static void ShowMessage(const std::string&) {}
 
 private:

@@ -2,15 +2,13 @@
 
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "shell/ads/CallBackEvent.h"
 #include "shell/ads/StubSDKManager.h"
 
 namespace game {
 
-SDKManager& SDKManager::Instance() {
-    static SDKManager instance;
-    return instance;
-}
+SDKManager& SDKManager::Instance() { return platform::ServiceRegistry::FindOrMake<SDKManager>(); }
 
 int64_t SDKManager::NowTicks() { return platform::DeviceClock::LocalNowMs() * 10'000; }
 

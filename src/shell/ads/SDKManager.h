@@ -13,9 +13,10 @@ class SDKManager {
 public:
     static constexpr int64_t ClickSpacingTicks = 2'000'000;  // 100 ns ticks: 0.2 s
 
+    // The one layer of the run, in the service registry.
     static SDKManager& Instance();
 
-    static inline bool isFlyDamageNumber = false;
+    bool isFlyDamageNumber = false;
     int64_t adVideoLoadTime = 0;
     int64_t adVideoClickTime = 0;
 

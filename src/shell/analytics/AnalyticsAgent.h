@@ -13,17 +13,21 @@ namespace game {
 class AnalyticsAgent {
 public:
     static void Startup();
-    static bool CheckValid() { return valid; }
+    static bool CheckValid() { return Current().valid; }
     static void Event(const std::string& eventId);
     static void Event(const std::string& eventId, const std::string& label);
     static void PageBegin(const std::string& pageName);
     static void PageEnd(const std::string& pageName);
 
-    static inline bool valid = false;
-    static inline std::string appKey;
-    static inline std::string channelId;
-    // The SDK the agent talks to; tests put a recording one in its place.
-    static inline std::shared_ptr<AnalyticsSdk> sdk = std::make_shared<AnalyticsFileSdk>();
+    // The agent's state for the run, an entry of the service registry made on first use.
+    struct State {
+        bool valid = false;
+        std::string appKey;
+        std::string channelId;
+        // The SDK the agent talks to; tests put a recording one in its place.
+        std::shared_ptr<AnalyticsSdk> sdk = std::make_shared<AnalyticsFileSdk>();
+    };
+    static State& Current();
 };
 
 }  // namespace game

@@ -77,13 +77,13 @@ std::shared_ptr<AudioPlayHandler> AudioManager::Play(const std::string& clipName
 }
 
 std::shared_ptr<AudioPlayHandler> AudioManager::PlayAudio(const std::string& clipName, bool loop, float pitch) {
-    if (!GameConfig::AudioStartup) return nullptr;
+    if (!GameConfig::Current().AudioStartup) return nullptr;
     return Play(clipName, loop, {static_cast<float>(volumeAudio), pitch, 0, false, {}});
 }
 
 std::shared_ptr<AudioPlayHandler> AudioManager::Play3DAudio(const std::string& clipName,
                                                             const platform::Vector3& position) {
-    if (!GameConfig::AudioStartup) return nullptr;
+    if (!GameConfig::Current().AudioStartup) return nullptr;
     return Play(clipName, false, {static_cast<float>(volumeAudio), 1, 1, false, position});
 }
 
@@ -115,7 +115,7 @@ void AudioManager::StopAllAudio() {
 }
 
 void AudioManager::PlayBGM(const std::string& clipName, bool loop, float volume) {
-    if (!GameConfig::MusicStartup) return;
+    if (!GameConfig::Current().MusicStartup) return;
     volumeBGM = volume;
     platform::AudioSource* current = SourceOf(curPlayBgmId);
     if (current) current->SetVolume(volume);

@@ -19,7 +19,7 @@
 #include "shell/analytics/GAConsts.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainUI.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 #include "shell/sdk/SdkAgent.h"
 #include "shell/ui/UIManager.h"
 #include "shell/widgets/Alert.h"
@@ -37,7 +37,7 @@ platform::RectTransform* RectOf(const BaseUI& screen) {
 // parameterless constructor.
 template <typename Controller>
 std::shared_ptr<Controller> Find() {
-    return Port<IAppServices>::Get().RootInjector()->GetInstance<Controller>();
+    return Port<Injector>::Get().GetInstance<Controller>();
 }
 
 template <typename Controller>

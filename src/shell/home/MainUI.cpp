@@ -19,7 +19,7 @@
 #include "shell/analytics/GAConsts.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 #include "shell/setting/SettingController.h"
 #include "shell/ui/BindingCatalog.h"
 
@@ -37,7 +37,7 @@ constexpr float kHighlightSeconds = 0.1f;
 
 template <typename T>
 std::shared_ptr<T> Injected() {
-    return Port<IAppServices>::Get().RootInjector()->GetInstance<T>();
+    return Port<Injector>::Get().GetInstance<T>();
 }
 
 PlayerVo& Record() { return *PlayerManager::Instance().PlayerVo; }
@@ -152,14 +152,14 @@ void MainUI::Wire(platform::Button* button, const char* event, std::function<voi
 }
 
 void MainUI::AdjustLayoutPos() {
-    const float aspect = static_cast<float>(platform::Screen::width) / static_cast<float>(platform::Screen::height);
+    const float aspect = static_cast<float>(platform::Screen::Current().width) / static_cast<float>(platform::Screen::Current().height);
     float height = kTallBar;
     if (aspect >= kShortBarAspect) {
         height = kShortBar;
         comps->TopContent->anchoredPosition.y = kShortTopContentY;
     }
-    GAME_LOG("Screen.width: " + std::to_string(platform::Screen::width) +
-                  " Screen.height: " + std::to_string(platform::Screen::height) +
+    GAME_LOG("Screen.width: " + std::to_string(platform::Screen::Current().width) +
+                  " Screen.height: " + std::to_string(platform::Screen::Current().height) +
                   " aspect: " + std::to_string(aspect) + " height: " + std::to_string(height));
     comps->Top->sizeDelta.y = height;
     comps->Top->anchoredPosition.y = -height * 0.5f;

@@ -14,7 +14,7 @@
 #include "shell/loading/LoadingManager.h"
 #include "shell/login/StartErrorUI.h"
 #include "shell/login/StoryUI.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 #include "shell/sdk/SdkAgent.h"
 #include "shell/setting/SettingController.h"
 #include "shell/ui/UIManager.h"
@@ -27,7 +27,7 @@ constexpr float kLoginOverlaySeconds = 2.0f;
 
 template <typename T>
 std::shared_ptr<T> Controller() {
-    return Port<IAppServices>::Get().RootInjector()->GetInstance<T>();
+    return Port<Injector>::Get().GetInstance<T>();
 }
 }  // namespace
 
@@ -73,11 +73,11 @@ void LoginController::ShowSaveRepairs() {
 
 void LoginController::Logout() {
     SaveSetting();
-    auto injector = Port<IAppServices>::Get().RootInjector();
-    injector->GetInstance<EquipController>()->Save();
+    Injector& injector = Port<Injector>::Get();
+    injector.GetInstance<EquipController>()->Save();
     SaveShop();
     PlayerManager& player = PlayerManager::Instance();
-    if (player.PlayerVo && injector->GetInstance<MainController>()->OfflineSettled()) {
+    if (player.PlayerVo && injector.GetInstance<MainController>()->OfflineSettled()) {
         player.Logout();
         player.SavePlayerVo(false);
     }

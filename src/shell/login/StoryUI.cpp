@@ -22,7 +22,7 @@
 #include "shell/login/LoginController.h"
 #include "shell/login/PrivacyUI.h"
 #include "shell/login/StartErrorUI.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 #include "shell/sdk/SdkAgent.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
@@ -260,7 +260,7 @@ platform::Task<void> StoryUI::CheckLogin() {
         co_await platform::NextFrame();
     }
     platform::Log("CheckLogin, isLoadCompleted: True");
-    Port<IAppServices>::Get().RootInjector()->GetInstance<LoginController>()->Login().Forget();
+    Port<Injector>::Get().GetInstance<LoginController>()->Login().Forget();
 }
 
 platform::Task<void> StoryUI::ShowLoadError() {

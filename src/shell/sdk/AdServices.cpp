@@ -1,18 +1,9 @@
 #include "shell/sdk/AdServices.h"
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace game {
-namespace {
-std::shared_ptr<AdServices>& Installed() {
-    static std::shared_ptr<AdServices> services;
-    return services;
-}
-}  // namespace
 
-AdServices& AdServices::Current() {
-    if (!Installed()) Installed() = DefaultAdServices();
-    return *Installed();
-}
-
-void AdServices::Install(std::shared_ptr<AdServices> services) { Installed() = std::move(services); }
+AdServices& AdServices::Current() { return platform::ServiceRegistry::FindOrMake<AdServices>(DefaultAdServices); }
 
 }  // namespace game

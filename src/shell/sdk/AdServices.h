@@ -18,9 +18,8 @@ public:
     virtual void Event(const std::string& eventId, const std::string& label) = 0;
     virtual DateTime Now() = 0;
 
-    // The installed services, else the default one, made on first use.
+    // The installed services (Port<AdServices>), else the default one, made on first use.
     static AdServices& Current();
-    static void Install(std::shared_ptr<AdServices> services);
 };
 
 // The default services; defined beside the game's implementation.

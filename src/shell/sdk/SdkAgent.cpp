@@ -16,10 +16,10 @@ bool SdkAgent::IsPlayingInEditor() { return platform::Settings::GetBool("PLAYING
 
 void SdkAgent::Init() {
     GAME_LOG(std::string("SdkAgent Init, IsPlayingInEditor: ") + Text(IsPlayingInEditor()) +
-             " GameConfig.StartupAd: " + Text(GameConfig::StartupAd) + " CheckAdStartup: " + Text(CheckAdStartup()));
+             " GameConfig.StartupAd: " + Text(GameConfig::Current().StartupAd) + " CheckAdStartup: " + Text(CheckAdStartup()));
 }
 
-bool SdkAgent::CheckAdStartup() const { return GameConfig::StartupAd && !IsPlayingInEditor(); }
+bool SdkAgent::CheckAdStartup() const { return GameConfig::Current().StartupAd && !IsPlayingInEditor(); }
 
 void SdkAgent::InitSdk() { SdkMisc::Instance().InitSdk(); }
 

@@ -1,25 +1,24 @@
 #include "shell/sdk/SdkCallback.h"
 
 #include "platform/async/Scheduler.h"
+#include "platform/core/ServiceRegistry.h"
 #include "shell/sdk/AdServices.h"
 #include "shell/sdk/SdkAgent.h"
 
 namespace game {
 
+SdkCallback::Pending& SdkCallback::Current() { return platform::ServiceRegistry::FindOrMake<Pending>(); }
+
 void SdkCallback::SetAdCallBack(std::string adType0, std::function<void()> callback) {
-    adType = std::move(adType0);
-    viewCallBack = std::move(callback);
+    Current() = {std::move(callback), std::move(adType0)};
 }
 
-void SdkCallback::Clear() {
-    viewCallBack = nullptr;
-    adType.clear();
-}
+void SdkCallback::Clear() { Current() = {}; }
 
 void SdkCallback::OnViewAdSuccess() {
     platform::MainThread::Post([] {
         // Taken out before it runs, so a second success (the watch-again close) finds nothing.
-        auto reward = std::move(viewCallBack);
+        auto reward = std::move(Current().viewCallBack);
         Clear();
         if (reward) reward();
         SdkAgent::Instance().LoadExpressRewardAd();

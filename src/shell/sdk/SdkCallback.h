@@ -20,8 +20,12 @@ public:
     // The video failed to play: a toast, no reward, the music resumes.
     static void OnShowAdFail();
 
-    static inline std::function<void()> viewCallBack;
-    static inline std::string adType;
+    // The pending pair, for the run.
+    struct Pending {
+        std::function<void()> viewCallBack;
+        std::string adType;
+    };
+    static Pending& Current();
 
 private:
     static void Failed(const char* toast);

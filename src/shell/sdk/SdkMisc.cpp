@@ -1,6 +1,7 @@
 #include "shell/sdk/SdkMisc.h"
 
 #include "platform/async/Scheduler.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 #include "shell/sdk/AdServices.h"
 #include "shell/sdk/SdkCallback.h"
@@ -47,7 +48,7 @@ class RewardAdPlayAgainController : public platform::RewardAdPlayAgainController
 public:
     void GetPlayAgainCondition(int nextPlayAgainCount, Answer answer) override {
         platform::Log("Reward GetPlayAgainCondition");
-        platform::MainThread::Post([nextPlayAgainCount] { SdkMisc::mNextPlayAgainCount = nextPlayAgainCount; });
+        platform::MainThread::Post([nextPlayAgainCount] { SdkMisc::State().mNextPlayAgainCount = nextPlayAgainCount; });
         answer(true, "金币", std::to_string(nextPlayAgainCount) + "个");
     }
 };
@@ -67,8 +68,10 @@ public:
 
 }  // namespace
 
+SdkMisc::Shared& SdkMisc::State() { return platform::ServiceRegistry::FindOrMake<Shared>(); }
+
 void SdkMisc::InitSdk() {
-    mainThreadId = std::this_thread::get_id();
+    State().mainThreadId = std::this_thread::get_id();
     appId = platform::Settings::Get("AD_APP_ID");
     platform::AdSdk::Configure(appId, appName, false);
     platform::AdPrivacyConfig privacy;
@@ -80,14 +83,14 @@ void SdkMisc::InitSdk() {
 }
 
 void SdkMisc::callbackmethod(bool success, const std::string& message) {
-    initSdkSuccess = success;
+    State().initSdkSuccess = success;
     GAME_LOG(std::string(success ? "SDK初始化成功" : "SDK初始化失败") + " " + Text(success) + " " +
              (success ? "SDK初始化成功信息" : "SDK初始化失败信息") + " " + message);
 }
 
 void SdkMisc::LoadExpressRewardAd() {
-    if (!initSdkSuccess) {
-        GAME_LOG(std::string("LoadExpressRewardAd 初始化sdk失败 initSdkSuccess: ") + Text(initSdkSuccess));
+    if (!State().initSdkSuccess) {
+        GAME_LOG(std::string("LoadExpressRewardAd 初始化sdk失败 initSdkSuccess: ") + Text(State().initSdkSuccess));
         return;
     }
     if (isAdLoading) return;

@@ -19,7 +19,7 @@ public:
     static constexpr const char* appName = "玄穹演武台";
     static constexpr bool callbackOnMainThread = true;
 
-    static bool IsMainThread() { return std::this_thread::get_id() == mainThreadId; }
+    static bool IsMainThread() { return std::this_thread::get_id() == State().mainThreadId; }
 
     void InitSdk();
     static void callbackmethod(bool success, const std::string& message);
@@ -39,10 +39,13 @@ public:
     // The close of the video shown first: the outcome, then the video is disposed.
     void OnRewardAdClosed();
 
-    static inline std::thread::id mainThreadId;
-    static inline bool initSdkSuccess = false;
-    static inline int mNowPlayAgainCount = 0;
-    static inline int mNextPlayAgainCount = 0;
+    // What the static listeners share, for the run.
+    struct Shared {
+        std::thread::id mainThreadId;
+        bool initSdkSuccess = false;
+        int mNextPlayAgainCount = 0;
+    };
+    static Shared& State();
 
     std::shared_ptr<platform::AdNative> adLoader;
     std::shared_ptr<platform::RewardVideoAd> rewardAd;

@@ -16,15 +16,15 @@ namespace game {
 
 void SettingController::LoadSetting() {
     auto& saves = SaveManager::Instance();
-    GameConfig::MusicStartup = saves.Load<bool>(SaveConsts::MusicStartup, true, SaveType::System);
-    GameConfig::AudioStartup = saves.Load<bool>(SaveConsts::AudioStartup, true, SaveType::System);
+    GameConfig::Current().MusicStartup = saves.Load<bool>(SaveConsts::MusicStartup, true, SaveType::System);
+    GameConfig::Current().AudioStartup = saves.Load<bool>(SaveConsts::AudioStartup, true, SaveType::System);
     loaded = true;
 }
 
 void SettingController::SaveSetting() {
     auto& saves = SaveManager::Instance();
-    saves.Save(SaveConsts::MusicStartup, GameConfig::MusicStartup, SaveType::System, true);
-    saves.Save(SaveConsts::AudioStartup, GameConfig::AudioStartup, SaveType::System, true);
+    saves.Save(SaveConsts::MusicStartup, GameConfig::Current().MusicStartup, SaveType::System, true);
+    saves.Save(SaveConsts::AudioStartup, GameConfig::Current().AudioStartup, SaveType::System, true);
 }
 
 void SettingController::ShowSettingUI() { ShowSettingUIAsync().Forget(); }

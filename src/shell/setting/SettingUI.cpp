@@ -6,7 +6,7 @@
 #include "framework/utils/UIUtils.h"
 #include "platform/tween/Tweens.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/ports/IAppServices.h"
+#include "framework/core/Injector.h"
 #include "shell/ports/SettingPopups.h"
 #include "shell/setting/SettingController.h"
 #include "shell/ui/BindingCatalog.h"
@@ -52,20 +52,20 @@ void SettingUI::Init() {
         comps->Button_DecomposeSetting->onClick.AddListener([this] { OnDecomposeSettingClick(); });
     if (comps->Switch_Music)
         comps->Switch_Music->OnValueChanged.Add([](bool isOn) {
-            GameConfig::MusicStartup = isOn;
+            GameConfig::Current().MusicStartup = isOn;
             if (isOn)
                 AudioManager::Instance().PlayBGM();
             else
                 AudioManager::Instance().StopBgm();
         });
-    if (comps->Switch_Audio) comps->Switch_Audio->OnValueChanged.Add([](bool isOn) { GameConfig::AudioStartup = isOn; });
+    if (comps->Switch_Audio) comps->Switch_Audio->OnValueChanged.Add([](bool isOn) { GameConfig::Current().AudioStartup = isOn; });
     SetUIFloat(-1500);
     if (comps->Text_Version) comps->Text_Version->text = std::string("版本号：") + GameConfig::Version;
 }
 
 void SettingUI::OnShow() {
-    if (comps->Switch_Music) comps->Switch_Music->SwitchOn(GameConfig::MusicStartup, false);
-    if (comps->Switch_Audio) comps->Switch_Audio->SwitchOn(GameConfig::AudioStartup, false);
+    if (comps->Switch_Music) comps->Switch_Music->SwitchOn(GameConfig::Current().MusicStartup, false);
+    if (comps->Switch_Audio) comps->Switch_Audio->SwitchOn(GameConfig::Current().AudioStartup, false);
     // The popup becomes active only after its show event, so the field takes the focus a frame on.
     platform::Weak<platform::InputField> field(comps->InputFieldCode);
     platform::Tweens::DelayedCall(0, [field] {
@@ -86,7 +86,7 @@ void SettingUI::OnOkClick() {
     }
     // At most the length a code can have reaches the log.
     GAME_LOG("code: " + text.substr(0, SettingController::kMaxCdkeyLength));
-    Port<IAppServices>::Get().RootInjector()->GetInstance<SettingController>()->ProcessCdkeyCode(text);
+    Port<Injector>::Get().GetInstance<SettingController>()->ProcessCdkeyCode(text);
 }
 
 void SettingUI::OnDecomposeSettingClick() {

@@ -5,6 +5,7 @@
 
 #include "framework/assets/AssetManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/tween/Tweens.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
@@ -26,9 +27,13 @@ const LoadingTable& LoadingUIComps::Table() {
     return table;
 }
 
+std::weak_ptr<LoadingUI>& LoadingUI::Overlay() {
+    return platform::RunValue<struct LoadingOverlay, std::weak_ptr<LoadingUI>>();
+}
+
 platform::Task<std::shared_ptr<LoadingUI>> LoadingUI::Open() {
     auto screen = co_await UIManager::Instance().Show<LoadingUI>();
-    loadingUI = screen;
+    Overlay() = screen;
     std::weak_ptr<LoadingUI> receiver = screen;
     AssetManager::Instance().SetProgress([receiver](float value) {
         if (auto overlay = receiver.lock()) overlay->Report(value);
@@ -59,7 +64,7 @@ platform::Task<void> LoadingUI::ShowLoading(int total, float) {
 }
 
 void LoadingUI::HideLoading() {
-    auto overlay = loadingUI.lock();
+    auto overlay = Overlay().lock();
     if (!overlay || !overlay->isShowing()) return;
     if (overlay->rotateAnimation) overlay->rotateAnimation->Pause();
     overlay->CloseSelf();
@@ -148,7 +153,7 @@ void LoadingUI::WriteProgressText() {
 }
 
 void LoadingUI::FakeLoading(float target, float fakeDuration) {
-    auto overlay = loadingUI.lock();
+    auto overlay = Overlay().lock();
     if (!overlay || !overlay->comps->Slider_LoadingBar) return;
     // One glide at a time: a new one takes over the bar from where it stands.
     if (overlay->barTween_) overlay->barTween_->Kill();

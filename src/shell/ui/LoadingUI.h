@@ -40,7 +40,7 @@ public:
     // Closes the overlay if it is showing.
     static void HideLoading();
     // The overlay shown last; none before the first ShowLoading.
-    static std::shared_ptr<LoadingUI> Current() { return loadingUI.lock(); }
+    static std::shared_ptr<LoadingUI> Current() { return Overlay().lock(); }
 
     void Report(float value);
     void SetProgress(float progress, bool snap);
@@ -68,7 +68,8 @@ private:
     void PlaySpinner();
     void WriteProgressText();
 
-    static inline std::weak_ptr<LoadingUI> loadingUI;
+    // The overlay opened for the run.
+    static std::weak_ptr<LoadingUI>& Overlay();
     std::shared_ptr<platform::Tween> barTween_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "framework/assets/AssetManager.h"
 #include "platform/core/Log.h"
+#include "framework/core/Injector.h"
 #include "framework/core/Port.h"
 #include "shell/ports/IAppServices.h"
 #include "shell/ui/ScreenKinds.h"
@@ -103,7 +104,7 @@ UIManager::ScreenTask UIManager::Build(std::string uiName, ComponentUIAttribute 
     Add(uiName, screen);
     screen->rootObject = root->Handle();
     screen->window = root->GetComponent<WindowToggle>();
-    Port<IAppServices>::Get().RootInjector()->Inject(*screen);
+    Port<Injector>::Get().Inject(*screen);
     co_await screen->LoadResources();
     screen->Init();
     screen->Mount();

@@ -62,6 +62,12 @@ public:
     // Runs the screen's OnDestroy, forgets it and destroys its template instance.
     void Destory(const std::string& uiName);
     bool Exists(const std::string& uiName) const { return viewDict.count(uiName) > 0; }
+    // The registered screen of class T, or nullptr while there is none.
+    template <typename T>
+    std::shared_ptr<T> Find() const {
+        const auto found = viewDict.find(platform::TypeName<T>());
+        return found == viewDict.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
+    }
     bool IsShowing(const std::string& uiName) const;
     // Adds the screen under its name unless the name is taken.
     void Register(std::shared_ptr<BaseUI> screen);

@@ -1,6 +1,7 @@
 #include "shell/widgets/Alert.h"
 
 #include "framework/utils/ActiveUtils.h"
+#include "platform/core/ServiceRegistry.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/UIManager.h"
 
@@ -26,8 +27,7 @@ const AlertTable& AlertComps::Table() {
 
 void Alert::Show(const std::string& title, const std::string& content, const std::string& txtConfirm,
                  AlertStyle alertStyle, Action OnConfirmAction, Action OnCancelAction) {
-    OnConfirmCallback = std::move(OnConfirmAction);
-    OnCloseCallback = std::move(OnCancelAction);
+    Callbacks() = {std::move(OnConfirmAction), std::move(OnCancelAction)};
     UIManager::Instance().Show<Alert>({title, content, txtConfirm, alertStyle}).Forget();
 }
 
@@ -61,16 +61,17 @@ void Alert::SetData(const UIData& data) {
     if (label) label->text = confirmText;
 }
 
-void Alert::OnCloseClick() { Finish(OnCloseCallback); }
+Alert::Pending& Alert::Callbacks() { return platform::ServiceRegistry::FindOrMake<Pending>(); }
 
-void Alert::OnConfirmClick() { Finish(OnConfirmCallback); }
+void Alert::OnCloseClick() { Finish(Callbacks().OnCloseCallback); }
+
+void Alert::OnConfirmClick() { Finish(Callbacks().OnConfirmCallback); }
 
 void Alert::Finish(const Action& pending) {
     // A copy runs, so an action that opens another alert may replace the pending pair meanwhile.
     if (Action action = pending) action();
     CloseSelf();
-    OnConfirmCallback = nullptr;
-    OnCloseCallback = nullptr;
+    Callbacks() = {};
 }
 
 }  // namespace game

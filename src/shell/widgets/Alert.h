@@ -34,8 +34,12 @@ public:
     using Action = std::function<void()>;
 
     static inline const ComponentUIAttribute componentUI{"Alert", "Components", false};
-    static inline Action OnConfirmCallback;
-    static inline Action OnCloseCallback;
+    // The one pending pair, an entry of the service registry made on first use.
+    struct Pending {
+        Action OnConfirmCallback;
+        Action OnCloseCallback;
+    };
+    static Pending& Callbacks();
 
     static void Show(const std::string& title, const std::string& content, const std::string& txtConfirm,
                      AlertStyle alertStyle, Action OnConfirmAction, Action OnCancelAction);

@@ -23,7 +23,6 @@ protected:
     }
     void TearDown() override {
         map.reset();
-        Port<BattleHost>::Uninstall();
         TrackWorld::TearDown();
     }
 

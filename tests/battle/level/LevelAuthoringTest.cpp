@@ -41,10 +41,6 @@ protected:
         templ->pickTemplate[ColorEnum::Red] = {Effect("RedEquip"), Effect("RedBuff")};
         spawner = NewObject("Spawner")->AddComponent<Spawner>();
     }
-    void TearDown() override {
-        platform::Random::ClearScript();
-        TrackWorld::TearDown();
-    }
     std::shared_ptr<TriggerActionConfig> Authored(int waypoint, TriggerType type) {
         auto config = std::make_shared<TriggerActionConfig>();
         config->waypointIndex = waypoint;

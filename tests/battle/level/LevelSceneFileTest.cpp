@@ -35,10 +35,6 @@ protected:
         RegisterBattleComponents();
         Port<CombatRequestPort>::Install(spy);
     }
-    void TearDown() override {
-        Port<CombatRequestPort>::Uninstall();
-        CombatFixture::TearDown();
-    }
     void Load(const std::string& objects) {
         data.Write("Scenes/Level.scene.json", R"({"objects": [)" + objects + "]}");
         platform::SceneFile::Register("Level", data.Path("Scenes/Level.scene.json"));

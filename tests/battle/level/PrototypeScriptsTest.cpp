@@ -26,10 +26,6 @@ using platform::Vector3;
 // move clips.
 class PrototypeScripts : public CombatFixture {
 protected:
-    void TearDown() override {
-        platform::Input::Reset();
-        CombatFixture::TearDown();
-    }
     platform::AnimationPlayer* Player(SceneObject* object) {
         auto* player = object->AddComponent<platform::AnimationPlayer>();
         player->Configure(nlohmann::json::parse(R"({"clips": [{"name": "Idle", "length": 1, "loop": true},

@@ -39,10 +39,6 @@ protected:
         controller->speed = 2;
         Step();
     }
-    void TearDown() override {
-        Port<CombatRequestPort>::Uninstall();
-        CombatFixture::TearDown();
-    }
     void Step(int frames = 1, float dt = 0.05f) {
         for (int i = 0; i < frames; ++i) platform::MainLoop::Step(dt);
     }

@@ -15,13 +15,7 @@ RowPtr<Buff> BuffRow(int id, RowList<BuffAffect> affects, float duration, int co
 
 void BuffFixture::SetUp() {
     BattleFixture::SetUp();
-    BuffManager::ResetInstance();
     buffs().SetFxStore(battle->buffFx);
-}
-
-void BuffFixture::TearDown() {
-    BuffManager::ResetInstance();
-    BattleFixture::TearDown();
 }
 
 BuffFixture::Combatant& BuffFixture::Hero(int seat, const CombatStats& stats) {

@@ -22,7 +22,6 @@ protected:
     using Combatant = BattleHarness::Combatant;
 
     void SetUp() override;
-    void TearDown() override;
 
     Combatant& Hero(int seat, const CombatStats& stats = {});
     Combatant& Monster(int seat, const CombatStats& stats = {});

@@ -19,7 +19,6 @@ protected:
     }
     void TearDown() override {
         ConfigManager::Instance().SetTables(nullptr);
-        BuffManager::ResetInstance();
         BattleFixture::TearDown();
     }
     static const ShippedFightData& data() { return ShippedFightData::Get(GAME_DATA_DIR); }

@@ -23,7 +23,7 @@ void ReactionFixture::SetUp() {
                                                         {ToInt(AttrType::PhysicalResistance)}, {0.4f})},
                                              12)}));
     ConfigManager::Instance().SetTables(tables);
-    BuffManager::ResetInstance();
+    BuffManager::ResetInstance();  // made again over these tables
     config = ElementalConfig::Find();
     config->elementalReactionCosts.clear();
     hero = &battle->AddHero(HeroLevelRow(1, 1), 0);
@@ -32,12 +32,6 @@ void ReactionFixture::SetUp() {
     hero->unit->OnDealtDamage().Add([this](const DamageInfoPtr& record, ICombatUnit* on) {
         hits.push_back({dynamic_cast<Unit*>(on), record->ElementalType, -record->Damage});
     });
-}
-
-void ReactionFixture::TearDown() {
-    BuffManager::ResetInstance();
-    ConfigManager::Instance().SetTables(nullptr);
-    BattleFixture::TearDown();
 }
 
 void ReactionFixture::Offer(Combatant& on, ElementalType element, float units, Combatant* caster, bool loss,

@@ -28,7 +28,6 @@ protected:
     };
 
     void SetUp() override;
-    void TearDown() override;
 
     // Offers a gauge of `units` to the combatant's gate, credited to `caster` (nullptr: none).
     void Offer(Combatant& on, ElementalType element, float units, Combatant* caster, bool loss = false,

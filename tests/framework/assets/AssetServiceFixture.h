@@ -7,6 +7,7 @@
 
 #include "framework/assets/AssetBundleLoader.h"
 #include "framework/assets/AssetManager.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/assets/ProbeComponents.h"
 #include "platform/assets/TempDataFolder.h"
 #include "platform/core/Settings.h"
@@ -35,7 +36,6 @@ class AssetServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        platform::Settings::Clear();
         platform::Settings::Load(data.Path());
         RegisterProbes();
         WriteData();
@@ -43,9 +43,8 @@ protected:
     }
     void TearDown() override {
         for (int i = 0; i < 5; ++i) platform::MainLoop::Step(0.016f);  // let leftover loads finish
-        game::AssetManager::ResetInstance();
         platform::MainLoop::ResetWorld();
-        platform::Settings::Clear();
+        platform::ResetServices();
     }
 
     // Replaces the service with a new one that fetches through a counting loader.

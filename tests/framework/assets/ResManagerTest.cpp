@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/assets/ResManager.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/assets/TempDataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
@@ -11,15 +12,12 @@ namespace {
 class ResManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResManager::ResetInstance();
-        platform::Settings::Clear();
         platform::Settings::Load(data.Path());
         platform::Settings::Set("RuntimePlatform", "WindowsPlayer");
         data.Write("sc/ui.abpack/Icon.txt", "icon");
     }
     void TearDown() override {
-        ResManager::ResetInstance();
-        platform::Settings::Clear();
+        platform::ResetServices();
     }
     ResManager& Manager() { return ResManager::Instance(); }
 

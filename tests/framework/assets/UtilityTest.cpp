@@ -11,7 +11,6 @@ namespace {
 class AssetModeTest : public testdata::AssetServiceTest {
 protected:
     void TearDown() override {
-        Utility::getPlatformDelegate = nullptr;
         AssetServiceTest::TearDown();
     }
 };
@@ -57,7 +56,7 @@ TEST_F(AssetModeTest, PlatformOutsideTheTableFailsEveryBundleRequest) {
 TEST_F(AssetModeTest, InstalledPlatformDelegateNamesTheFolder) {
     data.Write("AssetBundles/Custom/Custom", "{}");
     data.Write("AssetBundles/Custom/fonts/Main.asset", R"({"kind": "FontAsset"})");
-    Utility::getPlatformDelegate = [] { return std::string("Custom"); };
+    Utility::getPlatformDelegate() = [] { return std::string("Custom"); };
     EXPECT_EQ(AssetManager::BuildAssetBundleUrl("fonts"), data.Path() + "/AssetBundles/Custom/fonts");
     EXPECT_TRUE(Await(Manager().GetAsset<platform::FontAsset>("Fonts/Main")));
 }

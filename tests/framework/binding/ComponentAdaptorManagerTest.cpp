@@ -15,6 +15,7 @@
 #include "framework/binding/Redux.h"
 #include "framework/binding/StateMemberTable.h"
 #include "framework/core/TimerManager.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
@@ -89,9 +90,6 @@ class BindingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        platform::Time::Reset();
-        TimerManager::ResetInstance();
-        ComponentAdaptorManager::ResetInstance();
         g_gaugeValues.clear();
         root = SceneObject::Create("ShopScreen");
         refs.titleText = Child<platform::Text>("Title");
@@ -105,9 +103,8 @@ protected:
         Manager().RegisterAdaptor(typeid(Gauge), std::make_shared<GaugeAdaptor>());
     }
     void TearDown() override {
-        ComponentAdaptorManager::ResetInstance();
-        TimerManager::ResetInstance();
         platform::MainLoop::ResetWorld();
+        platform::ResetServices();
     }
     template <typename T>
     T* Child(const std::string& name) {

@@ -32,12 +32,9 @@ class SceneHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        platform::Time::Reset();
-        platform::Screen::Reset();
     }
     void TearDown() override {
         MainLoop::ResetWorld();
-        platform::Screen::Reset();
     }
 };
 }  // namespace
@@ -46,9 +43,9 @@ TEST_F(SceneHelperTest, ScreenAutoRotationAllowsOnlyTheLandscapeOrientations) {
     SceneObject::Create("screen")->AddComponent<ScreenAutoRotation>();
     MainLoop::Step(0.1f);
     using platform::Screen;
-    EXPECT_EQ(Screen::orientation, platform::ScreenOrientation::AutoRotation);
-    EXPECT_TRUE(Screen::autorotateToLandscapeLeft && Screen::autorotateToLandscapeRight);
-    EXPECT_FALSE(Screen::autorotateToPortrait || Screen::autorotateToPortraitUpsideDown);
+    EXPECT_EQ(Screen::Current().orientation, platform::ScreenOrientation::AutoRotation);
+    EXPECT_TRUE(Screen::Current().autorotateToLandscapeLeft && Screen::Current().autorotateToLandscapeRight);
+    EXPECT_FALSE(Screen::Current().autorotateToPortrait || Screen::Current().autorotateToPortraitUpsideDown);
 }
 
 TEST_F(SceneHelperTest, IrregularButtonGivesItsThresholdToThePicture) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ServiceRegistry.h"
+
 #include <memory>
 #include <string>
 
@@ -27,8 +29,7 @@ struct Rainy : Weather {
 class PortTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        game::Port<Weather>::Uninstall();
-        game::Port<Tides>::Uninstall();
+        platform::ResetServices();
     }
 };
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/core/TimerManager.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 
 using game::TimerHandle;
@@ -16,13 +17,8 @@ namespace {
 
 class TimerHandleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TimerManager::ResetInstance();
-        Time::Reset();
-    }
     void TearDown() override {
-        TimerManager::ResetInstance();
-        Time::Reset();
+        platform::ResetServices();
     }
     void Frame(float dt = 1.0f) {
         Time::BeginFrame(dt);

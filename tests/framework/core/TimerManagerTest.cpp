@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 
 using game::TimerManager;
@@ -17,11 +18,7 @@ using platform::Time;
 namespace {
 class TimerManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TimerManager::ResetInstance();
-        Time::Reset();
-    }
-    void TearDown() override { Time::Reset(); }
+    void TearDown() override { platform::ResetServices(); }
     TimerManager& timers() { return TimerManager::Instance(); }
     void Frame(float dt) {
         Time::BeginFrame(dt);

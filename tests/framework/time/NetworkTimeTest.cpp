@@ -7,6 +7,7 @@
 
 #include "framework/time/LoopbackSntpServer.h"
 #include "framework/time/NetworkTime.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
@@ -32,8 +33,7 @@ protected:
         Settings::Set("TIME_SERVER_TIMEOUT_MS", "2000");
     }
     void TearDown() override {
-        DeviceClock::ClearFake();
-        NetworkTime::ResetInstance();
+        platform::ResetServices();
     }
 
     // A fresh clock that queries `server`.

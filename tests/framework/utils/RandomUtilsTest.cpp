@@ -13,11 +13,7 @@ using platform::Random;
 namespace {
 class RandomUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Random::ClearScript();
-        Random::InitState(20240305);
-    }
-    void TearDown() override { Random::ClearScript(); }
+    void SetUp() override { Random::InitState(20240305); }
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/utils/TimeUtils.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/DeviceClock.h"
 
 using game::DateTime;
@@ -18,7 +19,9 @@ protected:
     static void DeviceAt(int64_t unixSeconds, int64_t offsetHours = 8) {
         DeviceClock::SetFake(unixSeconds * 1000, offsetHours * kHourMs);
     }
-    void TearDown() override { DeviceClock::ClearFake(); }
+    void TearDown() override {
+        platform::ResetServices();
+    }
 };
 }  // namespace
 

@@ -18,16 +18,12 @@ class TapGuardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        TimerManager::ResetInstance();
-        Time::Reset();
         object = SceneObject::Create("Guarded");
         button = object->AddComponent<platform::Button>();
         elapsed = 0;
         actions = 0;
     }
     void TearDown() override {
-        Time::Reset();
-        TimerManager::ResetInstance();
         platform::MainLoop::ResetWorld();
     }
     // Frames of 50 ms until `seconds` of real time have passed since the start.

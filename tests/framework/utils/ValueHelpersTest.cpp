@@ -63,13 +63,9 @@ class NumEffectUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        game::TimerManager::ResetInstance();
-        platform::Time::Reset();
         text = platform::SceneObject::Create("Gold")->AddComponent<platform::Text>();
     }
     void TearDown() override {
-        platform::Time::Reset();
-        game::TimerManager::ResetInstance();
         platform::MainLoop::ResetWorld();
     }
     void Frame(float dt) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -26,7 +27,7 @@ protected:
     }
     void TearDown() override {
         MainLoop::ResetWorld();
-        Time::Reset();
+        platform::ResetServices();
     }
 
     std::string Current(int layer = 0) const { return player->GetCurrentStateInfo(layer).name; }

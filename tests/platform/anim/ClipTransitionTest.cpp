@@ -20,7 +20,6 @@ class ClipTransitionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
         player = SceneObject::Create("Hero")->AddComponent<AnimationPlayer>();
         player->Configure(nlohmann::json::parse(R"({"clips": [
             {"name": "Idle", "length": 1, "loop": true},

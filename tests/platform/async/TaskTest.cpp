@@ -1,3 +1,4 @@
+#include "platform/core/ServiceRegistry.h"
 #include "platform/async/Task.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,10 @@ class TaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
     }
     void TearDown() override {
         MainLoop::ResetWorld();
-        Time::Reset();
+        platform::ResetServices();
     }
 };
 

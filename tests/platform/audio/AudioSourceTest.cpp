@@ -16,8 +16,6 @@ class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
-        AudioLog::Clear();
     }
     void TearDown() override { MainLoop::ResetWorld(); }
     static AudioSource* Source(const std::string& name, float clipLength, bool loop) {

@@ -15,7 +15,6 @@ class EffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
     }
     void TearDown() override { MainLoop::ResetWorld(); }
 };

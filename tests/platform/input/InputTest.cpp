@@ -1,3 +1,4 @@
+#include "platform/core/ServiceRegistry.h"
 #include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ using platform::Time;
 namespace {
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-    }
-    void TearDown() override { Input::Reset(); }
+    void TearDown() override { platform::ResetServices(); }
     static void Frame() { Time::BeginFrame(1.0f / 60); }
     // "D" down this frame, "H" held, "U" up this frame, for the key J.
     static std::string KeyReading() {

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         MainLoop::ResetWorld();
         ObjectPool::Reset();
-        Time::Reset();
         g_hooks.clear();
         prefab = Template::Parse(R"({"name": "Fx", "transform": {"position": [1, 2, 3]},
             "components": [{"kind": "PooledProbe"}],

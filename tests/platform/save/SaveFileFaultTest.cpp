@@ -55,7 +55,6 @@ protected:
         fs::create_directories(folder_);
     }
     void TearDown() override {
-        platform::DeviceClock::ClearFake();
         platform::Logger::SetEnabled(true);
     }
 

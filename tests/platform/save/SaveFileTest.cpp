@@ -56,7 +56,6 @@ protected:
         platform::Logger::SetEnabled(false);
     }
     void TearDown() override {
-        platform::DeviceClock::ClearFake();
         platform::Logger::SetEnabled(true);
     }
 

@@ -37,7 +37,6 @@ class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
         g_events.clear();
     }
     void TearDown() override { MainLoop::ResetWorld(); }

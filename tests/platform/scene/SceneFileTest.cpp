@@ -25,7 +25,6 @@ class SceneFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
     }
     void TearDown() override { MainLoop::ResetWorld(); }
     testdata::TempDataFolder data;

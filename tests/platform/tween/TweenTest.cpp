@@ -24,7 +24,6 @@ class TweenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Time::Reset();
     }
     void TearDown() override { MainLoop::ResetWorld(); }
     static void Frames(int count, float delta = kFrame) {

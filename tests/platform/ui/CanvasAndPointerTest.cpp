@@ -28,12 +28,10 @@ class CanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        Screen::Reset();
         events = SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     }
     void TearDown() override {
         MainLoop::ResetWorld();
-        Screen::Reset();
     }
 
     static SceneObject* MakeCanvas(const std::string& name, int sortingOrder) {
@@ -123,8 +121,8 @@ TEST_F(CanvasTest, ScalerFitsTheCanvasToTheScreen) {
     scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
     for (const Case& c : cases) {
-        Screen::width = c.width;
-        Screen::height = c.height;
+        Screen::Current().width = c.width;
+        Screen::Current().height = c.height;
         scaler->screenMatchMode = c.mode;
         scaler->matchWidthOrHeight = c.match;
         MainLoop::Step(1.0f / 64);

@@ -67,9 +67,6 @@ protected:
     }
     void TearDown() override {
         End();
-        Port<AbyssBattle>::Uninstall();
-        Port<AbyssScreens>::Uninstall();
-        Port<PlayerServices>::Uninstall();
         stages.reset();
         abyss.reset();
         run.reset();

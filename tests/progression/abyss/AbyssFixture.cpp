@@ -6,6 +6,7 @@
 #include "battle/ports/BattleHost.h"
 #include "config/Consts.h"
 #include "framework/core/Port.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/MainLoop.h"
 
 namespace game::test {
@@ -19,9 +20,7 @@ AbyssFixture::AbyssFixture() {
 
 AbyssFixture::~AbyssFixture() {
     Settle();
-    Port<AbyssBattle>::Uninstall();
-    Port<AbyssScreens>::Uninstall();
-    Port<BattleHost>::Uninstall();
+    platform::ResetServices();
 }
 
 RowPtr<Abyss> AbyssFixture::Floor(int id) { return tables().TbAbyss().GetOrDefault(id); }

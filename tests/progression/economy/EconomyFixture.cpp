@@ -3,6 +3,7 @@
 #include "config/ConfigManager.h"
 #include "framework/core/Port.h"
 #include "framework/time/NetworkTime.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Random.h"
 
@@ -11,13 +12,10 @@ namespace game::test {
 EconomyFixture::EconomyFixture() {
     SetClock(DateTime::FromCivil(2026, 1, 28, 10));
     Port<EconomyScreens>::Install(screens);
-    platform::Random::ClearScript();
 }
 
 EconomyFixture::~EconomyFixture() {
-    Port<EconomyScreens>::Uninstall();
-    platform::Random::ClearScript();
-    platform::DeviceClock::ClearFake();
+    platform::ResetServices();
 }
 
 void EconomyFixture::SetClock(const DateTime& local) {

@@ -14,7 +14,6 @@ class MoveToPosTest : public test::ProgressionFixture {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        platform::Time::Reset();
     }
     void TearDown() override { platform::MainLoop::ResetWorld(); }
     static void Frames(int count, float dt) {

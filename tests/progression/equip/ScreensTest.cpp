@@ -3,6 +3,7 @@
 #include "framework/core/Port.h"
 #include "progression/ports/ProgressionScreens.h"
 #include "support/ProgressionFixture.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 namespace {
@@ -64,7 +65,7 @@ public:
 class ScreensTest : public test::ProgressionFixture {
 protected:
     ScreensTest() { Port<ProgressionScreens>::Install(screens); }
-    ~ScreensTest() override { Port<ProgressionScreens>::Uninstall(); }
+    ~ScreensTest() override { platform::ResetServices(); }
     std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
 };
 

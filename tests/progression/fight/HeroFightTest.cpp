@@ -14,6 +14,7 @@
 #include "support/ProgressionFixture.h"
 #include "support/FightDriver.h"
 #include "support/RecordingPassives.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 namespace {
@@ -29,9 +30,8 @@ protected:
         platform::Random::InitState(7);
     }
     void TearDown() override {
-        Port<PlayerServices>::Uninstall();
+        platform::ResetServices();
         run.reset();
-        BuffManager::ResetInstance();
         BattleFixture::TearDown();
     }
 

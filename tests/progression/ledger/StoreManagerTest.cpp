@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ServiceRegistry.h"
+
 #include "progression/ledger/StoreManager.h"
 
 namespace game::test {
@@ -8,10 +10,9 @@ namespace {
 class Ledger : public ::testing::Test {
 protected:
     void SetUp() override {
-        StoreManager::ResetInstance();
         store = &StoreManager::Instance();
     }
-    void TearDown() override { StoreManager::ResetInstance(); }
+    void TearDown() override { platform::ResetServices(); }
     StoreManager* store = nullptr;
 };
 

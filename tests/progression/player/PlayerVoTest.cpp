@@ -4,11 +4,13 @@
 #include <functional>
 #include <vector>
 
+#include "framework/core/Port.h"
 #include "config/ConfigManager.h"
 #include "platform/core/DeviceClock.h"
 #include "platform/core/Log.h"
 #include "progression/player/LevelUpServices.h"
 #include "progression/player/PlayerVo.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 namespace {
@@ -38,7 +40,7 @@ class PlayerVoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ConfigManager::Instance().SetTables(HeroLevels(40));
-        LevelUpServices::Install(&levelUps_);
+        Port<LevelUpServices>::Install(levelUps_);
         platform::DeviceClock::SetFake(kNowUtcMs, 0);
         platform::Logger::SetEnabled(false);
         player_.Id = 1;
@@ -47,8 +49,7 @@ protected:
     }
     void TearDown() override {
         ConfigManager::Instance().SetTables(nullptr);
-        LevelUpServices::Install(nullptr);
-        platform::DeviceClock::ClearFake();
+        platform::ResetServices();
         platform::Logger::SetEnabled(true);
     }
 
@@ -62,7 +63,7 @@ protected:
     static DateTime Now() { return DateTime::LocalOfUtc(kNowUtcMs); }
 
     PlayerVo player_;
-    CountingLevelUps levelUps_;
+    std::shared_ptr<CountingLevelUps> levelUps_ = std::make_shared<CountingLevelUps>();
     std::vector<WalletType> events_;
 };
 
@@ -221,15 +222,15 @@ TEST_F(PlayerVoTest, ExperienceRaisesLevelsEachWithItsSkillPointTaskAndEvent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ConfigManager::Instance().SetTables(HeroLevels(c.top));
-        levelUps_ = {};
+        *levelUps_ = {};
         StartAt(c.lv, c.exp);
         player_.AddExp(c.gain);
         EXPECT_EQ(player_.Lv(), c.lvAfter);
         EXPECT_EQ(player_.RoleVo->Lv, c.lvAfter);
         EXPECT_EQ(player_.CurrentExp(), c.expAfter);
         EXPECT_EQ(player_.RoleVo->SkillPoint, c.levelsGained);
-        EXPECT_EQ(levelUps_.combatUnitUpdates, c.levelsGained);
-        EXPECT_EQ(levelUps_.tasks, std::vector<int>(c.levelsGained, 1));
+        EXPECT_EQ(levelUps_->combatUnitUpdates, c.levelsGained);
+        EXPECT_EQ(levelUps_->tasks, std::vector<int>(c.levelsGained, 1));
         EXPECT_EQ(events_, c.events);
         player_.RoleVo->SkillPoint = 0;
     }

@@ -21,7 +21,6 @@ public:
         SaveManager::ResetInstance();
     }
     ~SaveFolder() {
-        SaveManager::ResetInstance();
         platform::Logger::SetEnabled(true);
         platform::Settings::Set("PersistentDataPath", previous_);
     }

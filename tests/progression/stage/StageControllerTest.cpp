@@ -15,6 +15,7 @@
 #include "progression/ports/HallNavigation.h"
 #include "progression/stage/StageController.h"
 #include "progression/support/StubBattleHost.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game::test {
 namespace {
@@ -58,9 +59,7 @@ protected:
         player().SetPower(100);
     }
     ~StageControllerTest() override {
-        Port<HallNavigation>::Uninstall();
-        Port<StageScreens>::Uninstall();
-        Port<BattleHost>::Uninstall();
+        platform::ResetServices();
     }
 
     RowPtr<StageUnit> Unit(int id) const { return tables().TbStageUnit().Get(id, FirstStage); }

@@ -50,12 +50,6 @@ protected:
         game::PlayerManager::Instance().PlayerVo->AbyssVo.reset();
         Await(game::FlyEffectManager::Instance().loading);  // the pick's icon flies
     }
-    void TearDown() override {
-        game::Port<game::AbyssBattle>::Uninstall();
-        game::Port<game::StageScreens>::Uninstall();
-        game::Port<game::AbyssScreens>::Uninstall();
-        BattleScreenTest::TearDown();
-    }
 
     game::PlayerVo& player() { return *game::PlayerManager::Instance().PlayerVo; }
     game::AbyssVo& record() { return *game::AbyssRecord(); }

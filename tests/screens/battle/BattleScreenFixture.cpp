@@ -8,7 +8,6 @@
 #include "battle/ports/AbyssBattle.h"
 #include "battle/ports/AudioPort.h"
 #include "battle/ui/FloatTipsService.h"
-#include "combat/FxManager.h"
 #include "combat/Health.h"
 #include "combat/gauge/ElementalConfig.h"
 #include "combat/ports/CombatController.h"
@@ -28,10 +27,8 @@
 #include "progression/abyss/AbyssController.h"
 #include "progression/manager/HeroPlayerServices.h"
 #include "progression/manager/PlayerManager.h"
-#include "progression/unlock/StartupManager.h"
 #include "screens/hall/ScreenCatalog.h"
 #include "shell/audio/AudioManager.h"
-#include "shell/loading/LoadingManager.h"
 #include "shell/ui/UIConfig.h"
 
 namespace screentest {
@@ -57,10 +54,8 @@ void BattleScreenTest::SetUp() {
     game::RegisterBattleComponents();
     game::CommandManager::Clear();
     game::Messenger::Cleanup();
-    game::AssetManager::useAssetBundle = true;
-    game::AssetManager::ResetInstance();
-    game::FxManager::ResetInstance();
-    game::LoadingManager::ResetInstance();
+    game::AssetManager::useAssetBundle() = true;
+    game::AssetManager::ResetInstance();  // made again in bundle mode
 
     platform::SceneObject::Create("ElementalConfig")->AddComponent<game::ElementalConfig>()->LoadSceneData();
     auto* eye = platform::SceneObject::Create("MainCamera");
@@ -91,15 +86,11 @@ void BattleScreenTest::SetUp() {
     buffs = std::make_shared<game::BuffController>();
     abyss = std::make_shared<game::AbyssController>(*map, *combat);
     game::Port<game::AbyssBattle>::Install(abyss);
-    // The screens ask the application's injector, the battle host the installed one: both hold
-    // the same controllers.
-    for (game::Injector* injector : {app->injector.get(), game::Port<game::Injector>::Installed()}) {
-        injector->Bind(combat);
-        injector->Bind(map);
-        injector->Bind(stages);
-        injector->Bind(buffs);
-        injector->Bind(abyss);
-    }
+    Injector().Bind(combat);
+    Injector().Bind(map);
+    Injector().Bind(stages);
+    Injector().Bind(buffs);
+    Injector().Bind(abyss);
     auto& players = game::PlayerManager::Instance();
     players.CurrentStage = game::ConfigManager::Instance().tables->TbStage().Get(kStage);
     Step();
@@ -110,23 +101,11 @@ void BattleScreenTest::TearDown() {
     for (platform::SceneObject* root : platform::SceneObject::Roots()) platform::SceneObject::Destroy(root);
     Step(5);
     game::CommandManager::Clear();
-    game::Port<game::AbyssBattle>::Uninstall();
-    game::Port<game::BattleHost>::Uninstall();
-    game::Port<game::CombatController>::Uninstall();
-    game::Port<game::CombatFloatTips>::Uninstall();
-    game::Port<game::SkillCommandStack>::Uninstall();
-    game::Port<game::PlayerServices>::Uninstall();
-    game::Port<game::AudioPort>::Uninstall();
-    game::Port<game::BattleView>::Uninstall();
     abyss.reset();
     map.reset();
     combat.reset();
     platform::ObjectPool::Reset();
-    game::FxManager::ResetInstance();
-    game::LoadingManager::ResetInstance();
-    game::StartupManager::ResetInstance();  // features announced in this run
     game::Messenger::Cleanup();
-    game::AssetManager::useAssetBundle = false;
     ScreenTest::TearDown();
 }
 

@@ -121,10 +121,7 @@ TEST_F(SelectBuffUITest, SlotsAreReusedAndAnOfferOfAnotherKindTakesNothing) {
 // The controller opens the popup through progression's screen port with fresh offers and keeps it;
 // once every buff is picked at its highest level it logs and opens nothing.
 TEST_F(SelectBuffUITest, TheControllerOpensThePopupOnlyWithOffers) {
-    game::Port<game::ProgressionScreens>::Install(std::make_shared<game::ProgressionScreensPort>());
-    struct Uninstall {
-        ~Uninstall() { game::Port<game::ProgressionScreens>::Uninstall(); }
-    } uninstall;
+    game::Port<game::ProgressionScreens>::Install(std::make_shared<game::ProgressionScreensPort>());  // the fixture takes it out
     buffs->ShowSelectBuffUI().Forget();
     auto screen = Showing<SelectBuffUI>();
     ASSERT_NE(screen, nullptr);

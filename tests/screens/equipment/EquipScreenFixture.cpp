@@ -15,8 +15,6 @@ void EquipScreenTest::SetUp() {
 }
 
 void EquipScreenTest::TearDown() {
-    game::Port<game::ProgressionScreens>::Uninstall();
-    game::PropTips::routes = {};
     ScreenTest::TearDown();
 }
 

@@ -15,10 +15,9 @@ class WarehouseTest : public EquipScreenTest {
 protected:
     void SetUp() override {
         EquipScreenTest::SetUp();
-        game::GameConfig::StartupAd = false;
+        game::GameConfig::Current().StartupAd = false;
     }
     void TearDown() override {
-        game::GameConfig::StartupAd = true;
         EquipScreenTest::TearDown();
     }
     void OpenStore() {

@@ -24,11 +24,6 @@ protected:
         game::Port<game::Toasts>::Install(std::make_shared<game::ToastPort>());
         run().player().SetGem(kGems);
     }
-    void TearDown() override {
-        platform::Random::ClearScript();
-        game::Port<game::EconomyScreens>::Uninstall();
-        ScreenTest::TearDown();
-    }
 
     std::shared_ptr<ForgeUI> Open() {
         Await(game::GetController<game::ForgeController>()->ShowForgeUI());

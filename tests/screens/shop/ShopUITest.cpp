@@ -33,10 +33,6 @@ protected:
         game::Port<game::EconomyScreens>::Install(std::make_shared<game::EconomyScreensPort>());
         game::Port<game::Toasts>::Install(std::make_shared<game::ToastPort>());
     }
-    void TearDown() override {
-        game::Port<game::EconomyScreens>::Uninstall();
-        ScreenTest::TearDown();
-    }
 
     game::ShopController& shop() { return *game::GetController<game::ShopController>(); }
     std::shared_ptr<ShopUI> Open() {

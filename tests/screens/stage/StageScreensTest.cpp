@@ -27,6 +27,7 @@
 #include "screens/stage/StageUI.h"
 #include "screens/stage/StageUnitUI.h"
 #include "shell/widgets/Switch.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace {
 using game::StageUI;
@@ -54,22 +55,21 @@ void InstallStages(int count, int closed) {
 class StageScreensTest : public screentest::ScreenTest {
 protected:
     void SetUp() override {
-        platform::Screen::width = 1080;
-        platform::Screen::height = 1920;
+        platform::Screen::Current().width = 1080;
+        platform::Screen::Current().height = 1920;
         platform::DeviceClock::SetFake(kStartUtcMs, 0);
         ScreenTest::SetUp();
         game::screens::ProvideScreens();
-        app->injector->Bind(stages);
+        Injector().Bind(stages);
         game::Port<game::StageScreens>::Install(std::make_shared<game::StageScreensPort>());
         player().SetPowerMax(200);
         player().SetPower(200);
     }
     void TearDown() override {
-        game::Port<game::StageScreens>::Uninstall();
+        platform::ResetServices();
         ScreenTest::TearDown();
-        platform::DeviceClock::ClearFake();
-        platform::Screen::width = 1280;
-        platform::Screen::height = 720;
+        platform::Screen::Current().width = 1280;
+        platform::Screen::Current().height = 720;
     }
 
     std::shared_ptr<StageUI> Open() {
