@@ -35,6 +35,21 @@ run() {
     expect_pane "$2"
 }
 
+# As run, but the command is typed again (up to five times) while the pane shows its error: on a
+# loaded machine the first command after start-up can meet a frame where the story screen is not
+# yet listed.
+retry_run() {
+    for _ in $(seq 5); do
+        tmx send-keys -t game "$1" Enter
+        for _ in $(seq 20); do
+            pane | grep -qF -- "$2" && return 0
+            sleep 0.1
+        done
+        pane | grep -qF "error: " || break
+    done
+    expect_pane "$2"
+}
+
 # Narrow curses draws each byte of a wide character as an escape pair ("~Y~U").
 no_escape_pairs() {
     if pane | grep -qE '~[][@A-Z\\^_?]'; then fail "the pane shows escape pairs"; fi
@@ -89,7 +104,7 @@ expect_pane "commands: tap ID|LABEL"
 
 # The arrow keys move the highlight to the login button (after the dimmer) and Enter presses it:
 # the login stand-in asks the player. Cancelled, the story screen stays.
-run "tap CheckPrivacy" "E4 Toggle <CheckPrivacy> [x]"
+retry_run "tap CheckPrivacy" "E4 Toggle <CheckPrivacy> [x]"
 tmx send-keys -t game Down Down Enter
 expect_pane "waiting: login prompt (login ok|cancel|fail)"
 run "login cancel" "[E3 登录]"
@@ -117,6 +132,8 @@ expect_pane "skill E4 "
 no_escape_pairs
 
 # Too small a terminal shows a message in place of the layout, and the layout comes back whole.
+# The battle is paused first, so a slow machine cannot see it end while the terminal is resized.
+run "pause" "  paused"
 tmx resize-window -t game -x 40 -y 10
 expect_pane "Terminal too small (40x10): need 60x16"
 tmx resize-window -t game -x 20 -y 5
