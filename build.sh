@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev zlib1g-dev libncurses-dev libutf8proc-dev tmux)
+PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev zlib1g-dev libncurses-dev libutf8proc-dev tmux)
 
 ensure_packages() {
     local missing=()

@@ -43,9 +43,15 @@ int PlayBattle(game::test::BattleRun& run, float frameTime) {
             ++frames;
         }
     };
-    step([&] { return run.Stage() && run.Stage()->Phase() == game::BattlePhase::Settled; });
+    // The stage is looked up in the scene only until it is there, and once more at the end, so that
+    // the count is the game's and not the scene search's.
+    platform::Weak<game::CombatStage> stage;
+    step([&] {
+        if (!stage) stage = platform::Weak<game::CombatStage>(run.Stage());
+        return stage && stage->Phase() == game::BattlePhase::Settled;
+    });
     run.combat->EndBattle();
-    step([&] { return run.host->scene == "MainScene" && !run.Stage(); });
+    step([&] { return run.host->scene == "MainScene" && !stage && !run.Stage(); });
     return frames;
 }
 }  // namespace

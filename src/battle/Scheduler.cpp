@@ -1,6 +1,5 @@
 #include "battle/Scheduler.h"
 
-#include "framework/core/TimerManager.h"
 #include "platform/core/Time.h"
 
 namespace game {
@@ -21,14 +20,10 @@ bool Scheduler::Condition::Invoke() const {
     return answer;
 }
 
-Scheduler::~Scheduler() {
-    if (_timer > 0) TimerManager::Instance().RemoveTimer(_timer);
-}
-
 void Scheduler::Start() {
     isPaused = false;
     if (_timer <= 0) {
-        _timer = TimerManager::Instance().AddTimer([weak = std::weak_ptr<Scheduler*>(self_)] {
+        _timer = TimerHandle::AddTimer([weak = std::weak_ptr<Scheduler*>(self_)] {
             if (auto self = weak.lock()) (*self)->Tick();
         });
     }
@@ -53,10 +48,7 @@ void Scheduler::Execute(bool checkInterval) {
 }
 
 void Scheduler::Stop() {
-    if (_timer > 0) {
-        TimerManager::Instance().RemoveTimer(_timer);
-        _timer = 0;
-    }
+    if (_timer > 0) _timer.Remove();
     isPaused = true;
     timeElapsed = 0;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/TimerHandle.h"
 #include "platform/core/Multicast.h"
 
 namespace game {
@@ -28,7 +29,6 @@ public:
     };
 
     Scheduler() = default;
-    ~Scheduler();
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
@@ -52,7 +52,7 @@ public:
 private:
     void Fire();
 
-    int _timer = -1;
+    TimerHandle _timer{-1};
     bool isPaused = false;
     float timeElapsed = 0;
     // The timer reaches the scheduler through this; a removed timer may still run once in the

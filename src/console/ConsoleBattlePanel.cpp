@@ -15,16 +15,19 @@
 #include "combat/records/SkillVo.h"
 #include "config/ConfigManager.h"
 #include "config/Consts.h"
+#include "console/ConsoleLayout.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/player/RoleVo.h"
 
 namespace game {
 namespace {
 constexpr int kNameColumns = 10;
+constexpr int kHealthColumns = 9;  // "1081/1200"
+constexpr const char* kShield = "护盾 ";
 constexpr const char* kTargetMark = "◎";
 
 std::string Padded(std::string text, int columns) {
-    text.append(static_cast<std::size_t>(std::max(0, columns - ConsoleBattlePanel::Columns(text))), ' ');
+    text.append(static_cast<std::size_t>(std::max(0, columns - TextWidth(text))), ' ');
     return text;
 }
 
@@ -65,25 +68,6 @@ bool CombatScreenUp(const ConsoleView& view) {
                        [](const ConsoleGroup& group) { return group.name == ConsoleBattlePanel::kCombatScreen; });
 }
 }  // namespace
-
-int ConsoleBattlePanel::Columns(std::string_view text) {
-    int columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        unsigned code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        // CJK, Hangul, full-width forms and the symbols between them are two columns wide.
-        const bool wide = (code >= 0x1100 && code <= 0x115F) || (code >= 0x2E80 && code <= 0xA4CF) ||
-                          (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0xF900 && code <= 0xFAFF) ||
-                          (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF00 && code <= 0xFF60) ||
-                          (code >= 0xFFE0 && code <= 0xFFE6) || code >= 0x20000;
-        columns += wide ? 2 : 1;
-        i += length;
-    }
-    return columns;
-}
 
 std::string ConsoleBattlePanel::Bar(float part, float whole) {
     const float share = whole > 0 ? std::clamp(part / whole, 0.0f, 1.0f) : 0;
@@ -136,13 +120,20 @@ std::string ConsoleBattlePanel::Row(const ActorController& actor, bool targeted)
     const Health* health = actor.AvatarUnit ? actor.AvatarUnit->Health : nullptr;
     const float current = health ? health->CurValue() : 0, most = health ? health->MaxValue : 0;
     const bool fallen = !health || health->IsDead();
-    std::string row = (targeted && !fallen ? kTargetMark : " ") + Padded(NameOf(actor), kNameColumns) + "生命 " +
-                      Bar(current, most) + " " + Padded(Amount(current) + "/" + Amount(most), 10);
-    if (const auto& shield = record->ShieldVo; shield && shield->Shield > 0 && shield->CurrentShield > 0)
-        row += "护盾 " + Bar(shield->CurrentShield, shield->Shield) + " ";
+    std::string row = (targeted && !fallen ? kTargetMark : " ") + Padded(NameOf(actor), kNameColumns) +
+                      Bar(current, most) + " " + Padded(Amount(current) + "/" + Amount(most), kHealthColumns) + " ";
+    if (fallen) return "[grey]" + row + "(fallen)[/]";
     row += "怒气 " + std::to_string(record->CurrentAnger) + "/" + std::to_string(record->MaxAnger());
-    if (const std::string gauges = Gauges(actor); !gauges.empty()) row += "  " + gauges;
-    return fallen ? "[grey]" + row + "  (fallen)[/]" : row;
+    if (const std::string gauges = Gauges(actor); !gauges.empty()) row += " " + gauges;
+    return row;
+}
+
+std::string ConsoleBattlePanel::ShieldRow(const ActorController& actor) {
+    const Health* health = actor.AvatarUnit ? actor.AvatarUnit->Health : nullptr;
+    const auto& shield = actor.Record()->ShieldVo;
+    if (!health || health->IsDead() || !shield || shield->Shield <= 0 || shield->CurrentShield <= 0) return {};
+    return Padded("", 1 + kNameColumns - TextWidth(kShield)) + kShield + Bar(shield->CurrentShield, shield->Shield) +
+           " " + Amount(shield->CurrentShield) + "/" + Amount(shield->Shield);
 }
 
 std::vector<std::string> ConsoleBattlePanel::SkillLines(const ConsoleView& view) {
@@ -171,8 +162,10 @@ std::vector<std::string> ConsoleBattlePanel::Lines(const ConsoleView& view) {
     std::vector<const ActorController*> heroes, monsters;
     for (const ActorController* actor : actors) (actor->Record()->IsMonster ? monsters : heroes).push_back(actor);
     std::vector<std::string> lines{"battle:"};
-    for (const ActorController* actor : actors)
+    for (const ActorController* actor : actors) {
         lines.push_back("  " + Row(*actor, Targeted(*actor, actor->Record()->IsMonster ? heroes : monsters)));
+        if (std::string shield = ShieldRow(*actor); !shield.empty()) lines.push_back("  " + std::move(shield));
+    }
     for (auto& line : SkillLines(view)) lines.push_back("  " + std::move(line));
     return lines;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/ConsoleView.h"
@@ -13,7 +12,8 @@ class CombatStage;
 // The battle as a player follows it, read from the battle's stage and the combat screen: a row per
 // combatant, heroes then monsters in seat order (its name from its design row, health, shield,
 // anger, element gauges, a mark when the other side targets it, fallen ones greyed), and a line per
-// skill button (name, anger cost, cooldown or "ready", auto-cast). Rows fit 80 columns.
+// skill button (name, anger cost, cooldown or "ready", auto-cast). Rows fit the side panel of an
+// 80-column terminal.
 class ConsoleBattlePanel {
 public:
     static constexpr const char* kCombatScreen = "CombatUI";
@@ -21,8 +21,13 @@ public:
 
     // The panel's lines while the combat screen is on `view` and a battle is on stage; none else.
     static std::vector<std::string> Lines(const ConsoleView& view);
-    // One combatant's row: "◎曜辰     生命 [████████░░] 960/1200  怒气 150/200  水".
+    // One combatant's row, at most 52 columns (the side panel of an 80-column terminal has 54):
+    // "◎曜辰      [████████░░] 960/1200  怒气 150/200 水 火"; a fallen one greyed with its empty
+    // bar and "(fallen)".
     static std::string Row(const ActorController& actor, bool targeted);
+    // The row below it while the combatant has a shield, its bar under the health bar:
+    // "        护盾 [███░░░░░░░] 300/1000"; empty else.
+    static std::string ShieldRow(const ActorController& actor);
     // The skill buttons of the combat screen: "skill E4 雷鸣斩  怒气 100  ready  auto off".
     static std::vector<std::string> SkillLines(const ConsoleView& view);
 
@@ -33,8 +38,6 @@ public:
     static std::vector<const ActorController*> Actors(const CombatStage& stage);
     // "[██████░░░░]" for `part` of `whole`.
     static std::string Bar(float part, float whole);
-    // The display columns of a UTF-8 text: East Asian wide characters take two.
-    static int Columns(std::string_view text);
 };
 
 }  // namespace game

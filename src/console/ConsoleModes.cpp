@@ -20,7 +20,7 @@ int ConsoleModes::Script(std::istream& in, std::ostream& out) {
     std::string line;
     for (int number = 1; !platform::MainLoop::QuitRequested() && std::getline(in, line); ++number) {
         const auto result = session.Run(line, true);
-        if (!Blank(line)) out << "> " << line << "\n";
+        if (!Blank(line)) out << "> " << ConsoleSession::Echoed(line) << "\n";
         if (result.outcome == ConsoleSession::Outcome::Failed) {
             out << "error: line " << number << ": " << result.message << "\n" << session.ScreenText();
             return 1;
@@ -39,7 +39,7 @@ int ConsoleModes::Lines(std::istream& in, std::ostream& out) {
     while (!platform::MainLoop::QuitRequested() && std::getline(in, line)) {
         const auto result = session.Run(line, false);
         if (Blank(line)) continue;
-        out << "> " << line << "\n";
+        out << "> " << ConsoleSession::Echoed(line) << "\n";
         if (result.outcome == ConsoleSession::Outcome::Failed) out << "error: " << result.message << "\n";
         else out << result.message;
         out << session.ScreenText() << std::flush;

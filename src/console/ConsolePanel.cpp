@@ -2,6 +2,8 @@
 
 #include "console/ConsoleBattlePanel.h"
 #include "console/ConsoleView.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -11,8 +13,16 @@ std::string Quoted(const std::deque<std::string>& entries) {
     return text;
 }
 
-bool IsToast(const platform::ScreenElement& e) { return ScreenNameOf(e.path) == "Toast"; }
+constexpr const char* kToastScreen = "Toast";
+
+bool IsToast(const platform::ScreenElement& e) { return ScreenNameOf(e.path) == kToastScreen; }
 }  // namespace
+
+bool ConsolePanel::Reads(const platform::Graphic& graphic) {
+    if (const auto* text = dynamic_cast<const platform::Text*>(&graphic); text && text->floating) return true;
+    const std::string& screen = ScreenNameOf(*graphic.gameObject());
+    return screen == kToastScreen || screen == ConsoleBattlePanel::kCombatScreen;
+}
 
 void ConsolePanel::Note(const std::vector<platform::ScreenElement>& screen) {
     std::set<std::string> shown;
@@ -37,8 +47,10 @@ std::vector<std::string> ConsolePanel::Lines(const ConsoleView& view) const {
     const auto battle = ConsoleBattlePanel::Lines(view);
     if (battle.empty()) return lines;
     lines.insert(lines.end(), battle.begin(), battle.end());
-    if (!combatLog_.Kept().empty()) lines.push_back("combat log:");
-    for (const auto& line : combatLog_.Kept()) lines.push_back("  " + line);
+    // Newest first: a short terminal cuts the panel's last lines, and those are the oldest.
+    const auto& log = combatLog_.Kept();
+    if (!log.empty()) lines.push_back("combat log, newest first:");
+    for (auto line = log.rbegin(); line != log.rend(); ++line) lines.push_back("  " + *line);
     return lines;
 }
 

@@ -18,8 +18,11 @@ public:
 
     // Notes the toasts and floating texts of this screen that the screen noted before did not show.
     void Note(const std::vector<platform::ScreenElement>& screen);
-    // The panel as lines ("toasts: ...", the open alert, the battle panel, "combat log:" and its
-    // lines); none for what is empty.
+    // Whether Note reads the graphic's element: a floating text, or one of the toast or combat
+    // screen (a snapshot of those alone is noted as the whole screen would be).
+    static bool Reads(const platform::Graphic& graphic);
+    // The panel as lines ("toasts: ...", the open alert, the battle panel, "combat log, newest
+    // first:" and its lines); none for what is empty.
     std::vector<std::string> Lines(const ConsoleView& view = {}) const;
     // How many toasts were noted so far.
     std::size_t ToastsNoted() const { return toastsNoted_; }

@@ -97,11 +97,13 @@ std::map<std::string, std::string> ControlStates(const std::vector<platform::Scr
     return states;
 }
 
-// The screen as the answer to a command compares it.
+// The screen as the answer to a command compares it, with the held prompts (a tap that opens the
+// login stand-in's prompt did something).
 std::string Settled() {
     const auto screen = platform::ScreenSnapshot::Take();
     return ConsoleAnswer::Settled(screen, static_cast<float>(platform::Screen::Current().width),
-                                  static_cast<float>(platform::Screen::Current().height), ControlStates(screen));
+                                  static_cast<float>(platform::Screen::Current().height), ControlStates(screen)) +
+           ConsoleSession::PromptText();
 }
 
 // The combat log lines of a wait, capped: "log: 曜辰 → 史莱姆 60", ..., "log: ... 5 more".
@@ -155,24 +157,34 @@ std::string ConsoleSession::HelpText() {
            "  what is under the pointer; ? help and q quit on an empty line\n";
 }
 
+namespace {
+constexpr std::size_t kLongestCited = 200;
+
+// The bytes of the printable UTF-8 character at `i`: 0 for a control byte or broken UTF-8.
+std::size_t PrintableAt(std::string_view text, std::size_t i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size() || (length == 1 && (byte < 0x20 || byte == 0x7f))) return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) >> 6) != 0x2) return 0;
+    return length;
+}
+}  // namespace
+
 // A text quoted in an error: at most 200 characters, quotes and backslashes escaped, bytes that are
 // no printable text (control bytes, broken UTF-8) written as \xNN, so a long or binary line never
 // floods the terminal.
 std::string ConsoleSession::Cited(std::string_view text) {
-    constexpr std::size_t kLongest = 200;
     std::string cited = "\"";
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++characters) {
-        if (characters == kLongest) return cited + "… (" + std::to_string(text.size()) + " bytes)";
+        if (characters == kLongestCited) return cited + "… (" + std::to_string(text.size()) + " bytes)";
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-        bool whole = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) whole = (static_cast<unsigned char>(text[i + k]) >> 6) == 0x2;
         if (byte == '"' || byte == '\\') {
             cited += '\\';
             cited += static_cast<char>(byte);
             ++i;
-        } else if (whole && (length > 1 || (byte >= 0x20 && byte != 0x7f))) {
+        } else if (const std::size_t length = PrintableAt(text, i)) {
             cited.append(text.substr(i, length));
             i += length;
         } else {
@@ -185,6 +197,16 @@ std::string ConsoleSession::Cited(std::string_view text) {
     return cited + "\"";
 }
 
+std::string ConsoleSession::Echoed(std::string_view line) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < line.size(); ++characters) {
+        const std::size_t length = PrintableAt(line, i);
+        if (length == 0 || characters == kLongestCited) return Cited(line);
+        i += length;
+    }
+    return std::string(line);
+}
+
 std::string ConsoleSession::StatusLine() {
     char line[96];
     std::snprintf(line, sizeof line, "frame %lld  time %.2fs  scale %g", static_cast<long long>(platform::Time::FrameCount()),
@@ -195,7 +217,7 @@ std::string ConsoleSession::StatusLine() {
 void ConsoleSession::Frame(float delta) {
     if (paused_) return;
     platform::MainLoop::Step(delta);
-    if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take());
+    if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take(ConsolePanel::Reads));
     if (!waiting_) answer_.Frame(Settled, panel_.ToastsNoted());
 }
 

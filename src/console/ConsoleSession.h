@@ -33,6 +33,9 @@ public:
     // A player's text as an error line cites it: in quotes, cut after 200 characters, with quotes,
     // backslashes and characters that do not print escaped.
     static std::string Cited(std::string_view text);
+    // A command line as the script and line modes echo it: as typed when it is at most 200
+    // printable characters, else cited.
+    static std::string Echoed(std::string_view line);
 
     // Runs one frame of `delta` real seconds; none while paused (`pause` sends the game to the
     // background with its pause step, as a device does, until the next `pause` brings it back).

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "console/ConsoleNames.h"
+#include "platform/scene/SceneObject.h"
 
 namespace game {
 namespace {
@@ -213,6 +214,16 @@ std::string ScreenNameOf(const std::string& path) {
             return path.substr(end + 1, path.find('/', end + 1) - end - 1);
     }
     return path.substr(0, path.find('/'));
+}
+
+const std::string& ScreenNameOf(const platform::SceneObject& object) {
+    const platform::SceneObject *screen = nullptr, *root = &object;
+    for (const platform::SceneObject *o = object.Parent(), *below = &object; o; below = o, o = o->Parent()) {
+        const std::string& name = o->Name();
+        if (name.size() >= 6 && name.compare(name.size() - 6, 6, "Canvas") == 0) screen = below;
+        root = o;
+    }
+    return (screen ? screen : root)->Name();
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {

@@ -78,6 +78,8 @@ std::string PlainText(std::string_view marked);
 // The screen an element belongs to: the object right under the canvas it is drawn on (the first
 // name ending in "Canvas"), or the root object when no canvas is named on its path.
 std::string ScreenNameOf(const std::string& path);
+// The same for an object, read from its parents' names.
+const std::string& ScreenNameOf(const platform::SceneObject& object);
 // The object's own name, the last part of its path.
 std::string NameOf(const std::string& path);
 // The lines of a text, without their line ends.

@@ -4,6 +4,10 @@
 #include "console/ConsoleBattlePanel.h"
 #include "console/ConsolePanel.h"
 #include "platform/scene/MainLoop.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenSnapshot.h"
+#include "platform/ui/Text.h"
 
 using game::ConsoleAnswer;
 using game::ConsolePanel;
@@ -81,14 +85,42 @@ TEST_F(ConsolePanelTest, ACommandIsAnsweredOnlyWhenItsFramesChangedNothingAndRai
     EXPECT_EQ(early.Line(), "drag E1 E2: nothing happened");
 }
 
-TEST_F(ConsolePanelTest, BarsFillTheirShareAndWideCharactersTakeTwoColumns) {
+TEST_F(ConsolePanelTest, BarsFillTheirShareOfTheirCells) {
     using game::ConsoleBattlePanel;
     EXPECT_EQ(ConsoleBattlePanel::Bar(1200, 1200), "[██████████]");
     EXPECT_EQ(ConsoleBattlePanel::Bar(140, 320), "[████░░░░░░]");
     EXPECT_EQ(ConsoleBattlePanel::Bar(1, 1000), "[█░░░░░░░░░]");  // a sliver left shows
     EXPECT_EQ(ConsoleBattlePanel::Bar(0, 320), "[░░░░░░░░░░]");
     EXPECT_EQ(ConsoleBattlePanel::Bar(5, 0), "[░░░░░░░░░░]");
-    EXPECT_EQ(ConsoleBattlePanel::Columns("曜辰"), 4);
-    EXPECT_EQ(ConsoleBattlePanel::Columns("生命 [██]"), 9);
-    EXPECT_EQ(ConsoleBattlePanel::Columns("HP 60/80"), 8);
+}
+
+// The frames between screens note a snapshot of only what the panel reads: floating texts and the
+// toast and combat screens, each object's screen found as its path names it.
+TEST_F(ConsolePanelTest, ThePanelReadsFloatingTextsAndTheToastAndCombatScreensOnly) {
+    using platform::SceneObject;
+    auto chain = [](std::initializer_list<const char*> names) {
+        SceneObject* object = nullptr;
+        for (const char* name : names) object = SceneObject::Create(name, object);
+        return object;
+    };
+    struct Case {
+        SceneObject* object;
+        bool floating;
+        std::string screen;
+        bool read;
+    };
+    for (const Case& c : {Case{chain({"[App]", "UIConfig", "TopCanvas", "Toast", "Cell0", "Content0"}), false, "Toast", true},
+                          Case{chain({"CombatCanvas", "CombatUI", "Skill"}), false, "CombatUI", true},
+                          Case{chain({"[App]", "UIConfig", "TopCanvas", "MainUI", "Title"}), false, "MainUI", false},
+                          Case{chain({"Hall", "Title"}), false, "Hall", false},
+                          Case{chain({"Scene", "Tips"}), true, "Scene", true}}) {
+        const std::string path = platform::ScreenSnapshot::PathOf(*c.object);
+        EXPECT_EQ(game::ScreenNameOf(*c.object), c.screen) << path;
+        EXPECT_EQ(game::ScreenNameOf(path), c.screen) << path;
+        auto* text = c.object->AddComponent<platform::Text>();
+        text->floating = c.floating;
+        EXPECT_EQ(ConsolePanel::Reads(*text), c.read) << path;
+    }
+    const auto* image = chain({"Hall", "Icon"})->AddComponent<platform::Image>();
+    EXPECT_FALSE(ConsolePanel::Reads(*image));
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/ConsoleModes.h"
 #include "console/ConsoleSession.h"
 #include "support/BootFixture.h"
 #include "shell/widgets/Alert.h"
@@ -68,4 +70,31 @@ TEST(ConsoleCitedTest, ErrorLinesCiteAPlayersTextEscapedAndCut) {
     EXPECT_EQ(cited.substr(cited.size() - 15), "… (451 bytes)");
     EXPECT_EQ(ConsoleSession::Cited(std::string(300, 'b')), "\"" + std::string(200, 'b') + "… (300 bytes)");
     EXPECT_EQ(ConsoleSession::Cited("\xff\xe9\x80 元"), "\"\\xff\\xe9\\x80 元\"");  // broken UTF-8 escaped
+}
+
+TEST(ConsoleCitedTest, CommandLinesAreEchoedAsTypedUnlessLongOrNotPrintable) {
+    EXPECT_EQ(ConsoleSession::Echoed("tap \"确定\""), "tap \"确定\"");
+    EXPECT_EQ(ConsoleSession::Echoed(std::string(200, 'c')), std::string(200, 'c'));
+    for (const std::string& line : {std::string(201, 'c'), std::string("jump \x1b[2J"), std::string("tap \xe9\x80")})
+        EXPECT_EQ(ConsoleSession::Echoed(line), ConsoleSession::Cited(line));
+}
+
+// A 10 MB line of binary garbage, in a script and through a pipe: its echo and its error cite it in
+// a few hundred bytes, and no byte of it that does not print reaches the output.
+TEST_F(ConsoleTapTest, AHugeBinaryLineIsCitedInItsEchoAndItsError) {
+    std::string garbage = "jump ";
+    for (std::size_t i = 0; garbage.size() < 10'000'000; ++i) {
+        const auto byte = static_cast<char>(i * 131 % 256);
+        garbage += byte == '\n' ? '\0' : byte;
+    }
+    for (const bool script : {true, false}) {
+        std::istringstream in(garbage + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(script ? game::ConsoleModes::Script(in, out) : game::ConsoleModes::Lines(in, out), script ? 1 : 0);
+        const std::string text = out.str();
+        EXPECT_NE(text.find("> \"jump \\x00\\x83"), std::string::npos) << script;
+        EXPECT_NE(text.find("error: "), std::string::npos) << script;
+        EXPECT_EQ(text.find('\x1b'), std::string::npos) << script;
+        EXPECT_LT(text.size(), 20'000u) << script;
+    }
 }

@@ -112,7 +112,7 @@ expect_pane 'Button "撤退"'
 expect_pane "青石古道-林间小径"
 # The side panel shows the fighters by name with their health bars, and the hero's skills.
 expect_pane "battle:"
-expect_pane "曜辰      生命 ["
+expect_pane "曜辰      ["
 expect_pane "skill E4 "
 no_escape_pairs
 

@@ -1,5 +1,7 @@
 #include "support/BattleHarness.h"
 
+#include <algorithm>
+
 #include "app/GamePorts.h"
 #include "combat/FxManager.h"
 #include "combat/Health.h"
@@ -207,6 +209,11 @@ const std::vector<AvatarUnitBase*>& BattleHarness::GetLeftAliveAvatarUnits() {
 
 const std::vector<AvatarUnitBase*>& BattleHarness::GetRightAliveAvatarUnits() {
     return Refill(rightUnits_, right, [](const Combatant& c) { return c.unit; });
+}
+
+bool BattleHarness::AnyAlive(bool heroSide) const {
+    const auto& side = heroSide ? left : right;
+    return std::any_of(side.begin(), side.end(), [](const Combatant& c) { return c.health->CurValue() > 0; });
 }
 
 platform::Vector3 BattleHarness::SeatPosition(bool heroSide, int seat) const {

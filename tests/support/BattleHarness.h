@@ -73,6 +73,8 @@ public:
     const std::vector<AvatarUnitBase*>& GetLeftAliveAvatarUnits() override;
     const std::vector<AvatarUnitBase*>& GetRightAliveAvatarUnits() override;
     bool IsCombating() const override { return combating; }
+    // Whether anyone of the side still has hit points.
+    bool AnyAlive(bool heroSide) const;
     void GenerateSeedCore(AnimationActionController* caster, int seat) override;
     void TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) override;
 

@@ -206,8 +206,7 @@ void FightDriver::Frame(float dt) {
     platform::TweenEngine::Update(platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime());
     ++frames_;
     seconds_ += dt;
-    if (!over_ && (battle_.GetLeftAliveAvatarUnits().empty() || battle_.GetRightAliveAvatarUnits().empty()))
-        End();
+    if (!over_ && (!battle_.AnyAlive(true) || !battle_.AnyAlive(false))) End();
 }
 
 void FightDriver::End() {

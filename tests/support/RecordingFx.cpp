@@ -24,20 +24,29 @@ int RecordingFxStore::PlayFx(int fxId, const platform::Vector3& localPosition, p
 
 // An idle object of that effect whose slot still stands, moved under `slot` and shown.
 platform::SceneObject* RecordingFxStore::Recycled(int fxId, platform::SceneObject* slot) {
-    std::erase_if(idle_, [](const auto& entry) { return !entry.second; });
-    auto it = std::find_if(idle_.begin(), idle_.end(), [fxId](const auto& entry) { return entry.first == fxId; });
-    if (it == idle_.end()) return nullptr;
-    platform::SceneObject* object = it->second.Get();
-    idle_.erase(it);
-    object->SetParent(slot);
-    object->SetActive(true);
-    return object;
+    auto found = idle_.find(fxId);
+    if (found == idle_.end()) return nullptr;
+    auto& objects = found->second;
+    while (!objects.empty()) {
+        platform::SceneObject* object = objects.front().Get();
+        objects.pop_front();
+        if (!object) continue;
+        object->SetParent(slot);
+        object->SetActive(true);
+        return object;
+    }
+    return nullptr;
+}
+
+std::vector<RecordingFxStore::Instance>::iterator RecordingFxStore::Playing(int instanceId) {
+    auto it = std::lower_bound(playing_.begin(), playing_.end(), instanceId,
+                               [](const Instance& instance, int id) { return instance.instanceId < id; });
+    return it != playing_.end() && it->instanceId == instanceId ? it : playing_.end();
 }
 
 platform::SceneObject* RecordingFxStore::GetPlayingFx(int instanceId) {
-    for (const auto& instance : playing_)
-        if (instance.instanceId == instanceId) return instance.object.Get();
-    return nullptr;
+    auto it = Playing(instanceId);
+    return it == playing_.end() ? nullptr : it->object.Get();
 }
 
 void RecordingFxStore::StopFx(platform::SceneObject* parent) {
@@ -46,14 +55,12 @@ void RecordingFxStore::StopFx(platform::SceneObject* parent) {
 }
 
 void RecordingFxStore::StopFx(int instanceId) {
-    auto it = std::find_if(playing_.begin(), playing_.end(), [instanceId](const Instance& instance) {
-        return instance.instanceId == instanceId;
-    });
+    auto it = Playing(instanceId);
     if (it == playing_.end()) return;
     stopped.push_back(instanceId);
     if (auto* object = it->object.Get()) {
         object->SetActive(false);
-        idle_.emplace_back(it->fxId, it->object);
+        idle_[it->fxId].push_back(it->object);
     }
     playing_.erase(it);
 }

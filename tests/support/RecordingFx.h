@@ -1,6 +1,8 @@
 #pragma once
+#include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,8 +40,12 @@ public:
 private:
     platform::SceneObject* Recycled(int fxId, platform::SceneObject* slot);
 
+    // The instance playing with that id, or the end; playing_ is in rising instance ids.
+    std::vector<Instance>::iterator Playing(int instanceId);
+
     std::vector<Instance> playing_;
-    std::vector<std::pair<int, platform::Weak<platform::SceneObject>>> idle_;  // by effect id
+    // The stopped objects of each effect id, longest stopped first.
+    std::unordered_map<int, std::deque<platform::Weak<platform::SceneObject>>> idle_;
     int lastInstance_ = 0;
 };
 

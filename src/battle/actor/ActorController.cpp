@@ -121,19 +121,21 @@ void ActorController::BindUnit() {
     bound_ = true;
     if (!unit_->Health) unit_->Health = gameObject()->GetComponent<game::Health>();
     unit_->AnimationActionController = this;
-    tookDamageToken_ = unit_->OnTookDamage().Add(
-        [this](const DamageInfoPtr& info, ICombatUnit* other) { OnTookDamageProcess(info, other); });
-    healthGainedToken_ = unit_->OnHealthGained().Add([this](float amount) { OnHealthGained(amount); });
+    const std::weak_ptr<const void> unitLife = unit_->weak_from_this();
+    tookDamage_ = Subscribe(
+        unit_->OnTookDamage(),
+        [this](const DamageInfoPtr& info, ICombatUnit* other) { OnTookDamageProcess(info, other); }, unitLife);
+    healthGained_ = Subscribe(unit_->OnHealthGained(), [this](float amount) { OnHealthGained(amount); }, unitLife);
     if (unit_->Health)
-        healthUpdatedToken_ = unit_->Health->OnHealthUpdated.Add([this](float value) { OnHealthUpdated(value); });
+        healthUpdated_ = Subscribe(unit_->Health->OnHealthUpdated, [this](float value) { OnHealthUpdated(value); },
+                                   unit_->Health->weak_from_this());
 }
 
 void ActorController::Unbind() {
     if (!bound_ || !unit_ || unit_->IsDestroyed()) return;
-    unit_->OnTookDamage().Remove(tookDamageToken_);
-    unit_->OnHealthGained().Remove(healthGainedToken_);
-    if (unit_->Health && !unit_->Health->IsDestroyed())
-        unit_->Health->OnHealthUpdated.Remove(healthUpdatedToken_);
+    tookDamage_.Reset();
+    healthGained_.Reset();
+    healthUpdated_.Reset();
     bound_ = false;
 }
 
@@ -165,9 +167,8 @@ void ActorController::Init(std::shared_ptr<CombatUnitVo> vo) {
     GAME_LOG("name: " + gameObject()->Name() + " health: " + std::to_string(vo->Health) +
              " flag: " + platform::ToText(vo->Health <= 0) +
              " _uiStatus: " + std::to_string(_uiStatus ? _uiStatus->gameObject()->InstanceId() : 0));
-    if (auto previous = attrBlock_.lock()) previous->OnAttrUpdated.Remove(attrToken_);
-    attrToken_ = vo->AvatarBaseVo->OnAttrUpdated.Add([this](AttrType type) { OnAttrUpdated(type); });
-    attrBlock_ = vo->AvatarBaseVo;
+    attrUpdated_ =
+        Subscribe(vo->AvatarBaseVo->OnAttrUpdated, [this](AttrType type) { OnAttrUpdated(type); }, vo->AvatarBaseVo);
     InitUIStatus();
     ConfigShield();
     InitCheckHealth();
@@ -597,15 +598,19 @@ void ActorController::InitUIStatus() {
     bar->ConfigAnger(static_cast<float>(record->MaxAnger()), record->CurrentAnger);
     bar->SetStatusEnabled(true);
     if (AttachMonitor* monitor = unit_->attachMonitor) {
-        monitor->OnAddAttachmentData.Remove(addAttachToken_);
-        monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
         platform::Weak<UIStatus> weak(bar);
-        addAttachToken_ = monitor->OnAddAttachmentData.Add([weak](const AttachmentDataPtr& data) {
-            if (auto* target = weak.Get()) target->OnAddAttachmentData(data);
-        });
-        removeAttachToken_ = monitor->OnRemoveAttachmentData.Add([weak](const AttachmentDataPtr& data) {
-            if (auto* target = weak.Get()) target->OnRemoveAttachmentData(data);
-        });
+        addAttach_ = Subscribe(
+            monitor->OnAddAttachmentData,
+            [weak](const AttachmentDataPtr& data) {
+                if (auto* target = weak.Get()) target->OnAddAttachmentData(data);
+            },
+            monitor->weak_from_this());
+        removeAttach_ = Subscribe(
+            monitor->OnRemoveAttachmentData,
+            [weak](const AttachmentDataPtr& data) {
+                if (auto* target = weak.Get()) target->OnRemoveAttachmentData(data);
+            },
+            monitor->weak_from_this());
     }
 }
 
@@ -637,10 +642,8 @@ void ActorController::ClearBar() {
     UIStatus* bar = _uiStatus.Get();
     if (!bar) return;
     bar->Cleanup();
-    if (AttachMonitor* monitor = unit_->attachMonitor) {
-        monitor->OnAddAttachmentData.Remove(addAttachToken_);
-        monitor->OnRemoveAttachmentData.Remove(removeAttachToken_);
-    }
+    addAttach_.Reset();
+    removeAttach_.Reset();
     platform::ObjectPool::Despawn(bar->gameObject());
     _uiStatus = nullptr;
 }
@@ -651,8 +654,7 @@ void ActorController::Cleanup() {
     StopWeaponTrail();
     unit_->Cleanup();
     if (skillManager) skillManager->Cleanup();
-    if (auto block = attrBlock_.lock()) block->OnAttrUpdated.Remove(attrToken_);
-    attrBlock_.reset();
+    attrUpdated_.Reset();
     StopActionScheduler(true);
     StopAutoUseSkill();
     CleanupShield();

@@ -3,13 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "battle/OwnedTimers.h"
 #include "battle/actor/AvatarState.h"
 #include "battle/actor/AnimationStore.h"
 #include "combat/DamageInfo.h"
 #include "combat/gauge/AttachmentData.h"
 #include "combat/ports/AnimationActionController.h"
 #include "config/enums/GameEnums.h"
+#include "framework/core/OwnedTimers.h"
+#include "framework/events/EventSubscription.h"
 #include "framework/events/Messenger.h"
 #include "platform/core/Vector.h"
 
@@ -182,9 +183,12 @@ private:
     game::AvatarState _avatarState = AvatarState::Idle;
     OwnedTimers timers_;
     bool bound_ = false;
-    int tookDamageToken_ = 0, healthGainedToken_ = 0, healthUpdatedToken_ = 0, attrToken_ = 0;
-    int addAttachToken_ = 0, removeAttachToken_ = 0;
-    std::weak_ptr<game::AvatarBaseVo> attrBlock_;
+    // The unit's and its record's events, and the gauge relays to the status bar; each handler
+    // comes off with its subscription, or stays with an event that went first.
+    EventSubscription<const DamageInfoPtr&, ICombatUnit*> tookDamage_;
+    EventSubscription<float> healthGained_, healthUpdated_;
+    EventSubscription<AttrType> attrUpdated_;
+    EventSubscription<const AttachmentDataPtr&> addAttach_, removeAttach_;
 };
 
 }  // namespace game

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/OwnedTimers.h"
 #include "battle/Scheduler.h"
 #include "battle/command/CombatBoost.h"
 #include "battle/records/CombatGroup.h"
 #include "battle/flow/SeedField.h"
+#include "framework/core/OwnedTimers.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/LifeToken.h"

@@ -2,7 +2,6 @@
 
 #include "platform/pool/ObjectPool.h"
 #include "battle/ports/AudioPort.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/SceneObjectEx.h"
 #include "framework/utils/ShaderUtils.h"
 #include "platform/assets/Template.h"
@@ -66,10 +65,10 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
     }
     if (!autoDespawn) return;
     const float duration = SceneObjectEx::GetParticleDuration(instance, true, false, false);
-    timer = TimerManager::Instance().Once(duration, [weak = weak_from_this(), handle = instance->Handle()] {
+    timer = TimerHandle::Once(duration, [weak = weak_from_this(), handle = instance->Handle()] {
         auto item = weak.lock();
         if (!item || !handle || item->fxInstance.Get() != handle.Get()) return;
-        item->timer = 0;
+        item->timer.Release();
         item->Despawn();
     });
 }
@@ -93,8 +92,7 @@ void FxItem::Despawn() {
 void FxItem::Cleanup() {
     fxInstance = nullptr;
     instanceId = 0;
-    if (timer > 0) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
+    timer.Remove();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/TimerHandle.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
 
@@ -25,7 +26,7 @@ public:
     std::function<void(FxItem&)> despawnCallback;
     platform::Weak<platform::SceneObject> fxInstance;
     int instanceId = 0;
-    int timer = 0;
+    TimerHandle timer;
 
     // A new item with the template's settings; no callback, timer or particle look-ups.
     std::shared_ptr<FxItem> Clone() const;

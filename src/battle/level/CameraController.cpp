@@ -6,7 +6,6 @@
 #include "battle/level/SceneQuery.h"
 #include "battle/ports/BattleView.h"
 #include "framework/core/Port.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/ActiveUtils.h"
 #include "platform/input/Camera.h"
 #include "platform/input/WorldTransform.h"
@@ -57,7 +56,7 @@ void CameraController::Snap2CombatStageView() {
     SetActive(battlegroundList, false);
     SetActive(combatStageList, true);
     platform::Weak<platform::Component> self(this);
-    TimerManager::Instance().Once(CombatStageCameraDelay, [this, self] {
+    timers_.Once(CombatStageCameraDelay, [this, self] {
         if (self) PlaceCamera(combatStageCameraPlaceholder);
     });
 }

@@ -4,6 +4,7 @@
 #include <vector>
 #include <vector>
 
+#include "framework/core/OwnedTimers.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -42,6 +43,8 @@ private:
     std::string battlegroundPlaceholderName_, combatStagePlaceholderName_;
     std::optional<std::vector<std::string>> battlegroundNames_, combatStageNames_;
     std::vector<platform::SceneObject*> battlegroundObjects_, combatStageObjects_;
+    // The combat stage view's delayed placement, removed with the controller.
+    OwnedTimers timers_;
 };
 
 }  // namespace game

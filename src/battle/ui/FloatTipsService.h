@@ -4,8 +4,8 @@
 #include <string>
 #include <tuple>
 
-#include "battle/OwnedTimers.h"
 #include "combat/ports/CombatFloatTips.h"
+#include "framework/core/OwnedTimers.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 

@@ -1,6 +1,5 @@
 #include "combat/ability/AbilityThinkerModifier.h"
 
-#include "framework/core/TimerManager.h"
 
 namespace game {
 
@@ -14,10 +13,10 @@ void AbilityThinkerModifier::StartThinkProgress() {
     OnThink.Invoke();
     if (routine_ != routine) return;  // a think handler stopped or restarted the routine
     std::weak_ptr<AbilityActionBase> self = weak_from_this();
-    timer_ = TimerHandle(TimerManager::Instance().AddTimer(ThinkInterval, [self, routine] {
+    timer_ = TimerHandle::AddTimer(ThinkInterval, [self, routine] {
         auto thinker = std::static_pointer_cast<AbilityThinkerModifier>(self.lock());
         if (thinker && thinker->routine_ == routine) thinker->ThinkProgress();
-    }));
+    });
 }
 
 void AbilityThinkerModifier::StopThinkProgress() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "config/tables/SkillRows.h"
+#include "framework/core/TimerHandle.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ public:
     float remainingTime = 0;
     // Stacks held by this record.
     int buffCount = 0;
-    // Id of the record's countdown timer; 0 while it has none.
-    int buffTimer = 0;
+    // The record's countdown timer; 0 while it has none.
+    TimerHandle buffTimer;
     // The attribute block the effect changes; the undo goes to this block even when the unit has
     // been given another record since.
     std::shared_ptr<AvatarBaseVo> block;

@@ -7,7 +7,7 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/buff/BuffConsts.h"
 #include "combat/buff/BuffManager.h"
-#include "framework/core/TimerManager.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -68,8 +68,8 @@ BuffDynamicPtr BuffImpactAgent::AddBuffDynamic(const RowPtr<Buff>& buff, const R
     buffDynamics.push_back(record);
     if (timed) {
         auto self = shared_from_this();
-        record->buffTimer = TimerManager::Instance().AddTimer(BuffConsts::BuffUpdateInterval,
-                                                              [self, record] { self->CountDown(record); });
+        record->buffTimer =
+            TimerHandle::AddTimer(BuffConsts::BuffUpdateInterval, [self, record] { self->CountDown(record); });
     }
     return record;
 }
@@ -92,11 +92,7 @@ void BuffImpactAgent::CountDown(const BuffDynamicPtr& record) {
              " buffaffect id: " + std::to_string(record->buffAffect->Id));
 }
 
-void BuffImpactAgent::StopCountdown(BuffDynamic& record) {
-    if (record.buffTimer == 0) return;
-    TimerManager::Instance().RemoveTimer(record.buffTimer);
-    record.buffTimer = 0;
-}
+void BuffImpactAgent::StopCountdown(BuffDynamic& record) { record.buffTimer.Remove(); }
 
 void BuffImpactAgent::RemoveEntry(const BuffDynamicPtr& record) {
     auto it = std::find(buffDynamics.begin(), buffDynamics.end(), record);

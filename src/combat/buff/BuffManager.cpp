@@ -15,7 +15,6 @@
 #include "config/ConfigManager.h"
 #include "framework/core/Port.h"
 #include "framework/core/RecyclingAllocator.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
 #include "platform/scene/SceneObject.h"
@@ -83,10 +82,7 @@ void BuffManager::AddBuff(int buffId, int buffLv, AvatarUnitBase* casterUnit) {
 
 void BuffManager::AddBuff(const RowPtr<Buff>& buff, AvatarUnitBase* casterUnit) { ProcessBuff(buff, casterUnit); }
 
-void BuffManager::ClearAllTimers() {
-    for (int id : timers) TimerManager::Instance().RemoveTimer(id);
-    timers.clear();
-}
+void BuffManager::ClearAllTimers() { timers.clear(); }
 
 void BuffManager::RemoveUnitBuffs(AvatarUnitBase* unit, bool justRemoveHasDuration) {
     auto agent = GetBuffImpactAgent(unit);
@@ -217,8 +213,8 @@ void BuffManager::StartPeriodicTimer(const RowPtr<Buff>& buff, const RowPtr<Buff
                  " buffAffect id: " + std::to_string(buffAffect->Id));
         std::erase(Instance().timers, *id);
     };
-    *id = TimerManager::Instance().AddTimer(buffAffect->Interval, ticks, tick, complete);
-    timers.push_back(*id);
+    timers.push_back(TimerHandle::AddTimer(buffAffect->Interval, ticks, tick, complete));
+    *id = timers.back();
 }
 
 void BuffManager::ProcessBuffTypeParams(const BuffAffect& buffAffect, AvatarUnitBase* unit, AvatarBaseVo& block) {

@@ -7,6 +7,7 @@
 #include "config/enums/GameEnums.h"
 #include "config/tables/SkillRows.h"
 #include "framework/core/Singleton.h"
+#include "framework/core/TimerHandle.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ public:
     std::shared_ptr<FxStore> buffFxStore;
     std::vector<BuffImpactAgentPtr> buffAgents;
     // Running periodic timers of heal- and damage-over-time effects, in start order.
-    std::vector<int> timers;
+    std::vector<TimerHandle> timers;
 
     // Applies the buff (id, level) of the buff table for the caster; a missing row is logged.
     void AddBuff(int buffId, int buffLv, AvatarUnitBase* casterUnit);

@@ -9,7 +9,6 @@
 #include "combat/ports/CombatController.h"
 #include "combat/records/ShieldVo.h"
 #include "framework/core/Port.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -115,9 +114,9 @@ void Attachment::SetElementalConfig(ElementalConfig* config) {
 void Attachment::StartAttenuation() {
     if (attenuationTimer != 0) return;
     platform::Weak<Attachment> self(this);
-    attenuationTimer = TimerHandle(TimerManager::Instance().AddTimer(1.0f, [self] {
+    attenuationTimer = TimerHandle::AddTimer(1.0f, [self] {
         if (auto* aura = self.Get()) aura->Attenuation();
-    }));
+    });
 }
 
 void Attachment::RemoveAt(size_t index) {

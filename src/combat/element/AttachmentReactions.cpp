@@ -287,11 +287,11 @@ void Attachment::StartTick(TimerHandle Attachment::*timer, float interval, Tick 
     (this->*timer).Remove();
     auto id = MakeRecycled<int>(0);
     platform::Weak<Attachment> self(this);
-    *id = TimerManager::Instance().AddTimer(interval, [self, id, timer, tick = std::move(tick)] {
+    this->*timer = TimerHandle::AddTimer(interval, [self, id, timer, tick = std::move(tick)] {
         Attachment* aura = self.Get();
         if (aura && aura->*timer == *id) tick(*aura);
     });
-    this->*timer = TimerHandle(*id);
+    *id = this->*timer;
 }
 
 // ---- The reactions -------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/core/TimerManager.h"
 
 namespace game {
 
@@ -17,13 +16,13 @@ std::shared_ptr<AttachMonitorData> AttachMonitorData::Clone() const {
 void AttachMonitorData::ProcessTimer() {
     if (timer != 0) return;
     std::weak_ptr<AttachMonitorData> self = weak_from_this();
-    timer = TimerHandle(TimerManager::Instance().Once(timerInterval, [self] {
+    timer = TimerHandle::Once(timerInterval, [self] {
         auto data = self.lock();
         if (!data) return;
         data->timer.Release();
         data->currentHitCount = 0;
         data->willAttach = true;
-    }));
+    });
 }
 
 bool AttachMonitorData::CheckHitCount(int count) const {

@@ -4,7 +4,7 @@
 #include "combat/attr/CombatUnitVo.h"
 #include "combat/ports/AnimationActionController.h"
 #include "config/ConfigManager.h"
-#include "framework/core/TimerManager.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
 
@@ -29,7 +29,7 @@ bool HealthSatisfyAmplify::IsSatisfied() {
 void HealthSatisfyAmplify::TakeEffect() {
     if (!Caster || timer != 0) return;
     auto self = std::static_pointer_cast<HealthSatisfyAmplify>(shared_from_this());
-    timer = TimerManager::Instance().AddTimer(PollInterval, [self] { self->Poll(); });
+    timer = TimerHandle::AddTimer(PollInterval, [self] { self->Poll(); });
 }
 
 void HealthSatisfyAmplify::Poll() {
@@ -49,10 +49,7 @@ void HealthSatisfyAmplify::Poll() {
 
 void HealthSatisfyAmplify::Cleanup() {
     PassiveBase::Cleanup();
-    if (timer > 0) {
-        TimerManager::Instance().RemoveTimer(timer);
-        timer = 0;
-    }
+    timer.Remove();
 }
 
 }  // namespace game

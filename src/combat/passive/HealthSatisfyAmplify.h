@@ -14,7 +14,7 @@ public:
     float ParamValue = 0;
     bool WouldUpgradeParam = false;
     // The poll timer; 0 while none.
-    int timer = 0;
+    TimerHandle timer;
 
     void ConfigDynamic(int lv) override;
     // False without a caster or when its maximum health is 0 or less.

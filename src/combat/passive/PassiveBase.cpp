@@ -10,7 +10,6 @@
 #include "combat/buff/BlockAttr.h"
 #include "combat/ports/AnimationActionController.h"
 #include "config/ConfigManager.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/Log.h"
 #include "platform/core/ValueText.h"
@@ -158,11 +157,11 @@ void PassiveBase::TakeEffect() {
 void PassiveBase::StartSoloTimer() {
     auto self = shared_from_this();
     auto id = std::make_shared<int>(0);
-    *id = TimerManager::Instance().Once(Duration, [self, id] {
+    timers.push_back(TimerHandle::Once(Duration, [self, id] {
         self->BackoutAmplify();
         std::erase(self->timers, *id);
-    });
-    timers.push_back(*id);
+    }));
+    *id = timers.back();
 }
 
 void PassiveBase::StartSharedCountdown() {
@@ -172,16 +171,15 @@ void PassiveBase::StartSharedCountdown() {
     }
     auto self = shared_from_this();
     auto id = std::make_shared<int>(0);
-    *id = TimerManager::Instance().AddTimer(SharedCountdownStep, [self, id] {
+    timers.push_back(TimerHandle::AddTimer(SharedCountdownStep, [self, id] {
         self->TimeElapsed += SharedCountdownStep;
         if (self->TimeElapsed < self->Duration) return;
         self->AffectStatus = AffectStatus::Completed;
         self->BackoutAmplify();
-        TimerManager::Instance().RemoveTimer(*id);
         std::erase(self->timers, *id);
         self->TimeElapsed = 0;
-    });
-    timers.push_back(*id);
+    }));
+    *id = timers.back();
 }
 
 void PassiveBase::BackoutAmplify() {
@@ -203,10 +201,7 @@ void PassiveBase::StopTakeEffect() {
     AffectStatus = AffectStatus::TimeExpired;
     TimeElapsed = 0;
     BackoutStacks();
-    while (!timers.empty()) {
-        TimerManager::Instance().RemoveTimer(timers.back());
-        timers.pop_back();
-    }
+    timers.clear();
 }
 
 void PassiveBase::Cleanup() {

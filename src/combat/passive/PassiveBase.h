@@ -5,6 +5,7 @@
 
 #include "combat/CombatEnums.h"
 #include "config/enums/GameEnums.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -47,7 +48,7 @@ public:
     // True: a back-out takes back every current stack; false: one.
     bool BackoutBaseCurrentAffectCount = true;
     // The passive's running timers.
-    std::vector<int> timers;
+    std::vector<TimerHandle> timers;
 
     virtual void Init();
     virtual void Cast() {}

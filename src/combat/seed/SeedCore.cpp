@@ -10,7 +10,6 @@
 #include "combat/ports/CombatFloatTips.h"
 #include "config/FxConsts.h"
 #include "framework/core/Port.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -33,9 +32,9 @@ void SeedCore::StartTimer() {
     remainingTime = duration;
     StopTimer();
     platform::Weak<SeedCore> self(this);
-    timer = TimerHandle(TimerManager::Instance().AddTimer(timerInterval, [self] {
+    timer = TimerHandle::AddTimer(timerInterval, [self] {
         if (SeedCore* seed = self.Get()) seed->Tick();
-    }));
+    });
 }
 
 void SeedCore::Tick() {
@@ -116,7 +115,7 @@ void SeedCore::DelayedDestroy(float delay) {
         return;
     }
     platform::Weak<SeedCore> self(this);
-    TimerManager::Instance().Once(delay, [self] {
+    timers_.Once(delay, [self] {
         if (SeedCore* seed = self.Get()) seed->gameObject()->SetActive(false);
     });
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "combat/gauge/AttachmentData.h"
+#include "framework/core/OwnedTimers.h"
 #include "framework/core/TimerHandle.h"
 #include "platform/scene/Component.h"
 
@@ -57,6 +58,9 @@ private:
     void PlayBurstFx(int fxId) const;
     void StopTimer();
     AvatarUnitBase* CasterUnit() const;
+
+    // The delayed return to the pool, removed with the seed.
+    OwnedTimers timers_;
 };
 
 }  // namespace game

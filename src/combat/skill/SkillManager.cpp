@@ -268,7 +268,7 @@ void SkillManager::StartupSkillCDTimer() {
     GAME_LOG("caster: " + NameOf(caster) + " StartupSkillCDTimer skillVo.coolingdown: " +
              ToText(skillVo->coolingdown) + " cd: " + ToText(skillVo->cd));
     if (skillCDTimer == 0)
-        skillCDTimer = TimerManager::Instance().AddTimer(CdStep, [this] { TickCooldowns(); });
+        skillCDTimer = TimerHandle::AddTimer(CdStep, [this] { TickCooldowns(); });
 }
 
 void SkillManager::TickCooldowns() {
@@ -297,8 +297,7 @@ void SkillManager::Cleanup() {
 
 // The cooldown tick, the phases still to come and the projectiles still flying.
 void SkillManager::StopTimedWork() {
-    if (skillCDTimer != 0) TimerManager::Instance().RemoveTimer(skillCDTimer);
-    skillCDTimer = 0;
+    skillCDTimer.Remove();
     for (const auto& sequence : sequences_) sequence->Kill();
     sequences_.clear();
     for (const auto& move : moves_) move->Kill();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/ability/ICombatUnit.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
 
@@ -49,7 +50,7 @@ public:
     CombatController* combatCtrl = nullptr;
     // The chosen targets of the current cast, in order.
     std::vector<platform::Weak<AvatarUnitBase>> targetUnits;
-    int skillCDTimer = 0;
+    TimerHandle skillCDTimer;
     bool CheckSkillCd = true;
     // Every skill this caster has cast, once each by id; the cooldown tick runs over them.
     std::vector<std::shared_ptr<SkillVo>> skillVos;

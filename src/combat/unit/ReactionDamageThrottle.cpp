@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/core/TimerManager.h"
 #include "platform/scene/Component.h"
 
 namespace game {
@@ -64,14 +63,14 @@ void ReactionDamageThrottle::RecordBurningBlossomTookDamage() {
 void ReactionDamageThrottle::CheckTimer() {
     if (timer != 0) return;
     platform::Weak<platform::Component> host(&host_);
-    timer = TimerHandle(TimerManager::Instance().AddTimer(WindowStep, [host, this] {
+    timer = TimerHandle::AddTimer(WindowStep, [host, this] {
         if (host.Get()) ProcessInTimer();
-    }));
+    });
 }
 
 void ReactionDamageThrottle::ClearAfter(float seconds, bool ReactionDamageThrottle::*flag) {
     platform::Weak<platform::Component> host(&host_);
-    TimerManager::Instance().Once(seconds, [host, this, flag] {
+    blockTimers_.Once(seconds, [host, this, flag] {
         if (host.Get()) this->*flag = false;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "config/enums/GameEnums.h"
+#include "framework/core/OwnedTimers.h"
 #include "framework/core/TimerHandle.h"
 
 namespace platform {
@@ -11,7 +12,7 @@ namespace game {
 // The throttles on the reaction damage a combatant takes: a superload or burning hit blocks the
 // next ones of its kind for a while; each blossom kind lets two hits through per 0.5 s window,
 // counted down in 0.1 s steps by one repeating timer, which goes with the throttle. The block
-// timers do nothing once the host component is gone.
+// timers go with the throttle too, and do nothing once the host component is gone.
 class ReactionDamageThrottle {
 public:
     bool IsSuperloadTookDamageCDing = false;
@@ -52,6 +53,7 @@ private:
     void ClearAfter(float seconds, bool ReactionDamageThrottle::*flag);
 
     platform::Component& host_;
+    OwnedTimers blockTimers_;
 };
 
 }  // namespace game

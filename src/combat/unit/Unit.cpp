@@ -31,7 +31,6 @@
 #include "combat/records/ShieldVo.h"
 #include "combat/unit/DamageSizing.h"
 #include "config/FxConsts.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/ValueText.h"
@@ -217,11 +216,12 @@ void Unit::SetHealth(float value) {
     Health->SetCurValue(Health->Clamp(value));
 }
 
-// The action is kept inside the timer with the unit's handle, so a small one allocates nothing.
+// The action is kept inside the timer with the unit's handle, so a small one allocates nothing once
+// the fight has settled.
 template <typename Action>
 void Unit::After(float seconds, Action action) {
     platform::Weak<Unit> self(this);
-    TimerManager::Instance().Once(seconds, [self, action = std::move(action)] {
+    timers_.Once(seconds, [self, action = std::move(action)] {
         if (Unit* unit = self.Get()) action(*unit);
     });
 }

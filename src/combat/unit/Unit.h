@@ -10,6 +10,7 @@
 #include "combat/unit/AOEAffect.h"
 #include "combat/unit/DamageMergeCache.h"
 #include "combat/unit/ReactionDamageThrottle.h"
+#include "framework/core/OwnedTimers.h"
 #include "framework/core/RecyclingAllocator.h"
 #include "platform/scene/Component.h"
 
@@ -157,6 +158,8 @@ private:
     CombatEvent<float> onHealthGained_;
     CombatEvent<ICombatUnit*> onKilledEnemy_;
     DamageEvent onDealtDamage_;
+    // The one-shot timers of After, removed with the unit.
+    OwnedTimers timers_;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "framework/binding/ComponentAdaptor_Text.h"
 #include "framework/binding/ComponentValueTable.h"
 #include "framework/binding/TestProps.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/ui/Image.h"
@@ -34,16 +33,12 @@ void ComponentAdaptorManager::Init() {
     TickClearCache();
 }
 
-ComponentAdaptorManager::~ComponentAdaptorManager() {
-    if (clearTimer && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(clearTimer);
-}
-
 void ComponentAdaptorManager::RegisterAdaptor(std::type_index elementClass, std::shared_ptr<ComponentAdaptor> adaptor) {
     adaptorMap.try_emplace(elementClass, std::move(adaptor));
 }
 
 void ComponentAdaptorManager::TickClearCache() {
-    clearTimer = TimerManager::Instance().AddTimer(ClearInterval, [this] { ClearCache(); });
+    clearTimer = TimerHandle::AddTimer(ClearInterval, [this] { ClearCache(); });
 }
 
 std::string ComponentAdaptorManager::GetDefaultFieldName(const platform::Component* element) {

@@ -11,6 +11,7 @@
 #include "framework/binding/BoundElement.h"
 #include "framework/binding/ComponentAdaptor.h"
 #include "framework/core/Singleton.h"
+#include "framework/core/TimerHandle.h"
 
 namespace game {
 
@@ -27,8 +28,6 @@ public:
         std::any LastValue;
     };
     using Bindings = std::map<std::string, std::vector<ComponentValueCahce>>;
-
-    ~ComponentAdaptorManager() override;
 
     void RegisterAdaptor(std::type_index elementClass, std::shared_ptr<ComponentAdaptor> adaptor);
 
@@ -70,7 +69,7 @@ private:
 
     std::unordered_map<std::type_index, std::shared_ptr<ComponentAdaptor>> adaptorMap;
     std::map<int, Bindings> componentValueCacheMap;
-    int clearTimer = 0;
+    TimerHandle clearTimer;
 };
 
 }  // namespace game

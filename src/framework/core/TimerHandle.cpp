@@ -4,6 +4,22 @@
 
 namespace game {
 
+TimerHandle TimerHandle::AddTimer(TimerCallback callback) {
+    return TimerHandle(TimerManager::Instance().AddTimer(std::move(callback)));
+}
+
+TimerHandle TimerHandle::AddTimer(float interval, TimerCallback callback) {
+    return TimerHandle(TimerManager::Instance().AddTimer(interval, std::move(callback)));
+}
+
+TimerHandle TimerHandle::AddTimer(float interval, int ticks, TimerCallback callback, TimerCallback complete) {
+    return TimerHandle(TimerManager::Instance().AddTimer(interval, ticks, std::move(callback), std::move(complete)));
+}
+
+TimerHandle TimerHandle::Once(float interval, TimerCallback callback) {
+    return TimerHandle(TimerManager::Instance().Once(interval, std::move(callback)));
+}
+
 void TimerHandle::Remove() {
     if (id_ > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(id_);
     id_ = 0;

@@ -1,6 +1,9 @@
 #include "framework/core/TimerManager.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Time.h"
@@ -27,17 +30,46 @@ TimerManager::~TimerManager() {
 }
 
 void TimerManager::Init() {
-    timers.clear();
-    callbacks.clear();
+    Destroy();
     removalPending.clear();
-    dead = 0;
+}
+
+void TimerManager::PadSlots(size_t from) {
+    sums.resize(from);
+    addMasks.resize(from);
+    firesAt.resize(from);
+    sums.resize(from + Block, 0);
+    addMasks.resize(from + Block, 0);
+    firesAt.resize(from + Block, std::numeric_limits<float>::infinity());
 }
 
 int TimerManager::Append(Timer timer, Callbacks timerCallbacks) {
     timer.id = ++idCounter;
     timers.push_back(timer);
     callbacks.push_back(std::move(timerCallbacks));
+    // The new slot is the first of the padding; another stopped one closes it again.
+    Derive(timers.size() - 1);
+    sums.push_back(0);
+    addMasks.push_back(0);
+    firesAt.push_back(std::numeric_limits<float>::infinity());
     return idCounter;
+}
+
+void TimerManager::Derive(size_t index) {
+    const Timer& timer = timers[index];
+    const bool counting = timer.isActive && !timer.useTick;
+    addMasks[index] = counting ? ~0u : 0u;
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    firesAt[index] = !timer.isActive ? Infinity : timer.useTick ? -Infinity : timer.interval;
+}
+
+void TimerManager::TakeTouched() {
+    for (int id : touched)
+        if (const size_t index = IndexOf(id); index != NoTimer) {
+            sums[index] = timers[index].last;
+            Derive(index);
+        }
+    touched.clear();
 }
 
 int TimerManager::AddTimer(Callback callback) {
@@ -83,6 +115,7 @@ void TimerManager::ApplyRemovals() {
         if (index == NoTimer) continue;
         timers[index].removed = true;
         timers[index].isActive = false;
+        Derive(index);
         ++dead;
         Callbacks released = std::move(callbacks[index]);
     }
@@ -97,29 +130,75 @@ void TimerManager::Compact() {
         if (kept != i) {
             timers[kept] = timers[i];
             callbacks[kept] = std::move(callbacks[i]);
+            sums[kept] = sums[i];
+            addMasks[kept] = addMasks[i];
+            firesAt[kept] = firesAt[i];
         }
         ++kept;
     }
     timers.resize(kept);
     callbacks.resize(kept);
+    PadSlots(kept);
     dead = 0;
 }
 
+// The block of slots from `from` in vectors of four (a compiler extension of GCC and Clang, in which
+// a comparison sets all bits of each lane where it holds): the slots before the first one due take
+// their new sums, and their number is returned (Block when none is due). The padding past the last
+// timer is never due.
+inline size_t TimerManager::CountUntilDue(size_t from, uint32_t deltaBits) {
+    using Floats = float __attribute__((vector_size(4 * sizeof(float))));
+    using Bits = int32_t __attribute__((vector_size(4 * sizeof(float))));
+    constexpr size_t Vectors = Block / 4;
+    Floats next[Vectors];
+    Bits below[Vectors];
+    for (size_t v = 0; v < Vectors; ++v) {
+        Floats sum, mark;
+        Bits mask;
+        const size_t at = from + v * 4;
+        std::memcpy(&sum, sums.data() + at, sizeof sum);
+        std::memcpy(&mark, firesAt.data() + at, sizeof mark);
+        std::memcpy(&mask, addMasks.data() + at, sizeof mask);
+        next[v] = sum + reinterpret_cast<Floats>(mask & static_cast<int32_t>(deltaBits));
+        below[v] = next[v] < mark;
+    }
+    uint64_t words[2 * Vectors];
+    std::memcpy(words, below, sizeof words);
+    uint64_t all = ~uint64_t{0};
+    for (uint64_t word : words) all &= word;
+    if (all == ~uint64_t{0}) {
+        std::memcpy(sums.data() + from, next, sizeof next);
+        return Block;
+    }
+    size_t passed = 0;
+    while (below[passed / 4][passed % 4]) ++passed;
+    std::copy_n(reinterpret_cast<const float*>(next), passed, sums.data() + from);
+    return passed;
+}
+
+// Every slot adds its part of the frame time to its sum, in id order, and fires when the sum is not
+// below its mark; a timer that fires counts from zero again (the excess over the interval is
+// dropped). The length is read anew after each firing: timers added by callbacks count this frame.
 void TimerManager::Update() {
+    if (!touched.empty()) TakeTouched();
     if (!removalPending.empty()) ApplyRemovals();
-    const float deltaTime = platform::Time::DeltaTime();
+    const uint32_t deltaBits = std::bit_cast<uint32_t>(platform::Time::DeltaTime());
     Walk running(*this);
-    // The length is read anew at each step: timers added by callbacks are ticked in this walk.
-    for (size_t i = 0; i < timers.size(); ++i) {
-        Timer& timer = timers[i];
-        if (!timer.isActive) continue;
-        if (!timer.useTick) {
-            timer.last += deltaTime;
-            if (timer.last < timer.interval) continue;
-            timer.last = 0;  // the excess over the interval is dropped
+    size_t count = timers.size();
+    for (size_t i = 0; i < count;) {
+        const size_t passed = CountUntilDue(i, deltaBits);
+        if (passed == Block) {
+            i += Block;
+            continue;
         }
+        i += passed;
+        Timer& timer = timers[i];
+        if (!timer.useTick) sums[i] = 0;
         ++timer.ticksElapsed;
         if (!Fire(i, running)) return;
+        ++i;
+        if (!touched.empty()) TakeTouched();
+        count = timers.size();
     }
 }
 
@@ -146,6 +225,7 @@ bool TimerManager::Fire(size_t index, const Walk& running) {
     Timer& timer = timers[index];
     if (timer.useTick || timer.ticks < 1 || timer.ticksElapsed != timer.ticks) return true;
     timer.isActive = false;
+    Derive(index);
     removalPending.push_back(id);
     Callback complete = std::move(callbacks[index].complete);
     if (complete) complete();
@@ -154,11 +234,17 @@ bool TimerManager::Fire(size_t index, const Walk& running) {
 
 TimerManager::Timer* TimerManager::GetTimer(int timerId) {
     const size_t index = IndexOf(timerId);
-    return index == NoTimer ? nullptr : &timers[index];
+    if (index == NoTimer) return nullptr;
+    timers[index].last = sums[index];
+    touched.push_back(timerId);
+    return &timers[index];
 }
 
 void TimerManager::UpdateTimer(int timerId, float interval) {
-    if (Timer* timer = GetTimer(timerId)) timer->interval = interval;
+    const size_t index = IndexOf(timerId);
+    if (index == NoTimer) return;
+    timers[index].interval = interval;
+    Derive(index);
 }
 
 // The released callbacks are destroyed after the arrays are empty, so their destructors may use the service.
@@ -166,6 +252,8 @@ void TimerManager::Destroy() {
     const std::vector<Callbacks> released = std::move(callbacks);
     callbacks.clear();
     timers.clear();
+    PadSlots(0);
+    touched.clear();
     dead = 0;
 }
 

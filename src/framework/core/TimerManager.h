@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "framework/core/Singleton.h"
@@ -11,12 +12,14 @@ namespace game {
 // timer"); they run on scaled frame time and fire at most once per frame. Removal is queued and
 // applied at the start of the next Update.
 //
-// The timers' state lies in one array in the order they were added (so in id order) and their
-// callbacks in a parallel one; the frame walk reads the state alone. An applied removal finds its
-// slot by binary search on the id and marks it dead; the arrays are compacted once dead slots
-// outnumber live ones, outside any walk, so a removal costs O(1) amortised and indexes stay put
-// while callbacks add timers. A firing callback runs from the stack, so a callback may add timers,
-// empty the service (Destroy) or destroy it outright.
+// The timers lie in arrays in the order they were added (so in id order): their state, their
+// callbacks, and what the frame walk reads of each in arrays of their own (the sum so far, the part
+// of the frame time it adds, the sum it fires at), so that a frame costs a few instructions per
+// timer that is not due. An applied removal finds its slot by binary search on the id and marks it
+// dead; the arrays are compacted once dead slots outnumber live ones, outside any walk, so a
+// removal costs O(1) amortised and indexes stay put while callbacks add timers. A firing callback
+// runs from the stack, so a callback may add timers, empty the service (Destroy) or destroy it
+// outright.
 class TimerManager : public Singleton<TimerManager> {
 public:
     using Callback = TimerCallback;
@@ -42,7 +45,8 @@ public:
     void RemoveTimer(int timerId);
     void Update();
     // The timer with that id until its removal is applied, else null. The pointer holds until the
-    // next Add, Once, Update or Destroy.
+    // next Add, Once, Update or Destroy; what is changed through it counts from the next timer the
+    // walk reaches, or from the next Update.
     Timer* GetTimer(int timerId);
     void UpdateTimer(int timerId, float interval);
     void Destroy();
@@ -64,9 +68,20 @@ private:
     struct Walk;
 
     static constexpr size_t NoTimer = static_cast<size_t>(-1);
+    static constexpr size_t Block = 8;
 
     int Append(Timer timer, Callbacks callbacks);
     size_t IndexOf(int timerId) const;
+    // Sets the part of the frame time and the mark the walk reads for the timer at `index` from its state.
+    void Derive(size_t index);
+    // Counts the frame time into the sums of the slots from `from` up to the first one due, at most
+    // Block of them; how many it counted.
+    size_t CountUntilDue(size_t from, uint32_t deltaBits);
+    // Resizes the walk's arrays to `from` slots and Block stopped slots after them, so that a block
+    // read from any slot stays inside them.
+    void PadSlots(size_t from);
+    // Takes over what was changed through GetTimer pointers.
+    void TakeTouched();
     void ApplyRemovals();
     void Compact();
     // Runs the firing of the timer at `index` (callback, then completion when due); false when a
@@ -76,6 +91,13 @@ private:
 
     std::vector<Timer> timers;
     std::vector<Callbacks> callbacks;
+    // Per slot, for the walk: the sum (Timer::last is a copy made by GetTimer), the bits of the
+    // frame time the sum adds (all for a running interval timer, none else), and the sum at which
+    // the timer fires (its interval; below any sum for a frame timer, above any for a stopped one).
+    std::vector<float> sums;
+    std::vector<uint32_t> addMasks;
+    std::vector<float> firesAt;
+    std::vector<int> touched;
     std::vector<int> removalPending;
     std::vector<int> applying;
     int idCounter = 0;

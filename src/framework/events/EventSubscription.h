@@ -47,6 +47,7 @@ public:
     }
 
     Token token() const { return token_; }
+    bool IsHeld() const { return event_ != nullptr; }
 
     // Takes the handler off its event, unless the event's owner is gone, and holds none.
     void Reset() {
@@ -63,5 +64,16 @@ private:
     std::weak_ptr<const void> life_;
     bool watched_ = false;
 };
+
+// Adds `handler` to `event` and holds it; with `eventLife`, an event whose owner may go first.
+template <typename... Args, typename Handler>
+EventSubscription<Args...> Subscribe(platform::Multicast<Args...>& event, Handler&& handler) {
+    return EventSubscription<Args...>(event, event.Add(std::forward<Handler>(handler)));
+}
+template <typename... Args, typename Handler>
+EventSubscription<Args...> Subscribe(platform::Multicast<Args...>& event, Handler&& handler,
+                                     std::weak_ptr<const void> eventLife) {
+    return EventSubscription<Args...>(event, event.Add(std::forward<Handler>(handler)), std::move(eventLife));
+}
 
 }  // namespace game

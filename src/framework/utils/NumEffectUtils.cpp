@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "framework/core/TimerManager.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/core/Time.h"
 #include "platform/core/ValueText.h"
 
@@ -14,11 +14,11 @@ int NumEffectUtils::DoNumber(platform::Text* numberText, int start, int end, flo
     struct Roll {
         platform::Weak<platform::Text> text;
         float elapsed = 0;
-        int timerId = 0;
+        TimerHandle timer;
     };
     auto roll = std::make_shared<Roll>();
     roll->text = platform::Weak<platform::Text>(numberText);
-    roll->timerId = TimerManager::Instance().AddTimer([=] {
+    roll->timer = TimerHandle::AddTimer([=] {
         platform::Text* text = roll->text.Get();
         roll->elapsed += platform::Time::UnscaledDeltaTime();
         const float t = duration > 0 ? std::min(roll->elapsed / duration, 1.0f) : 1.0f;
@@ -26,9 +26,9 @@ int NumEffectUtils::DoNumber(platform::Text* numberText, int start, int end, flo
             const float value = t >= 1 ? static_cast<float>(end) : start + (end - start) * ease(t);
             text->text = platform::ToText(static_cast<int>(std::nearbyint(value)));
         }
-        if (!text || t >= 1) TimerManager::Instance().RemoveTimer(roll->timerId);
+        if (!text || t >= 1) roll->timer.Remove();
     });
-    return roll->timerId;
+    return roll->timer;
 }
 
 }  // namespace game

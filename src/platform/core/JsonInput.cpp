@@ -1,12 +1,35 @@
 #include "platform/core/JsonInput.h"
 
+#include <simdjson.h>
+
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/InputFile.h"
 
 namespace platform {
 namespace {
+// The position of the quote that closes the string opened at `open`: the first one after it not
+// escaped by an odd run of backslashes; the text's size when the string is not closed.
+size_t ClosingQuote(std::string_view text, size_t open) {
+    for (size_t at = open + 1;; ++at) {
+        at = text.find('"', at);
+        if (at == std::string_view::npos) return text.size();
+        size_t backslashes = 0;
+        while (text[at - 1 - backslashes] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) return at;
+    }
+}
+
+// The bytes that matter to the limits outside strings.
+constexpr std::array<bool, 256> kMarks = [] {
+    std::array<bool, 256> marks{};
+    for (unsigned char c : std::string_view("\"[]{},")) marks[c] = true;
+    return marks;
+}();
+
 // Why the text breaks the readers' limits (nesting too deep, a list too long), before anything is
 // built; empty when it keeps them. Brackets inside strings are not counted. Malformed text is left
 // for the parser to report.
@@ -18,16 +41,11 @@ std::string BreaksLimits(std::string_view text) {
     };
     Level levels[JsonInput::kMaxDepth + 1];
     int depth = 0;
-    bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
+        if (!kMarks[static_cast<unsigned char>(c)]) continue;
         if (c == '"') {
-            inString = true;
+            i = ClosingQuote(text, i);
         } else if (c == '[' || c == '{') {
             if (depth == JsonInput::kMaxDepth)
                 return "nested deeper than " + std::to_string(JsonInput::kMaxDepth) + " levels";
@@ -40,6 +58,70 @@ std::string BreaksLimits(std::string_view text) {
         }
     }
     return "";
+}
+
+// The text holds what the two parsers read differently: a \u escape of a UTF-16 surrogate, or
+// -0 without a fraction or exponent (an integer for the reference parser).
+bool NeedsReferenceParser(std::string_view text) {
+    for (size_t at = text.find("\\u"); at != std::string_view::npos; at = text.find("\\u", at + 2))
+        if (at + 2 < text.size() && (text[at + 2] == 'd' || text[at + 2] == 'D')) return true;
+    for (size_t at = text.find("-0"); at != std::string_view::npos; at = text.find("-0", at + 2))
+        if (at + 2 == text.size() || std::string_view(".eE").find(text[at + 2]) == std::string_view::npos)
+            return true;
+    return false;
+}
+
+nlohmann::json Build(simdjson::dom::element element) {
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+        case Type::OBJECT: {
+            nlohmann::json object = nlohmann::json::object();
+            auto& members = *object.get_ptr<nlohmann::json::object_t*>();
+            // A repeated key keeps its last value, as the reference parser does.
+            for (auto [key, value] : simdjson::dom::object(element))
+                members.insert_or_assign(std::string(key), Build(value));
+            return object;
+        }
+        case Type::ARRAY: {
+            const simdjson::dom::array items(element);
+            nlohmann::json::array_t list;
+            list.reserve(items.size());
+            for (simdjson::dom::element item : items) list.push_back(Build(item));
+            return nlohmann::json(std::move(list));
+        }
+        case Type::INT64: {
+            const int64_t number = int64_t(element);
+            // A number without a sign is unsigned there, whatever its size.
+            if (number >= 0) return nlohmann::json(static_cast<uint64_t>(number));
+            return nlohmann::json(number);
+        }
+        case Type::UINT64:
+            return nlohmann::json(uint64_t(element));
+        case Type::DOUBLE:
+            return nlohmann::json(double(element));
+        case Type::STRING:
+            return nlohmann::json(std::string(std::string_view(element)));
+        case Type::BOOL:
+            return nlohmann::json(bool(element));
+        case Type::NULL_VALUE:
+            break;
+    }
+    return nlohmann::json();
+}
+
+// The parsed text by the fast parser, or nothing where only the reference parser can tell the
+// value or the error: both accept the same texts and build the same values, and every error text
+// comes from the reference parser. Documents up to 1 MB reuse one parser's buffers per thread.
+std::optional<nlohmann::json> FastParse(std::string_view text) {
+    // Empty text may come without a buffer, which the fast parser would copy from.
+    if (text.empty() || NeedsReferenceParser(text)) return std::nullopt;
+    constexpr size_t kReusedCapacity = size_t{1} << 20;
+    thread_local simdjson::dom::parser reused;
+    simdjson::dom::parser once;
+    simdjson::dom::parser& parser = text.size() <= kReusedCapacity ? reused : once;
+    simdjson::dom::element root;
+    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    return Build(root);
 }
 
 std::string TooLarge() {
@@ -60,6 +142,7 @@ std::string JsonFieldError::Located() const {
 nlohmann::json JsonInput::Parse(std::string_view text) {
     if (text.size() > kMaxBytes) throw JsonSyntaxError(TooLarge());
     if (std::string why = BreaksLimits(text); !why.empty()) throw JsonSyntaxError(why);
+    if (auto parsed = FastParse(text)) return std::move(*parsed);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {

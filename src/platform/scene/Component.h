@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <type_traits>
 
 namespace platform {
 
@@ -23,7 +24,7 @@ public:
     bool IsDestroyed() const { return destroyed_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return activeAndEnabled_; }
 
     // Settings from a template description; the default ignores them.
     virtual void Configure(const nlohmann::json& settings);
@@ -46,16 +47,29 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // Called where a component of kind T is made: a kind that leaves Update or LateUpdate to this
+    // class stays out of the main loop's list of that phase from the start.
+    template <typename T>
+    void NoteKind() {
+        updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        lateUpdates_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
+
 private:
     friend class SceneObject;
     friend class MainLoop;
     friend void detail::DestroyComponentNow(Component& component);
+    // Sets activeAndEnabled_ anew; called wherever what it sums up changes.
+    void RefreshActive();
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
     bool destroyed_ = false;
     bool updates_ = true;
     bool lateUpdates_ = true;
+    // Enabled, not destroyed, and on an object active in the hierarchy: kept up to date so that the
+    // main loop's walks skip inactive components for the price of one read.
+    bool activeAndEnabled_ = false;
 };
 
 // A handle that reads as empty once its object is destroyed.

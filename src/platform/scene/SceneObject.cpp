@@ -20,6 +20,7 @@ void DestroyComponentNow(Component& component) {
     if (wasActive) component.OnDisable();
     component.OnDestroy();
     component.destroyed_ = true;
+    component.RefreshActive();
 }
 
 void ApplyPendingDestroys() {
@@ -60,6 +61,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     bool objectActive = owner_ && owner_->ActiveInHierarchy();
     enabled_ = enabled;
+    RefreshActive();
     if (!objectActive || destroyed_) return;
     if (enabled)
         OnEnable();
@@ -67,7 +69,22 @@ void Component::SetEnabled(bool enabled) {
         OnDisable();
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy(); }
+void Component::RefreshActive() {
+    activeAndEnabled_ = enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
+}
+
+void SceneObject::RefreshComponents() {
+    for (auto& component : components_) component->RefreshActive();
+}
+
+// An object whose chain flag stays leaves its subtree's as they are.
+void SceneObject::RefreshChain() {
+    const bool chain = activeSelf_ && (!parent_ || parent_->chainActive_);
+    if (chain == chainActive_) return;
+    chainActive_ = chain;
+    RefreshComponents();
+    for (auto& child : children_) child->RefreshChain();
+}
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)), instanceId_(detail::Scene().nextInstanceId++) {}
 
@@ -82,6 +99,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     } else {
         detail::Scene().roots.push_back(object);
     }
+    object->RefreshChain();
     return object.get();
 }
 
@@ -109,16 +127,11 @@ SceneObject* SceneObject::FindByName(std::string_view name) {
     return nullptr;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
-}
-
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshChain();
     if (parentActive) NotifyActive(active);
 }
 
@@ -133,6 +146,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     auto self = shared_from_this();
     Detach();
     parent_ = parent;
+    RefreshChain();
     if (parent)
         parent->children_.push_back(self);
     else
@@ -167,6 +181,7 @@ void SceneObject::Detach() {
     auto self = shared_from_this();
     siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
     parent_ = nullptr;
+    RefreshChain();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -209,13 +224,14 @@ Component* SceneObject::AddComponent(std::shared_ptr<Component> component) {
 
 void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
+    component->RefreshActive();
     components_.push_back(component);
     const int order = component->ExecutionOrder();
     auto& scene = detail::Scene();
     scene.components.Add(component, order);
     scene.starting.Add(component, order);
-    scene.updating.Add(component, order);
-    scene.lateUpdating.Add(component, order);
+    if (component->updates_) scene.updating.Add(component, order);
+    if (component->lateUpdates_) scene.lateUpdating.Add(component, order);
     component->Awake();
     if (component->IsActiveAndEnabled()) component->OnEnable();
 }
@@ -248,6 +264,7 @@ void SceneObject::DestroyTree() {
     }
     for (auto& c : std::vector(components_)) detail::DestroyComponentNow(*c);
     destroyed_ = true;
+    RefreshComponents();
 }
 
 void SceneObject::DestroyImmediate(SceneObject* object) {

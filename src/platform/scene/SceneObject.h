@@ -41,7 +41,7 @@ public:
     Weak<SceneObject> Handle() { return Weak<SceneObject>(shared_from_this()); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return chainActive_ && !destroyed_; }
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
@@ -72,6 +72,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        component->template NoteKind<T>();
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
@@ -118,12 +119,18 @@ private:
     std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
     void NotifyActive(bool active);
     void DestroyTree();
+    // Sets chainActive_ anew after this object's own flag or parent changed, and that of its
+    // subtree and their components where it changed.
+    void RefreshChain();
+    void RefreshComponents();
 
     std::string name_;
     int instanceId_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool keep_ = false;
+    // This object and every ancestor active by their own flags.
+    bool chainActive_ = true;
     int layer_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<std::shared_ptr<SceneObject>> children_;

@@ -18,10 +18,13 @@ std::vector<Weak<ParticleSystem>>& Systems() {
     static std::vector<Weak<ParticleSystem>> systems;
     static const bool hooked = [] {
         MainLoop::AddSystem({kParticleSystemOrder,
+                             // One pass, without a copy: advancing a system adds or drops none.
                              [](float scaled, float) {
-                                 std::erase_if(Systems(), [](const auto& h) { return !h; });
-                                 for (auto& handle : std::vector(Systems()))
-                                     if (ParticleSystem* system = handle.Get()) system->Advance(scaled);
+                                 std::erase_if(Systems(), [scaled](const auto& handle) {
+                                     ParticleSystem* system = handle.Get();
+                                     if (system) system->Advance(scaled);
+                                     return !system;
+                                 });
                              },
                              [] { Systems().clear(); }});
         return true;

@@ -95,10 +95,13 @@ std::string ScreenSnapshot::PathOf(const SceneObject& object) {
     return path;
 }
 
-std::vector<ScreenElement> ScreenSnapshot::Take() {
+std::vector<ScreenElement> ScreenSnapshot::Take() { return Take({}); }
+
+std::vector<ScreenElement> ScreenSnapshot::Take(const std::function<bool(const Graphic&)>& wanted) {
     std::vector<ScreenElement> screen;
     Placements placements;
     for (Graphic* graphic : UiRaycast::DrawOrder()) {
+        if (wanted && !wanted(*graphic)) continue;
         const SceneObject& object = *graphic->gameObject();
         if (!placements.Of(object).rect || HiddenMaskGraphic(object)) continue;
         const auto visible = placements.Visible(object);

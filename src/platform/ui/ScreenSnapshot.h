@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 namespace platform {
 
+class Graphic;
 class SceneObject;
 
 // One drawn UI element as the player would see it.
@@ -30,6 +32,9 @@ struct ScreenElement {
 class ScreenSnapshot {
 public:
     static std::vector<ScreenElement> Take();
+    // Only the elements of the graphics `wanted` picks, as Take lists them: a reader of a few
+    // elements spares the work for the rest (an element's place depends only on the objects above it).
+    static std::vector<ScreenElement> Take(const std::function<bool(const Graphic&)>& wanted);
     static std::string PathOf(const SceneObject& object);
     // The elements whose path ends with `suffix`.
     static std::vector<ScreenElement> Find(const std::vector<ScreenElement>& screen, const std::string& suffix);

@@ -218,7 +218,7 @@ void to_json(nlohmann::json& json, const EquipVo& item) {
 namespace {
 
 bool IsAffix(AttrType type) {
-    const auto all = EquipAffix::AffixBuilder().GetAllAffixes();
+    static const std::vector<AttrType> all = EquipAffix::AffixBuilder().GetAllAffixes();
     return std::find(all.begin(), all.end(), type) != all.end();
 }
 

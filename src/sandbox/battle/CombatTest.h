@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "battle/OwnedTimers.h"
 #include "battle/command/CombatBoost.h"
+#include "framework/core/OwnedTimers.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Component.h"
 

@@ -6,7 +6,6 @@
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
 #include "config/Consts.h"
-#include "framework/core/TimerManager.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/unlock/StartupManager.h"
 #include "screens/battle/BattleControllers.h"
@@ -58,8 +57,7 @@ void CombatLoseUI::SetData() {
 }
 
 void CombatLoseUI::OnHide() {
-    if (adviceTimer > 0) TimerManager::Instance().RemoveTimer(adviceTimer);
-    adviceTimer = 0;
+    adviceTimer.Remove();
 }
 
 void CombatLoseUI::Leave() {
@@ -97,9 +95,8 @@ void CombatLoseUI::OnShow() {
 }
 
 void CombatLoseUI::Skip(const std::string& tips, const std::string& uiName) {
-    if (adviceTimer > 0) TimerManager::Instance().RemoveTimer(adviceTimer);
-    adviceTimer = TimerManager::Instance().Once(kAdviceDelay, [this, tips, uiName] {
-        adviceTimer = 0;
+    adviceTimer = TimerHandle::Once(kAdviceDelay, [this, tips, uiName] {
+        adviceTimer.Release();
         Alert::Show("变强", tips,
                     [this, uiName] {
                         CloseSelf();

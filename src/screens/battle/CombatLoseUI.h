@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/TimerHandle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shell/ui/BaseUI.h"
@@ -37,7 +38,7 @@ public:
     void OnHide() override;
 
     std::unique_ptr<CombatLoseUIComps> comps;
-    int adviceTimer = 0;
+    TimerHandle adviceTimer;
 
 private:
     void Leave();

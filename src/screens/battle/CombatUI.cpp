@@ -7,7 +7,6 @@
 #include "config/ResConsts.h"
 #include "config/tables/Tables.h"
 #include "framework/assets/AssetManager.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/core/ValueText.h"
@@ -127,10 +126,8 @@ void CombatUI::SetData() {
 void CombatUI::OnHide() { RemoveTimers(); }
 
 void CombatUI::RemoveTimers() {
-    for (int* timer : {&skillsTimer, &countdownTimer}) {
-        if (*timer > 0) TimerManager::Instance().RemoveTimer(*timer);
-        *timer = 0;
-    }
+    skillsTimer.Remove();
+    countdownTimer.Remove();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -141,8 +138,7 @@ void CombatUI::CleanupCombatSkills() {
         if (platform::Button* root = button->Button()) root->onClick.RemoveAllListeners();
         ActiveUtils::SetActive(button->transform, false);
     }
-    if (skillsTimer > 0) TimerManager::Instance().RemoveTimer(skillsTimer);
-    skillsTimer = 0;
+    skillsTimer.Remove();
 }
 
 CombatSkillComps& CombatUI::SkillButtonAt(size_t index) {
@@ -206,7 +202,7 @@ void CombatUI::ResetSkillCD(CombatSkillComps& button, SkillVo& skill) {
 
 void CombatUI::UpdateSkillsCD() {
     if (skillsTimer > 0) return;
-    skillsTimer = TimerManager::Instance().AddTimer(kSkillsTick, [this] { TickSkillsCD(); });
+    skillsTimer = TimerHandle::AddTimer(kSkillsTick, [this] { TickSkillsCD(); });
 }
 
 void CombatUI::RefreshSkillsCD(int) { UpdateSkillsCD(); }
@@ -310,7 +306,7 @@ void CombatUI::CallAbyssUnitNext2Prepare() {
     ActiveUtils::SetActive(ObjectOf(comps->WinLayer), true);
     countdown = 3;
     if (comps->Countown) comps->Countown->text = "3";
-    countdownTimer = TimerManager::Instance().AddTimer(
+    countdownTimer = TimerHandle::AddTimer(
         1, 3,
         [this] {
             --countdown;

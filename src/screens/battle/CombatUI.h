@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/TimerHandle.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Vector.h"
 #include "platform/ui/Button.h"
@@ -83,10 +84,10 @@ public:
     std::unique_ptr<CombatUIComps> comps;
     std::vector<std::unique_ptr<CombatSkillComps>> combatSkillCompsList;
     std::shared_ptr<platform::Template> skillTemplate;
-    int skillsTimer = 0;
+    TimerHandle skillsTimer;
     std::string skillStringBuilder;
     game::CountSliderBar* countSliderBar = nullptr;
-    int countdownTimer = 0;
+    TimerHandle countdownTimer;
     int countdown = 0;
     platform::Vector3 targetPos;
 

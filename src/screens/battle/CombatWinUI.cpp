@@ -99,8 +99,7 @@ void CombatWinUI::SetData(const Args& args) {
 
 void CombatWinUI::OnHide() {
     if (auto combat = Injected<battle::CombatController>()) combat->CleanupCombatStage(false);
-    if (countdownTimer > 0) TimerManager::Instance().RemoveTimer(countdownTimer);
-    countdownTimer = 0;
+    countdownTimer.Remove();
 }
 
 void CombatWinUI::ConfigLayer(bool layer0Active, bool layer1Active) {
@@ -259,7 +258,7 @@ void CombatWinUI::StartCountdown(const std::string& tips, Action atZero) {
     countdown = 3;
     if (comps->Countown) comps->Countown->text = "3";
     if (comps->NextTips) comps->NextTips->text = tips;
-    countdownTimer = TimerManager::Instance().AddTimer(
+    countdownTimer = TimerHandle::AddTimer(
         1, 3,
         [this, atZero = std::move(atZero)] {
             --countdown;

@@ -6,6 +6,7 @@
 #include "config/tables/RewardRows.h"
 #include "config/tables/RowBase.h"
 #include "config/tables/StageRows.h"
+#include "framework/core/TimerHandle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -65,7 +66,7 @@ public:
     RowPtr<Loot> loot;
     int exp = 0;
     RowPtr<StageUnit> nextStageUnit;
-    int countdownTimer = 0;
+    TimerHandle countdownTimer;
     int countdown = 0;
     Rewards* rewards = nullptr;
 

@@ -5,7 +5,6 @@
 #include "config/ConfigManager.h"
 #include "config/Consts.h"
 #include "config/ResConsts.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/tween/Tweens.h"
@@ -241,9 +240,7 @@ void BlessUI::OnSlotTick(int i) {
     if (slot.Slider_Time) slot.Slider_Time->SetValue(1);
     // The tick runs inside the timer's own handler: the timer ends, its handler stays until the
     // next start replaces it.
-    TextTimer& timer = *currentYieldTimers[i];
-    TimerManager::Instance().RemoveTimer(timer.timer);
-    timer.timer = 0;
+    currentYieldTimers[i]->timer.Remove();
     Mine().CompleteMining(field);
     SetWorkingTips(i);
 }

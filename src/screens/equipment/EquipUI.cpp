@@ -270,19 +270,17 @@ void EquipUI::OnShow() {
     RefreshDecomposeUI(false);
     SetTab(TabEquip);
     SetRoleInfo();
-    if (!walletSubscribed_) {
-        walletToken_ = PlayerManager::Instance().PlayerVo->OnWalletUpdated.Add([this](WalletType type) {
-            OnWalletUpdated(type);
-        });
-        walletSubscribed_ = true;
+    if (!walletSubscription_.IsHeld()) {
+        const auto& player = PlayerManager::Instance().PlayerVo;
+        walletSubscription_ =
+            Subscribe(player->OnWalletUpdated, [this](WalletType type) { OnWalletUpdated(type); }, player);
     }
 }
 
 void EquipUI::OnHide() {
     PlayerManager::Instance().SavePlayerVo(true);
     if (_avatar) _avatar->StopAutoSwitchIdle();
-    if (walletSubscribed_) PlayerManager::Instance().PlayerVo->OnWalletUpdated.Remove(walletToken_);
-    walletSubscribed_ = false;
+    walletSubscription_.Reset();
 }
 
 void EquipUI::RefreshUI(EquipList& bagEquips, EquipList& dressEquips, EquipList& storeEquips, PropList& bagProps,

@@ -13,7 +13,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "config/enums/GameEnums.h"
-#include "platform/core/Multicast.h"
+#include "framework/events/EventSubscription.h"
 #include "progression/ports/ProgressionScreens.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
@@ -242,8 +242,8 @@ private:
     SwapableTag* DropCellOf(const std::vector<SwapableTag*>& drops, int order) const;
     SlotCell* CellIn(const std::vector<SlotCell*>& cells, const SwapableTag* home) const;
 
-    platform::Multicast<WalletType>::Token walletToken_ = 0;
-    bool walletSubscribed_ = false;
+    // The player's wallet, heard while the screen is shown.
+    EventSubscription<WalletType> walletSubscription_;
 };
 
 template <>

@@ -4,7 +4,6 @@
 
 #include "config/Consts.h"
 #include "framework/assets/AssetManager.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/TimeUtils.h"
 #include "framework/utils/UIUtils.h"
 #include "platform/scene/ComponentRegistry.h"
@@ -67,7 +66,7 @@ platform::Task<void> ShopCell::RefreshCell(std::shared_ptr<ShopCellVo> record) {
     if (record->chestType == ChestType::Free) {
         if (record->timer != 0) {
             ShowTimer(record->timer);
-            countdownTimer = TimerManager::Instance().AddTimer(1.0f, record->timer, [this] { CountDown(); }, nullptr);
+            countdownTimer = TimerHandle::AddTimer(1.0f, record->timer, [this] { CountDown(); }, nullptr);
         } else {
             CountDown();
         }
@@ -105,16 +104,11 @@ void ShopCell::Recyle() {
         if (recordPool) recordPool->Return(_shopCellVo);
         _shopCellVo = nullptr;
     }
-    if (countdownTimer >= 0) {
-        TimerManager::Instance().RemoveTimer(countdownTimer);
-        countdownTimer = -1;
-    }
+    countdownTimer = TimerHandle(-1);
 }
 
-void ShopCell::OnDestroy() {
-    if (countdownTimer >= 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(countdownTimer);
-    countdownTimer = -1;
-}
+// The countdown calls into the cell, which is gone from here on.
+void ShopCell::OnDestroy() { countdownTimer = TimerHandle(-1); }
 
 // The controller checks the bag, the price or the cool-down, pays, takes the piece into the bag
 // and renews a free chest at once, so a second tap before the chest screen is up buys nothing.

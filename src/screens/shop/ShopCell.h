@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "framework/core/TimerHandle.h"
 #include "platform/async/Task.h"
 #include "platform/pool/RecordPool.h"
 #include "platform/scene/Component.h"
@@ -45,7 +46,7 @@ public:
     ShopCellComps* comps();
 
     int SpecialIndex = -1;
-    int countdownTimer = -1;
+    TimerHandle countdownTimer{-1};
     // Where gold and gem records go back to; set by the shop screen.
     platform::RecordPool<ShopCellVo>* recordPool = nullptr;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/GameConfig.h"
-#include "framework/core/TimerManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/OwnedTimers.h"
 #include "battle/ports/AudioPort.h"
+#include "framework/core/OwnedTimers.h"
 #include "framework/core/Singleton.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"

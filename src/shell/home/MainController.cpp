@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "framework/core/Port.h"
-#include "framework/core/TimerManager.h"
 #include "framework/time/NetworkTime.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
@@ -81,7 +80,7 @@ void MainController::Init() {
     isInit = true;
     UpdatePower();
     TryResetAt21Oclock();
-    TimerManager::Instance().AddTimer(kTickSeconds, [this] { OnTick(); });
+    timers_.Repeat(kTickSeconds, [this] { OnTick(); });
 }
 
 void MainController::UpdatePower() {
@@ -164,7 +163,7 @@ void MainController::OnMainUIShown() {
         flagLogin = true;
         snapping = true;
         AnalyticsAgent::Event(GAConsts::Login);
-        TimerManager::Instance().Once(kOfflineBonusDelay, [this] {
+        timers_.Once(kOfflineBonusDelay, [this] {
             Get<BonusController>().ShowOfflineBonusUI();
             offlineSettled_ = true;
         });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/Injector.h"
+#include "framework/core/OwnedTimers.h"
 #include "platform/async/Task.h"
 #include "platform/core/Vector.h"
 #include "platform/tween/Tween.h"
@@ -87,6 +88,8 @@ private:
     void Swipe(size_t index, int from, int target, float shift, bool inRange, bool snapping);
 
     bool offlineSettled_ = false;
+    // The once-a-second tick and the delayed offline bonus, removed with the controller.
+    OwnedTimers timers_;
 };
 
 }  // namespace game

@@ -137,7 +137,8 @@ void MainUI::Init() {
     mainButtons = {comps->Button_Bless, comps->Button_Inventory, comps->Button_Stage, comps->Button_Shop,
                    comps->Button_Forge};
     mainIcons = {comps->Icon_Bless, comps->Icon_Equip, comps->Icon_Battle, comps->Icon_Shop, comps->Icon_Forge};
-    walletToken_ = Record().OnWalletUpdated.Add([this](WalletType type) { OnWalletUpdated(type); });
+    const auto& player = PlayerManager::Instance().PlayerVo;
+    walletSubscription_ = Subscribe(player->OnWalletUpdated, [this](WalletType type) { OnWalletUpdated(type); }, player);
     AdjustLayoutPos();
 }
 

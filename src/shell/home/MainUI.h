@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/events/EventSubscription.h"
 #include "platform/assets/Material.h"
 #include "platform/assets/Template.h"
 #include "platform/core/Vector.h"
@@ -114,7 +115,8 @@ private:
     void Wire(platform::Button* button, const char* event, std::function<void()> action, bool delay = false);
     void CaptureIconPositions();
 
-    platform::Multicast<WalletType>::Token walletToken_ = 0;
+    // The player's wallet, heard for the screen's life.
+    EventSubscription<WalletType> walletSubscription_;
 };
 
 template <>

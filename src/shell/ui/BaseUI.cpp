@@ -1,7 +1,6 @@
 #include "shell/ui/BaseUI.h"
 
 #include "framework/binding/ComponentAdaptorManager.h"
-#include "framework/core/TimerManager.h"
 #include "framework/utils/ActiveUtils.h"
 #include "framework/utils/ShaderUtils.h"
 #include "framework/utils/UiRectEx.h"
@@ -44,11 +43,11 @@ void BaseUI::Mount() {
             root->localScale = {0, 0, 0};
         }
     }
-    showToken_ = OnShowAction.Add([this] { OnShow(); });
-    hideToken_ = OnHideAction.Add([this] { OnHide(); });
+    showSubscription_ = Subscribe(OnShowAction, [this] { OnShow(); });
+    hideSubscription_ = Subscribe(OnHideAction, [this] { OnHide(); });
     if (window) {
-        window->on.Add([this] { OnShowAction.Invoke(); });
-        window->off.Add([this] { OnHideAction.Invoke(); });
+        windowOnSubscription_ = Subscribe(window->on, [this] { OnShowAction.Invoke(); }, window->weak_from_this());
+        windowOffSubscription_ = Subscribe(window->off, [this] { OnHideAction.Invoke(); }, window->weak_from_this());
     }
     ShaderUtils::FixParticleShaders(root);
     if (useAnchorPresetsStretchAll)
@@ -111,7 +110,7 @@ void BaseUI::FadeOut() {
         platform::Tweens::Scale(transform(), 0, fadeOutDuration)->SetEase(platform::Ease::InCubic);
     }
     std::weak_ptr<BaseUI> self = weak_from_this();
-    TimerManager::Instance().Once(fadeOutDuration, [self] {
+    timers_.Once(fadeOutDuration, [self] {
         auto screen = self.lock();
         if (!screen || screen->flagDestroy) return;
         screen->SetActive(false);
@@ -151,8 +150,8 @@ void BaseUI::Hide() {
 
 void BaseUI::OnDestroy() {
     flagDestroy = true;
-    OnShowAction.Remove(showToken_);
-    OnHideAction.Remove(hideToken_);
+    showSubscription_.Reset();
+    hideSubscription_.Reset();
 }
 
 void BaseUI::SetProps() {

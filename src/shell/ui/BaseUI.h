@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/binding/BaseProps.h"
+#include "framework/core/OwnedTimers.h"
+#include "framework/events/EventSubscription.h"
 
 #include "platform/async/Task.h"
 #include "platform/core/Multicast.h"
@@ -121,8 +123,14 @@ private:
     void FadeIn();
     void FadeOut();
 
-    platform::Multicast<>::Token showToken_ = 0;
-    platform::Multicast<>::Token hideToken_ = 0;
+    // The screen's own handlers on its show and hide actions, and the window toggle's relays to
+    // them, which come off with the screen.
+    EventSubscription<> showSubscription_;
+    EventSubscription<> hideSubscription_;
+    EventSubscription<> windowOnSubscription_;
+    EventSubscription<> windowOffSubscription_;
+    // The fade-out's end, removed with the screen.
+    OwnedTimers timers_;
 };
 
 }  // namespace game

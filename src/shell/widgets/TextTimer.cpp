@@ -1,6 +1,5 @@
 #include "shell/widgets/TextTimer.h"
 
-#include "framework/core/TimerManager.h"
 #include "framework/utils/TimeUtils.h"
 
 namespace game {
@@ -21,7 +20,7 @@ int TextTimer::Keep(bool timestampMode, int value, int64_t from) {
 int TextTimer::Run() {
     // The timer may still fire in the walk that destroys this object; the token says it is gone.
     std::weak_ptr<TextTimer*> self = self_;
-    timer = TimerManager::Instance().AddTimer(1.0f, [self] {
+    timer = TimerHandle::AddTimer(1.0f, [self] {
         if (auto live = self.lock()) (*live)->Tick();
     });
     return timer;
@@ -49,8 +48,7 @@ int TextTimer::StartDeltaTimer(platform::Text* label, int64_t timestamp) {
 }
 
 void TextTimer::StopTimer() {
-    if (timer > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
+    timer.Remove();
     completedCallback = nullptr;
     updateCallback = nullptr;
 }
@@ -71,8 +69,7 @@ void TextTimer::Tick() {
     UpdateTimerText();
     if (updateCallback) updateCallback();
     if (current > 0) return;
-    TimerManager::Instance().RemoveTimer(timer);
-    timer = 0;
+    timer.Remove();
     if (completedCallback) completedCallback();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "framework/core/TimerHandle.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Text.h"
 
@@ -11,14 +12,14 @@ namespace game {
 // A text label that counts seconds down or up once a second on the timer service (scaled game
 // time). Counting down, it stops when the value reaches 0 or less and runs completedCallback.
 // Starting does not write the label: the first change shows a second later, so owners call
-// UpdateTimerText after starting. Owners stop their timers when they are hidden or destroyed.
+// UpdateTimerText after starting. Owners stop their timers when they are hidden; the timer goes
+// with the text timer.
 class TextTimer {
 public:
     using Callback = std::function<void()>;
 
     explicit TextTimer(bool countdown) : countdown(countdown) {}
     TextTimer(platform::Text* text, bool countdown) : text(text), countdown(countdown) {}
-    ~TextTimer() { StopTimer(); }
     TextTimer(const TextTimer&) = delete;
     TextTimer& operator=(const TextTimer&) = delete;
 
@@ -39,7 +40,7 @@ public:
     const bool countdown;
     int current = 0;
     int64_t source = 0;
-    int timer = 0;
+    TimerHandle timer;
     Callback completedCallback;
     Callback updateCallback;
 

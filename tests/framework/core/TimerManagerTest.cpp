@@ -305,3 +305,63 @@ TEST_F(TimerManagerTest, TimersAddedInAWalkCountItsFrameAndAFailureLeavesTheRest
     Frame(Dt);
     EXPECT_EQ(events, (std::vector<std::string>{"after the failure"}));
 }
+
+// Enough timers for several blocks of the walk and a partial one, some removed and one stopped and
+// started again through its pointer along the way: each frame fires what the plain sum fires, and
+// the pointer reads the sum so far.
+TEST_F(TimerManagerTest, ManyTimersWithRemovalsAndAStoppedOneFireAsThePlainSum) {
+    constexpr int Total = 37;
+    constexpr float Dt = 1.0f / 60;
+    PlainTimers plain;
+    std::vector<int> fired;
+    for (int id = 1; id <= Total; ++id) {
+        const float interval = static_cast<float>(id % 9) * 0.07f;
+        timers().AddTimer(interval, [&fired, id] { fired.push_back(id); });
+        plain.timers.push_back({id, interval});
+    }
+    constexpr int Stopped = 12;
+    auto plainTimer = [&](int id) {
+        return std::find_if(plain.timers.begin(), plain.timers.end(), [id](const auto& t) { return t.id == id; });
+    };
+    std::vector<PlainTimers::Timer> parked;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 100)
+            for (int id = 5; id <= Total; id += 5) {
+                timers().RemoveTimer(id);
+                plain.timers.erase(plainTimer(id));
+            }
+        if (frame == 150 || frame == 220) {
+            TimerManager::Timer* timer = timers().GetTimer(Stopped);
+            ASSERT_NE(timer, nullptr);
+            if (frame == 150) {
+                EXPECT_EQ(timer->last, plainTimer(Stopped)->last);
+                timer->isActive = false;
+                parked.push_back(*plainTimer(Stopped));
+                plain.timers.erase(plainTimer(Stopped));
+            } else {
+                timer->isActive = true;
+                plain.timers.insert(std::upper_bound(plain.timers.begin(), plain.timers.end(), Stopped,
+                                                     [](int id, const auto& t) { return id < t.id; }),
+                                    parked.back());
+            }
+        }
+        fired.clear();
+        Frame(Dt);
+        ASSERT_EQ(fired, plain.Frame(Dt)) << "frame " << frame;
+    }
+}
+
+// A callback that changes the interval of a timer the walk has not reached yet, or stops it through
+// its pointer, has it fire or not in this very frame.
+TEST_F(TimerManagerTest, AChangeByACallbackCountsForTimersTheWalkHasNotReached) {
+    std::vector<int> fired;
+    int later = 0, stopped = 0;
+    timers().Once(0.0f, [&] {
+        timers().UpdateTimer(later, 0.0f);
+        timers().GetTimer(stopped)->isActive = false;
+    });
+    later = timers().AddTimer(10.0f, [&] { fired.push_back(later); });
+    stopped = timers().AddTimer(0.0f, [&] { fired.push_back(stopped); });
+    Frame(0.1f);
+    EXPECT_EQ(fired, (std::vector<int>{later}));
+}

@@ -192,3 +192,44 @@ TEST_F(MainLoopTest, SceneLoadKeepsOnlyObjectsMarkedToSurvive) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Next");
     EXPECT_TRUE(SceneManager::LoadSceneAsync("Nowhere").IsFaulted());
 }
+
+// The flag the loop reads for "active and enabled" follows every change that decides it: an
+// ancestor's own flag, a move under another parent, the component's enabling, destruction.
+TEST_F(MainLoopTest, ActiveAndEnabledFollowsTheHierarchyThroughEveryChange) {
+    auto* root = SceneObject::Create("root");
+    auto* mid = SceneObject::Create("mid", root);
+    auto* leaf = SceneObject::Create("leaf", mid);
+    auto* off = SceneObject::Create("off");
+    off->SetActive(false);
+    auto* component = leaf->AddComponent<Recorder>();
+    const auto keptLeaf = leaf->shared_from_this();  // read after its destruction
+    auto chain = [&] {
+        bool active = !leaf->IsDestroyed();
+        for (const SceneObject* o = leaf; o; o = o->Parent()) active = active && o->ActiveSelf();
+        return active;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"root off", [&] { root->SetActive(false); }},
+        {"leaf off under an inactive root", [&] { leaf->SetActive(false); }},
+        {"root on, leaf still off", [&] { root->SetActive(true); }},
+        {"leaf on", [&] { leaf->SetActive(true); }},
+        {"mid moved under an inactive root", [&] { mid->SetParent(off); }},
+        {"that root on", [&] { off->SetActive(true); }},
+        {"component disabled", [&] { component->SetEnabled(false); }},
+        {"mid off, component enabled", [&] {
+             mid->SetActive(false);
+             component->SetEnabled(true);
+         }},
+        {"leaf made a root", [&] { leaf->SetParent(nullptr); }},
+        {"leaf back under inactive mid", [&] { leaf->SetParent(mid); }},
+        {"mid on", [&] { mid->SetActive(true); }},
+        {"leaf destroyed", [&] { SceneObject::DestroyImmediate(leaf); }},
+    };
+    EXPECT_TRUE(component->IsActiveAndEnabled());
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(leaf->ActiveInHierarchy(), chain()) << name;
+        EXPECT_EQ(component->IsActiveAndEnabled(), chain() && component->enabled() && !component->IsDestroyed())
+            << name;
+    }
+}

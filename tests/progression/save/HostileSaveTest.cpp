@@ -98,7 +98,9 @@ TEST_F(HostileSaveTest, EachHostileFieldLoadsAtItsDefaultIsNamedAndTheRestOfTheR
         }
         c.expect(*this);
         EXPECT_EQ(player().Lv(), 7);  // the rest of the record stays
-        if (std::string(c.name) != "gold 1e300") EXPECT_EQ(player().Gold(), 500);
+        if (std::string(c.name) != "gold 1e300") {
+            EXPECT_EQ(player().Gold(), 500);
+        }
 
         // The next save writes the value as loaded; a second restart reads it without a word.
         ASSERT_TRUE(CommitStore());
