@@ -10,10 +10,14 @@
 #include "progression/buffpick/BuffController.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/manager/TaskController.h"
+#include "screens/abyss/AbyssShopUI.h"
+#include "screens/battle/CombatLoseUI.h"
 #include "screens/battle/CombatUI.h"
+#include "screens/battle/CombatWinUI.h"
 #include "shell/analytics/AnalyticsAgent.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/home/MainController.h"
+#include "shell/home/MainUI.h"
 #include "shell/loading/LoadingManager.h"
 #include "shell/ui/ScreenKinds.h"
 #include "shell/ui/UIManager.h"
@@ -41,6 +45,20 @@ std::shared_ptr<BaseUI> Screen(const std::string& name) {
 
 std::shared_ptr<CombatUI> CombatScreen() { return UIManager::Instance().Find<CombatUI>(); }
 
+// A screen whose class is provided is built when first shown; any other must have been built by
+// its own owner.
+template <typename T>
+void ShowKind(const ScreenArgs<T>& args) {
+    const std::string& name = platform::TypeName<T>();
+    if (ScreenKinds::Find(name)) {
+        UIManager::Instance().Show<T>(args).Forget();
+    } else if (Screen(name)) {
+        auto built = UIManager::Instance().Find<T>();
+        HandArgs(*built, args);
+        built->Show();
+    }
+}
+
 }  // namespace
 
 platform::Task<void> AppBattleHost::WarmUpScreen(BattleScreen screen) {
@@ -49,17 +67,17 @@ platform::Task<void> AppBattleHost::WarmUpScreen(BattleScreen screen) {
     else Screen(name);
 }
 
-// A screen with a class known by its name is built when first shown; any other must have been
-// built by its own owner.
-void AppBattleHost::ShowScreen(BattleScreen screen, std::vector<std::any> data) {
-    const std::string name = BattleScreenName(screen);
-    if (ScreenKinds::Find(name)) {
-        UIManager::Instance().Show(name, std::move(data)).Forget();
-    } else if (auto built = Screen(name)) {
-        built->SetData(data);
-        built->Show();
+void AppBattleHost::ShowScreen(BattleScreen screen) {
+    switch (screen) {
+        case BattleScreen::CombatUI: return ShowKind<CombatUI>({});
+        case BattleScreen::CombatWinUI: return ShowKind<CombatWinUI>({});
+        case BattleScreen::CombatLoseUI: return ShowKind<CombatLoseUI>({});
+        case BattleScreen::AbyssShopUI: return ShowKind<AbyssShopUI>({});
+        case BattleScreen::MainUI: return ShowKind<MainUI>({});
     }
 }
+
+void AppBattleHost::ShowCombatWinScreen(RowPtr<Loot> loot, int exp) { ShowKind<CombatWinUI>({std::move(loot), exp}); }
 
 void AppBattleHost::HideScreen(BattleScreen screen) {
     const std::string name = BattleScreenName(screen);

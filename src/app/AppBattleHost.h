@@ -3,14 +3,15 @@
 
 namespace game {
 
-// The battle's host in the game: screens through the screen manager by class name (a screen not
-// built yet is logged and skipped), the loading overlay, the alert, toasts, analytics, the player
+// The battle's host in the game: screens through the screen manager by class (a screen whose class
+// is not provided and that is not built yet is logged and skipped), the loading overlay, the alert, toasts, analytics, the player
 // manager's team and stage records, the abyss runes' battle skills, tasks, the picked buffs and the
 // loading phases.
 class AppBattleHost : public BattleHost {
 public:
     platform::Task<void> WarmUpScreen(BattleScreen screen) override;
-    void ShowScreen(BattleScreen screen, std::vector<std::any> data) override;
+    void ShowScreen(BattleScreen screen) override;
+    void ShowCombatWinScreen(RowPtr<Loot> loot, int exp) override;
     void HideScreen(BattleScreen screen) override;
     void StartCombatBanner() override;
     void RefreshSkillsCD(int roleId) override;

@@ -22,8 +22,8 @@ protected:
     }
     static std::string Name(const game::PropVoPtr& stack) { return stack ? stack->configData->Name : "none"; }
 
-    std::shared_ptr<PropTips> Open(std::any shown) {
-        game::UIManager::Instance().Show<PropTips>({std::move(shown), static_cast<game::SlotCell*>(nullptr)}).Forget();
+    std::shared_ptr<PropTips> Open(PropTips::Args shown) {
+        game::UIManager::Instance().Show<PropTips>(std::move(shown)).Forget();
         auto tips = Showing<PropTips>();
         Step(2);
         return tips;
@@ -52,7 +52,7 @@ TEST_F(PropTipsTest, TheButtonsFollowWhereTheStackLiesAndLeadWhereThePropIsUsed)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
-        auto tips = Open(run().equip().ConfigProp(c.prop, c.original, 0, 5));
+        auto tips = Open({run().equip().ConfigProp(c.prop, c.original, 0, 5)});
         ASSERT_NE(tips, nullptr);
         EXPECT_EQ(IsSeen("ButtonContent/btnUsage"), std::string(c.moveText) != "");
         if (*c.moveText) {
@@ -70,7 +70,7 @@ TEST_F(PropTipsTest, TheButtonsFollowWhereTheStackLiesAndLeadWhereThePropIsUsed)
 
 TEST_F(PropTipsTest, ABareDesignRowShowsItsTextsAndNoButton) {
     auto row = game::ConfigManager::Instance().tables->TbProp().Get(1);
-    auto tips = Open(row);
+    auto tips = Open({nullptr, row});
     EXPECT_EQ(TextOf("Top/txtName"), "淬火石");
     EXPECT_EQ(TextOf("Top/txtColor"), "普通锻造材料");
     EXPECT_EQ(TextOf("Content/txtSource"), "来源：关卡掉落、每日签到");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "shell/ui/UIManager.h"
 #include "shell/ui/LoadingUI.h"
 
-using game::UIData;
 using game::UIManager;
 
 namespace {
@@ -31,8 +29,12 @@ public:
         for (int i = 0; i < 3; ++i) co_await platform::NextFrame();
     }
     void Init() override { Write("Init"); }
-    void SetData(const UIData& values) override {
-        data = values;
+    struct Args {
+        std::string title;
+        int count = 0;
+    };
+    void SetData(const Args& args) {
+        data = args;
         Write("SetData");
     }
     void OnShow() override { Write("OnShow"); }
@@ -43,7 +45,7 @@ public:
     }
 
     std::shared_ptr<ProbeController> controller;
-    UIData data;
+    Args data;
 
 protected:
     virtual std::string Tag() const { return ""; }
@@ -100,8 +102,8 @@ protected:
 }  // namespace
 
 TEST_F(ScreenManagerTest, OverlappingShowsMakeOneInjectedScreenThatIsReadyForBoth) {
-    auto first = Manager().Show<ProbeUI>({1});
-    auto second = Manager().Show<ProbeUI>({2});
+    auto first = Manager().Show<ProbeUI>({"", 1});
+    auto second = Manager().Show<ProbeUI>({"", 2});
     auto screen = Await(second);
 
     ASSERT_NE(screen, nullptr);
@@ -109,7 +111,7 @@ TEST_F(ScreenManagerTest, OverlappingShowsMakeOneInjectedScreenThatIsReadyForBot
     EXPECT_EQ(first.Result(), screen);
     EXPECT_TRUE(screen->hadMount);  // the second caller never sees a screen still being built
     EXPECT_EQ(journal, (std::vector<std::string>{"Init", "SetData", "OnShow", "SetData"}));
-    EXPECT_EQ(std::any_cast<int>(screen->data.at(0)), 2);
+    EXPECT_EQ(screen->data.count, 2);
     EXPECT_EQ(screen->controller, Injector().GetInstance<ProbeController>());
     EXPECT_EQ(screen->name(), "ProbeUI");
     EXPECT_EQ(screen->transform()->Parent(), Canvas());
@@ -119,14 +121,15 @@ TEST_F(ScreenManagerTest, OverlappingShowsMakeOneInjectedScreenThatIsReadyForBot
 
 TEST_F(ScreenManagerTest, AScreenShownByNameIsTheRealClassProvidedForItWhateverTheOrder) {
     using game::ScreenKinds;
-    const ScreenKinds::Kind standIn{&ProbeUI::componentUI, [] { return std::make_shared<OtherUI>(); }, true};
-    const ScreenKinds::Kind real{&ProbeUI::componentUI, [] { return std::make_shared<ProbeUI>(); }, false};
+    const auto hand = [](game::BaseUI& screen) { game::HandArgs(static_cast<ProbeUI&>(screen), {"named", 3}); };
+    const ScreenKinds::Kind standIn{&ProbeUI::componentUI, [] { return std::make_shared<OtherUI>(); }, hand, true};
+    const ScreenKinds::Kind real{&ProbeUI::componentUI, [] { return std::make_shared<ProbeUI>(); }, hand, false};
     // A stand-in first, then the real class; then a late stand-in that must not take over again.
     ScreenKinds::Provide("NamedProbeUI", standIn);
     ScreenKinds::Provide("NamedProbeUI", real);
     ScreenKinds::Provide("NamedProbeUI", standIn);
 
-    auto screen = Await(Manager().Show("NamedProbeUI", {3}));
+    auto screen = Await(Manager().Show("NamedProbeUI"));
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(journal, (std::vector<std::string>{"Init", "SetData", "OnShow"}));  // not "Other."
     EXPECT_EQ(screen->name(), "NamedProbeUI");
@@ -154,8 +157,8 @@ TEST_F(ScreenManagerTest, AWarmedUpScreenIsMountedAndHiddenWithItsRootActive) {
 TEST_F(ScreenManagerTest, ShowHandsOverTheArgumentsFirstAndAShowingScreenOnlyTakesNewData) {
     auto screen = Await(Manager().Show<ProbeUI>({std::string("title"), 7}));
     EXPECT_EQ(journal, (std::vector<std::string>{"Init", "SetData", "OnShow"}));
-    EXPECT_EQ(std::any_cast<std::string>(screen->data.at(0)), "title");
-    EXPECT_EQ(std::any_cast<int>(screen->data.at(1)), 7);
+    EXPECT_EQ(screen->data.title, "title");
+    EXPECT_EQ(screen->data.count, 7);
     EXPECT_TRUE(screen->isShowing());
     EXPECT_EQ(screen->opacityGroup->alpha, 1);
     EXPECT_EQ(Sounds(), std::vector<std::string>{"Pop"});
@@ -163,7 +166,8 @@ TEST_F(ScreenManagerTest, ShowHandsOverTheArgumentsFirstAndAShowingScreenOnlyTak
     Await(Manager().Show<ProbeUI>());
     EXPECT_EQ(journal.back(), "SetData");
     EXPECT_EQ(journal.size(), 4u);
-    EXPECT_TRUE(screen->data.empty());
+    EXPECT_EQ(screen->data.title, "");  // no arguments are default ones
+    EXPECT_EQ(screen->data.count, 0);
     EXPECT_EQ(Sounds().size(), 1u);
 }
 

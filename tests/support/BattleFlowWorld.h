@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +35,8 @@ public:
     int EventCount(const std::string& id) const;
 
     platform::Task<void> WarmUpScreen(BattleScreen screen) override;
-    void ShowScreen(BattleScreen screen, std::vector<std::any>) override {
-        calls.push_back(std::string("Show ") + BattleScreenName(screen));
-    }
+    void ShowScreen(BattleScreen screen) override { calls.push_back(std::string("Show ") + BattleScreenName(screen)); }
+    void ShowCombatWinScreen(RowPtr<Loot>, int) override { ShowScreen(BattleScreen::CombatWinUI); }
     void HideScreen(BattleScreen screen) override { calls.push_back(std::string("Hide ") + BattleScreenName(screen)); }
     void StartCombatBanner() override { calls.push_back("StartCombatBanner"); }
     void RefreshSkillsCD(int) override {}

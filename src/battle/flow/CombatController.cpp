@@ -158,7 +158,7 @@ void CombatController::FailRequest(const std::string& reason, int powerCost) {
     HideCombatUI();
     host->Toast("战斗准备失败：" + reason);
     // The request hid only the hall's screen: it shows again over the hall as it stood.
-    if (host->IsInMainScene()) host->ShowScreen(BattleScreen::MainUI, {false});
+    if (host->IsInMainScene()) host->ShowScreen(BattleScreen::MainUI);
     else if (mapController) mapController->ReturnMainScene();
 }
 
@@ -194,7 +194,7 @@ platform::Task<const CombatMonsterConfig*> CombatController::LoadCombatMonsterCo
 // Screens
 
 void CombatController::ShowCombatUI() {
-    if (BattleHost* host = Host()) host->ShowScreen(BattleScreen::CombatUI, {});
+    if (BattleHost* host = Host()) host->ShowScreen(BattleScreen::CombatUI);
 }
 
 void CombatController::HideCombatUI() {
@@ -209,11 +209,11 @@ void CombatController::ShowCombatWinUI(int lootId, int exp) {
     if (!host) return;
     auto loot = ConfigManager::Instance().tables->TbLoot().GetOrDefault(lootId);
     if (!loot) GAME_LOG_WARNING("ShowCombatWinUI: no loot row " + std::to_string(lootId));
-    host->ShowScreen(BattleScreen::CombatWinUI, {loot, exp});
+    host->ShowCombatWinScreen(loot, exp);
 }
 
 void CombatController::ShowCombatLoseUI() {
-    if (BattleHost* host = Host()) host->ShowScreen(BattleScreen::CombatLoseUI, {});
+    if (BattleHost* host = Host()) host->ShowScreen(BattleScreen::CombatLoseUI);
 }
 
 void CombatController::RefreshSkillsCD(int roleId) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,8 @@
 #include "battle/ports/BattleScreen.h"
 #include "battle/records/CombatGroup.h"
 #include "config/enums/GameEnums.h"
+#include "config/tables/RewardRows.h"
+#include "config/tables/RowBase.h"
 #include "platform/async/Task.h"
 
 namespace game {
@@ -20,9 +21,10 @@ class BattleHost {
 public:
     virtual ~BattleHost() = default;
 
-    // Screens by kind.
+    // Screens by kind; the win screen shows the victory's loot and experience.
     virtual platform::Task<void> WarmUpScreen(BattleScreen screen) = 0;
-    virtual void ShowScreen(BattleScreen screen, std::vector<std::any> data) = 0;
+    virtual void ShowScreen(BattleScreen screen) = 0;
+    virtual void ShowCombatWinScreen(RowPtr<Loot> loot, int exp) = 0;
     virtual void HideScreen(BattleScreen screen) = 0;
     // The combat screen's start banner and its skill cooldown refresh.
     virtual void StartCombatBanner() = 0;

@@ -151,11 +151,9 @@ void AbyssShopUI::Init() {
         });
 }
 
-void AbyssShopUI::SetData(const UIData& data) {
-    const auto* offers = data.empty() ? nullptr : std::any_cast<RuneList>(&data[0]);
-    const auto* given = data.size() < 2 ? nullptr : std::any_cast<std::shared_ptr<AbyssVo>>(&data[1]);
-    willSelectRuneVos = offers ? *offers : RuneList{};
-    record = given && *given ? *given : std::make_shared<AbyssVo>();
+void AbyssShopUI::SetData(const Args& args) {
+    willSelectRuneVos = args.offers;
+    record = args.record ? args.record : std::make_shared<AbyssVo>();
     accepted = false;
     ++opening_;
     ConfigRuneDetailCells();

@@ -81,7 +81,11 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [RuneList offers, shared_ptr<AbyssVo> record]: the owned rows are the record's own lists.
-    void SetData(const UIData& data) override;
+    struct Args {
+        RuneList offers;
+        std::shared_ptr<AbyssVo> record{};
+    };
+    void SetData(const Args& args);
 
     void RefreshRuneCells() override;
     void CloseSelf() override { BaseUI::CloseSelf(); }

@@ -19,7 +19,7 @@ void AbyssUI::Init() {
     if (comps->Button_Shop) comps->Button_Shop->onClick.AddListener([] { Toast::Show("暂未开放，敬请期待~"); });
 }
 
-void AbyssUI::SetData(const UIData&) { comps->DrawRecord(*abyssVo); }
+void AbyssUI::SetData() { comps->DrawRecord(*abyssVo); }
 
 void AbyssUI::OnChallenge() {
     AudioManager::Instance().PlayAudio("Click");

@@ -16,7 +16,7 @@ public:
 
     void Init() override;
     // Arguments are ignored.
-    void SetData(const UIData& data) override;
+    void SetData();
 
     std::unique_ptr<AbyssUIComps> comps;
     std::shared_ptr<AbyssVo> abyssVo;

@@ -18,6 +18,7 @@
 #include "screens/common/ScreenText.h"
 #include "screens/equipment/EquipRawTips.h"
 #include "screens/equipment/PropTips.h"
+#include "screens/shop/ChestUI.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/ui/BindingCatalog.h"
 #include "shell/ui/ScreenKinds.h"
@@ -31,20 +32,18 @@ using abyssui::Write;
 using ShopTable = BindingTable<LegendShopUIComps>;
 using CellTable = BindingTable<LegendCellComps>;
 
-constexpr const char* kChestScreen = "ChestUI";
-
 const bool cataloged = BindingCatalog::Register(LegendShopUI::componentUI.path(), &LegendShopUIComps::Missing) &&
                        BindingCatalog::Register(TemplateKey(ResConsts::LegendCellUrl), &LegendCellComps::Missing);
 
 const Tables& DesignTables() { return *ConfigManager::Instance().tables; }
 
-// The chest screen shows a bought item; it opens by its name once a screen class provides it.
+// The chest screen shows a bought item once the screen catalog provides it.
 void ShowChest(const EquipVoPtr& equip) {
-    if (!ScreenKinds::Find(kChestScreen)) {
-        GAME_LOG(std::string("screen not built yet: ") + kChestScreen);
+    if (!ScreenKinds::Find(platform::TypeName<ChestUI>())) {
+        GAME_LOG("screen not built yet: " + platform::TypeName<ChestUI>());
         return;
     }
-    UIManager::Instance().Show(kChestScreen, {EquipList{equip}}).Forget();
+    UIManager::Instance().Show<ChestUI>({EquipList{equip}}).Forget();
 }
 }  // namespace
 
@@ -94,9 +93,8 @@ void LegendShopUI::Init() {
     if (comps->btnBuy) comps->btnBuy->onClick.AddListener([this] { OnBuy(); });
 }
 
-void LegendShopUI::SetData(const UIData& data) {
-    const auto* rows = data.empty() ? nullptr : std::any_cast<RowList<LegendShop>>(&data[0]);
-    legendItems = rows ? *rows : RowList<LegendShop>{};
+void LegendShopUI::SetData(const Args& args) {
+    legendItems = args.rows;
     ConfigCells();
     abyssVo = PlayerManager::Instance().PlayerVo->AbyssVo;
     DrawStones();
@@ -163,7 +161,7 @@ void LegendShopUI::FillCell(LegendCellComps& cell, const LegendShop& offer, int 
         if (tip)
             tip->onClick.AddListener([this, target, index, row] {
                 FocusCell(target, index);
-                UIManager::Instance().Show<PropTips>({row}).Forget();
+                UIManager::Instance().Show<PropTips>({nullptr, row}).Forget();
             });
     }
     if (cell.Frame) cell.Frame->onClick.AddListener([this, target, index] { FocusCell(target, index); });

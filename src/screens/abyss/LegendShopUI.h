@@ -57,7 +57,10 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [RowList<LegendShop>]: the offers in table order.
-    void SetData(const UIData& data) override;
+    struct Args {
+        RowList<LegendShop> rows;
+    };
+    void SetData(const Args& args);
 
     std::unique_ptr<LegendShopUIComps> comps;
     RowList<LegendShop> legendItems;

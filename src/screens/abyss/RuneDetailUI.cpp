@@ -149,9 +149,8 @@ void RuneDetailUI::Init() {
     }
 }
 
-void RuneDetailUI::SetData(const UIData& data) {
-    const auto* given = data.empty() ? nullptr : std::any_cast<std::shared_ptr<RuneVo>>(&data[0]);
-    runeVo = given ? *given : nullptr;
+void RuneDetailUI::SetData(const Args& args) {
+    runeVo = args.rune;
     if (runeVo) ConfigRuneDetailCell();
 }
 

@@ -62,7 +62,10 @@ public:
 
     void Init() override;
     // [RuneVo]: the very rune of the record's owned list.
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::shared_ptr<RuneVo> rune;
+    };
+    void SetData(const Args& args);
 
     // Fills a rune card: kind, level (green below the maximum, red at it), name in its quality
     // colour, description, stars, icon, and for a skill rune its element and attach amount.

@@ -50,7 +50,7 @@ void CombatLoseUI::Init() {
     SetUIFloat(Consts::UI_ZAxis4BlockModel);
 }
 
-void CombatLoseUI::SetData(const UIData&) {
+void CombatLoseUI::SetData() {
     const bool stage = StageMode();
     if (comps->Text_Content) comps->Text_Content->text = stage ? "是否复活起来继续战斗？" : "这一场战斗重新挑战？";
     if (comps->Text_Continue) comps->Text_Continue->text = stage ? "复活战斗" : "重新挑战";

@@ -32,7 +32,7 @@ public:
 
     void Init() override;
     // Arguments are ignored: the texts follow the combat mode.
-    void SetData(const UIData& data) override;
+    void SetData();
     void OnShow() override;
     // The advice not yet shown is dropped with the screen.
     void OnHide() override;

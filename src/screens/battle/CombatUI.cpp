@@ -114,7 +114,7 @@ void CombatUI::Init() {
     ActiveUtils::SetActive(ObjectOf(comps->CombatTips), false);
 }
 
-void CombatUI::SetData(const UIData&) {
+void CombatUI::SetData() {
     const PlayerManager& players = PlayerManager::Instance();
     if (players.CombatMode == CombatMode::StageMode && comps->StageText && players.CurrentStage &&
         players.CurrentStageUnit)

@@ -67,7 +67,7 @@ public:
     void Init() override;
     // Arguments are ignored: the title, the skill buttons and the abyss counter come from the
     // player record.
-    void SetData(const UIData& data) override;
+    void SetData();
     void OnHide() override;
 
     void StartCombat();

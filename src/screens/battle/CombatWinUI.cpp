@@ -1,6 +1,5 @@
 #include "screens/battle/CombatWinUI.h"
 
-#include <any>
 
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
@@ -88,11 +87,9 @@ void CombatWinUI::Init() {
     SetUIFloat(Consts::UI_ZAxis4BlockModel);
 }
 
-void CombatWinUI::SetData(const UIData& data) {
-    const auto* given = data.empty() ? nullptr : std::any_cast<RowPtr<Loot>>(&data[0]);
-    loot = given ? *given : nullptr;
-    const auto* award = data.size() > 1 ? std::any_cast<int>(&data[1]) : nullptr;
-    exp = award ? *award : 0;
+void CombatWinUI::SetData(const Args& args) {
+    loot = args.loot;
+    exp = args.exp;
     claimed_ = false;
     nextStageUnit = nullptr;
     if (rewards) rewards->Config(loot);

@@ -55,7 +55,11 @@ public:
 
     void Init() override;
     // [Loot row, experience]
-    void SetData(const UIData& data) override;
+    struct Args {
+        RowPtr<Loot> loot;
+        int exp = 0;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
 
     std::unique_ptr<CombatWinUIComps> comps;

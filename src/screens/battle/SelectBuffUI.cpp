@@ -1,6 +1,5 @@
 #include "screens/battle/SelectBuffUI.h"
 
-#include <any>
 
 #include "framework/assets/AssetManager.h"
 #include "framework/utils/ActiveUtils.h"
@@ -64,9 +63,8 @@ void SelectBuffUI::Init() {
     buffCtrl = Injected<BuffController>();
 }
 
-void SelectBuffUI::SetData(const UIData& data) {
-    const auto* offers = data.empty() ? nullptr : std::any_cast<std::vector<SelectVo>>(&data[0]);
-    Config(offers ? *offers : std::vector<SelectVo>{}).Forget();
+void SelectBuffUI::SetData(const Args& args) {
+    Config(args.offers).Forget();
 }
 
 void SelectBuffUI::CleanupBuffSlots() {

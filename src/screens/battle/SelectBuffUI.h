@@ -53,7 +53,10 @@ public:
 
     void Init() override;
     // [offers as std::vector<SelectVo>]
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::vector<SelectVo> offers;
+    };
+    void SetData(const Args& args);
     platform::Task<void> Config(std::vector<SelectVo> selectVos);
     void CleanupBuffSlots();
 

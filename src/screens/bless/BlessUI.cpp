@@ -174,9 +174,8 @@ void BlessUI::InitBlessSlots() {
     }
 }
 
-void BlessUI::SetData(const UIData& data) {
-    const auto* fields = data.empty() ? nullptr : std::any_cast<std::vector<std::shared_ptr<MineFieldVo>>>(&data[0]);
-    mineFieldVos = fields ? *fields : std::vector<std::shared_ptr<MineFieldVo>>{};
+void BlessUI::SetData(const Args& args) {
+    mineFieldVos = args.fields;
     if (mineFieldVos.size() < SlotCount) return;
     ConfigBlessSlots();
 }

@@ -102,7 +102,10 @@ public:
 
     void Init() override;
     // [the four fields, types 0 to 3]
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::vector<std::shared_ptr<MineFieldVo>> fields;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
     void RefreshUI() override;
     void Close() override { CloseSelf(); }

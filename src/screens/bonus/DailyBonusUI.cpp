@@ -63,9 +63,8 @@ void DailyBonusUI::Init() {
     SetUIFloat(Consts::UI_ZAxis4BlockModel);
 }
 
-void DailyBonusUI::SetData(const UIData& data) {
-    const auto* loots = data.empty() ? nullptr : std::any_cast<RowList<Loot>>(&data[0]);
-    Config(loots ? *loots : RowList<Loot>{});
+void DailyBonusUI::SetData(const Args& args) {
+    Config(args.loots);
 }
 
 void DailyBonusUI::Config(const RowList<Loot>& lootList) {

@@ -47,7 +47,10 @@ public:
 
     void Init() override;
     // [list of the day loots]
-    void SetData(const UIData& data) override;
+    struct Args {
+        RowList<Loot> loots;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
 
     std::unique_ptr<DailyBonusUIComps> comps;

@@ -22,10 +22,6 @@ using OfflineTable = BindingTable<OfflineBonusUIComps>;
 const bool cataloged = BindingCatalog::Register(OfflineBonusUI::componentUI.path(),
                                                 MissingWithNested<OfflineBonusUIComps, RewardsComps>("Rewards"));
 
-int IntegerAt(const UIData& data, size_t i) {
-    const auto* value = i < data.size() ? std::any_cast<int>(&data[i]) : nullptr;
-    return value ? *value : 0;
-}
 }  // namespace
 
 const OfflineTable& OfflineBonusUIComps::Table() {
@@ -64,11 +60,10 @@ void OfflineBonusUI::Init() {
     SetUIFloat(Consts::UI_ZAxis4BlockModel);
 }
 
-void OfflineBonusUI::SetData(const UIData& data) {
-    const auto* loot = data.empty() ? nullptr : std::any_cast<RowPtr<Loot>>(&data[0]);
-    const int seconds = IntegerAt(data, 1);
-    const float gauge = static_cast<float>(IntegerAt(data, 2)) / FullSeconds;
-    if (rewards) rewards->Config(loot ? *loot : nullptr);
+void OfflineBonusUI::SetData(const Args& args) {
+    const int seconds = args.offlineSeconds;
+    const float gauge = static_cast<float>(args.offlineTotalSeconds) / FullSeconds;
+    if (rewards) rewards->Config(args.loot);
     if (comps->OfflineTime) comps->OfflineTime->text = "离线时间: <color=white>" + TimeUtils::Format(seconds) + "</color>";
     if (comps->Slider) comps->Slider->SetValue(gauge);
 }

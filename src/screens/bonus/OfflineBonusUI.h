@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "config/tables/RewardRows.h"
+#include "config/tables/RowBase.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -36,7 +38,12 @@ public:
 
     void Init() override;
     // [offline loot (wallet values already scaled), offline seconds, accumulated offline seconds]
-    void SetData(const UIData& data) override;
+    struct Args {
+        RowPtr<Loot> loot;
+        int offlineSeconds = 0;
+        int offlineTotalSeconds = 0;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
     // True when the loot was granted; the screen then closes.
     bool Claim(int multiplier);

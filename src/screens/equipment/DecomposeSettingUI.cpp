@@ -43,7 +43,7 @@ void DecomposeSettingUI::Init() {
                          comps->ToggleColor4};
 }
 
-void DecomposeSettingUI::SetData(const UIData&) {
+void DecomposeSettingUI::SetData() {
     SetUIFloat(-1500);
     autoDecompose = equipCtrl->AutoDecompose();
     ShowSwitch();

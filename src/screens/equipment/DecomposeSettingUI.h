@@ -39,7 +39,7 @@ public:
     static inline const ComponentUIAttribute componentUI{"DecomposeSettingUI", "Equip", false};
 
     void Init() override;
-    void SetData(const UIData& data) override;
+    void SetData();
     void OnHide() override;
 
     std::unique_ptr<DecomposeSettingUIComps> comps;

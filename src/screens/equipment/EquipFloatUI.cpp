@@ -108,17 +108,12 @@ void EquipFloatUI::Init() {
     SetUIFloat(-1500);
 }
 
-void EquipFloatUI::SetData(const UIData& data) {
-    if (data.empty()) return;
-    if (auto* item = std::any_cast<EquipVoPtr>(&data[0])) showVo = *item;
+void EquipFloatUI::SetData(const Args& args) {
+    showVo = args.item;
     if (!showVo) return;
-    showCell = nullptr;
-    if (data.size() > 1)
-        if (auto* cell = std::any_cast<SlotCell*>(&data[1])) showCell = *cell;
-    if (data.size() > 2)
-        if (auto* compare = std::any_cast<EquipVoPtr>(&data[2])) compareVo = *compare;
-    if (data.size() > 3)
-        if (auto* type = std::any_cast<ForgeType>(&data[3])) forgeType = *type;
+    showCell = args.cell;
+    compareVo = args.compare;
+    forgeType = args.forgeType;
     original = showVo->original;
 
     auto& right = comps->RightEquipTips;

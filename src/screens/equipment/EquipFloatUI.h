@@ -76,7 +76,13 @@ public:
 
     void Init() override;
     // [EquipVo, SlotCell* or nothing, worn EquipVo or nothing, ForgeType]
-    void SetData(const UIData& data) override;
+    struct Args {
+        EquipVoPtr item;
+        SlotCell* cell = nullptr;
+        EquipVoPtr compare{};
+        ForgeType forgeType = ForgeType::None;
+    };
+    void SetData(const Args& args);
     void CloseAndClean();
 
     void ForgeAdd();

@@ -32,9 +32,8 @@ void EquipRawTips::Init() {
     SetUIFloat(-1500);
 }
 
-void EquipRawTips::SetData(const UIData& data) {
-    if (data.empty()) return;
-    if (auto* row = std::any_cast<RowPtr<Equip>>(&data[0])) equip = *row;
+void EquipRawTips::SetData(const Args& args) {
+    equip = args.equip;
     if (equip) FillData();
 }
 

@@ -34,7 +34,10 @@ public:
 
     void Init() override;
     // [Equip row]
-    void SetData(const UIData& data) override;
+    struct Args {
+        RowPtr<Equip> equip;
+    };
+    void SetData(const Args& args);
 
     std::unique_ptr<EquipRawTipsComps> comps;
     RowPtr<Equip> equip;

@@ -121,7 +121,7 @@ void EquipUI::AddSlotListener(SlotCell* cell, const EquipVoPtr& item) {
 
 void EquipUI::AddPropSlotListener(SlotCell* cell, const PropVoPtr& stack) {
     PointerEventListener::Add(cell->gameObject())->onClick = [cell, stack] {
-        UIManager::Instance().Show<PropTips>({stack, cell}).Forget();
+        UIManager::Instance().Show<PropTips>({stack, nullptr, cell}).Forget();
     };
     platform::DragHandle* handle = cell->dragHandle();
     if (!handle || !dragAgentCell) return;

@@ -57,20 +57,17 @@ void PropTips::Init() {
 
 void PropTips::OnShow() { SetUIFloat(-1500); }
 
-void PropTips::SetData(const UIData& data) {
-    if (data.empty()) return;
-    if (auto* stack = std::any_cast<PropVoPtr>(&data[0]); stack && *stack) {
-        propVo = *stack;
+void PropTips::SetData(const Args& args) {
+    if (args.stack) {
+        propVo = args.stack;
         prop = propVo->configData;
         original = propVo->original;
-    } else if (auto* row = std::any_cast<RowPtr<Prop>>(&data[0])) {
+    } else {
         propVo = nullptr;
-        prop = *row;
+        prop = args.row;
         original = Original::None;
     }
-    showCell = nullptr;
-    if (data.size() >= 2)
-        if (auto* cell = std::any_cast<SlotCell*>(&data[1])) showCell = *cell;
+    showCell = args.cell;
     ActiveUtils::SetActive(comps->btnUse ? comps->btnUse->gameObject() : nullptr, original == Original::Bag);
     if (prop) Fill();
 }

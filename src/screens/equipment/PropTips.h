@@ -55,7 +55,13 @@ public:
     void Init() override;
     void OnShow() override;
     // [PropVo or Prop row, SlotCell or nothing]
-    void SetData(const UIData& data) override;
+    struct Args {
+        // A stack the player holds, or else a bare design row
+        PropVoPtr stack;
+        RowPtr<Prop> row{};
+        SlotCell* cell = nullptr;
+    };
+    void SetData(const Args& args);
     void CloseAndClean();
 
     std::unique_ptr<PropTipsComps> comps;

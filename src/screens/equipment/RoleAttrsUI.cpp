@@ -94,9 +94,8 @@ std::string RoleAttrsUI::AttrValueText(AttrType type, const CombatUnitVo& record
     }
 }
 
-void RoleAttrsUI::SetData(const UIData& data) {
-    if (!data.empty())
-        if (auto* role = std::any_cast<std::shared_ptr<RoleVo>>(&data[0])) roleVo = *role;
+void RoleAttrsUI::SetData(const Args& args) {
+    roleVo = args.role;
     if (!roleVo) return;
     auto record = PlayerManager::Instance().GetMember(roleVo->Id);
     if (!record) return;  // no combat record for the role: the sheet keeps what it showed

@@ -55,7 +55,10 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [RoleVo]
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::shared_ptr<RoleVo> role;
+    };
+    void SetData(const Args& args);
 
     // The text of one row for the hero's record.
     static std::string AttrValueText(AttrType type, const CombatUnitVo& record);

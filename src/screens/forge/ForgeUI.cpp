@@ -187,9 +187,8 @@ void ForgeUI::AdjustLayout() {
     if (aspect <= 0.5f && comps->ScrollArea) UIUtils::SetAnchoredPositionY(comps->ScrollArea, -100);
 }
 
-void ForgeUI::SetData(const UIData& data) {
-    const auto* given = data.empty() ? nullptr : std::any_cast<EquipList>(&data[0]);
-    _bagEquips = given ? *given : EquipList{};
+void ForgeUI::SetData(const Args& args) {
+    _bagEquips = args.bagEquips;
     ConfigBagEquips();
     CleanupIntensifyInfo();
     SetTab(TabIntensify);
@@ -256,7 +255,7 @@ void ForgeUI::FillSlotCell(SlotCell& cell, const EquipVo& item) {
 void ForgeUI::AddSlotListener(SlotCell& cell, const EquipVoPtr& item) {
     SlotCell* target = &cell;
     PointerEventListener::Add(cell.gameObject())->onClick = [target, item] {
-        UIManager::Instance().Show<EquipFloatUI>(UIData{item, target, EquipVoPtr{}, ForgeType::Forge}).Forget();
+        UIManager::Instance().Show<EquipFloatUI>({item, target, nullptr, ForgeType::Forge}).Forget();
     };
     platform::DragHandle* drag = cell.dragHandle();
     if (!drag) return;

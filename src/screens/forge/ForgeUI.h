@@ -100,7 +100,10 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [worn items followed by bag items]
-    void SetData(const UIData& data) override;
+    struct Args {
+        EquipList bagEquips;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
 
     // ForgeScreen: `cell` is the item cell's object.

@@ -121,9 +121,7 @@ void ForgeUI::ConfigPropSlotCells(const RowList<Pair>& propPairs) {
             UIUtils::FillSpriteAsync(cell->comps()->Item, row->Icon, true);
         }
         PointerEventListener::Add(object)->onClick = [stack, row, cell] {
-            UIManager::Instance()
-                .Show<PropTips>({stack ? std::any(stack) : std::any(row), cell})
-                .Forget();
+            UIManager::Instance().Show<PropTips>({stack, row, cell}).Forget();
         };
         if (auto* drag = cell->dragHandle()) drag->interactable = false;
         if (auto* top = cell->moveToTop()) top->bringOnPress = false;

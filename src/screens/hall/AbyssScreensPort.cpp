@@ -9,8 +9,8 @@ namespace game {
 
 platform::Task<std::shared_ptr<AbyssShopScreen>> AbyssScreensPort::ShowAbyssShopUI(RuneList offers,
                                                                                  std::shared_ptr<AbyssVo> record) {
-    UIData data{std::any(std::move(offers)), std::any(std::move(record))};
-    std::shared_ptr<AbyssShopScreen> screen = co_await UIManager::Instance().Show<AbyssShopUI>(std::move(data));
+    AbyssShopUI::Args args{std::move(offers), std::move(record)};
+    std::shared_ptr<AbyssShopScreen> screen = co_await UIManager::Instance().Show<AbyssShopUI>(std::move(args));
     co_return screen;
 }
 

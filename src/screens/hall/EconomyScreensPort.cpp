@@ -12,14 +12,13 @@
 
 namespace game {
 platform::Task<std::shared_ptr<ForgeScreen>> EconomyScreensPort::ShowForgeUI(const EquipList& equips) {
-    UIData data(1, std::any(equips));
-    std::shared_ptr<ForgeScreen> screen = co_await UIManager::Instance().Show<ForgeUI>(std::move(data));
+    ForgeUI::Args args{equips};
+    std::shared_ptr<ForgeScreen> screen = co_await UIManager::Instance().Show<ForgeUI>(std::move(args));
     co_return screen;
 }
 
 platform::Task<std::shared_ptr<ShopScreen>> EconomyScreensPort::ShowShopUI() {
-    UIData data;
-    std::shared_ptr<ShopScreen> screen = co_await UIManager::Instance().Show<ShopUI>(std::move(data));
+    std::shared_ptr<ShopScreen> screen = co_await UIManager::Instance().Show<ShopUI>();
     co_return screen;
 }
 
@@ -33,15 +32,15 @@ void EconomyScreensPort::ShowOfflineBonusUI(const RowPtr<Loot>& loot, int offlin
 
 platform::Task<std::shared_ptr<BlessScreen>> EconomyScreensPort::ShowBlessUI(
     const std::vector<std::shared_ptr<MineFieldVo>>& fields) {
-    UIData data{std::any(fields)};
-    std::shared_ptr<BlessScreen> screen = co_await UIManager::Instance().Show<BlessUI>(std::move(data));
+    BlessUI::Args args{fields};
+    std::shared_ptr<BlessScreen> screen = co_await UIManager::Instance().Show<BlessUI>(std::move(args));
     co_return screen;
 }
 
 platform::Task<std::shared_ptr<SkillScreen>> EconomyScreensPort::ShowSkillUI(
     const std::vector<std::shared_ptr<SkillVo>>& skills) {
-    UIData data{std::any(skills)};
-    std::shared_ptr<SkillScreen> screen = co_await UIManager::Instance().Show<SkillUI>(std::move(data));
+    SkillUI::Args args{skills};
+    std::shared_ptr<SkillScreen> screen = co_await UIManager::Instance().Show<SkillUI>(std::move(args));
     co_return screen;
 }
 

@@ -15,8 +15,8 @@ platform::Task<std::shared_ptr<EquipScreen>> ProgressionScreensPort::ShowEquipUI
 
 platform::Task<std::shared_ptr<TaskScreen>> ProgressionScreensPort::ShowTaskUI(
     const RowList<Task>& working, const RowList<Task>& completed, const std::vector<std::shared_ptr<TaskVo>>& records) {
-    UIData data{std::any(&working), std::any(&completed), std::any(&records)};
-    std::shared_ptr<TaskScreen> screen = co_await UIManager::Instance().Show<TaskUI>(std::move(data));
+    TaskUI::Args args{&working, &completed, &records};
+    std::shared_ptr<TaskScreen> screen = co_await UIManager::Instance().Show<TaskUI>(args);
     co_return screen;
 }
 
@@ -26,8 +26,8 @@ void ProgressionScreensPort::ShowRoleAttrsUI(const std::shared_ptr<RoleVo>& role
 
 platform::Task<std::shared_ptr<SelectBuffScreen>> ProgressionScreensPort::ShowSelectBuffUI(
     std::vector<SelectVo> selectVos) {
-    UIData data{std::any(std::move(selectVos))};
-    std::shared_ptr<SelectBuffScreen> screen = co_await UIManager::Instance().Show<SelectBuffUI>(std::move(data));
+    SelectBuffUI::Args args{std::move(selectVos)};
+    std::shared_ptr<SelectBuffScreen> screen = co_await UIManager::Instance().Show<SelectBuffUI>(std::move(args));
     co_return screen;
 }
 

@@ -69,26 +69,14 @@ void LootAlert::Init() {
     SetUIFloat(-1500);
 }
 
-void LootAlert::SetData(const UIData& data) {
-    const auto* given = data.empty() ? nullptr : std::any_cast<RowPtr<Loot>>(&data[0]);
-    loot = given ? *given : nullptr;
-    if (data.size() > 1) {
-        const auto* success = std::any_cast<Action>(&data[1]);
-        OnPickSuccessAction = success ? *success : nullptr;
-    }
-    if (data.size() > 2) {
-        const auto* failure = std::any_cast<Action>(&data[2]);
-        OnPickFailureAction = failure ? *failure : nullptr;
-    }
-    if (data.size() > 3 && comps->Tips) {
-        const auto* tips = std::any_cast<std::string>(&data[3]);
-        comps->Tips->text = tips ? *tips : "";
-    }
-    if (data.size() > 4) {
-        if (const auto* chosen = std::any_cast<LootAlertStyle>(&data[4])) style = *chosen;
-        ActiveUtils::SetActive(comps->Button_Claim ? comps->Button_Claim->gameObject() : nullptr,
-                               style == LootAlertStyle::Normal);
-    }
+void LootAlert::SetData(const Args& args) {
+    loot = args.loot;
+    OnPickSuccessAction = args.onPickSuccess;
+    OnPickFailureAction = args.onPickFailure;
+    if (comps->Tips) comps->Tips->text = args.tips;
+    style = args.style;
+    ActiveUtils::SetActive(comps->Button_Claim ? comps->Button_Claim->gameObject() : nullptr,
+                           style == LootAlertStyle::Normal);
     if (rewards) rewards->Config(loot);
 }
 

@@ -48,7 +48,14 @@ public:
 
     void Init() override;
     // [loot, success callback, failure callback, tips, style]
-    void SetData(const UIData& data) override;
+    struct Args {
+        RowPtr<Loot> loot;
+        Action onPickSuccess{};
+        Action onPickFailure{};
+        std::string tips{};
+        LootAlertStyle style = LootAlertStyle::Normal;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
 
     std::unique_ptr<LootAlertComps> comps;

@@ -66,15 +66,12 @@ void ChestUI::Init() {
     if (fx) fx->Stop();
 }
 
-void ChestUI::SetData(const UIData& data) {
-    const auto* items = data.empty() ? nullptr : std::any_cast<EquipList>(&data[0]);
-    _equipVos = items ? *items : EquipList{};
-    isRefresh = data.size() >= 3;
+void ChestUI::SetData(const Args& args) {
+    _equipVos = args.items;
+    isRefresh = args.refresh;
     if (isRefresh) {
-        const auto* type = std::any_cast<ChestType>(&data[1]);
-        const auto* index = std::any_cast<int>(&data[2]);
-        _chestType = type ? *type : ChestType::Gold;
-        _specialIndex = index ? *index : -1;
+        _chestType = args.chestType;
+        _specialIndex = args.specialIndex;
     }
     ConfigCells();
 }
@@ -120,7 +117,7 @@ void ChestUI::OnCellClick(size_t index) {
         CloseSelf();
         if (isRefresh) RefreshShopChests();
     }
-    UIManager::Instance().Show<EquipFloatUI>(UIData{item, static_cast<SlotCell*>(nullptr)}).Forget();
+    UIManager::Instance().Show<EquipFloatUI>({item}).Forget();
 }
 
 void ChestUI::CloseAndRefresh() {

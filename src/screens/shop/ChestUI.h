@@ -47,7 +47,14 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [list of items, and for a shop purchase the chest type and the free chest's index]
-    void SetData(const UIData& data) override;
+    struct Args {
+        EquipList items;
+        // Opened by buying: the chest bought again on "refresh"
+        bool refresh = false;
+        ChestType chestType = ChestType::Gold;
+        int specialIndex = -1;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
 
     std::unique_ptr<ChestUIComps> comps;

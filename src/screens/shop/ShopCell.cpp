@@ -120,7 +120,7 @@ void ShopCell::OnPurchase() {
     EquipVoPtr item = shop->BuyChest(record);
     if (!item) return;
     ShowEquip().Forget();
-    UIManager::Instance().Show<ChestUI>(UIData{EquipList{item}, type, SpecialIndex}).Forget();
+    UIManager::Instance().Show<ChestUI>({EquipList{item}, true, type, SpecialIndex}).Forget();
     shop->UpdateStatsUI();
 }
 

@@ -171,7 +171,7 @@ void ShopUI::WireCells(const std::vector<ShopCell*>& cells) {
 }
 
 // Every showing rolls new gold and gem chests.
-void ShopUI::SetData(const UIData&) {
+void ShopUI::SetData() {
     for (int page = _totalPage; page < PageCount; ++page) AddPage(page);
     for (ShopPage* page : pages) {
         RefreshChests(*page, ChestType::Gold);
@@ -237,7 +237,7 @@ void ShopUI::FetchTen(ChestType type) {
     EquipList bought = shop->BuyTenChests(type);
     if (bought.empty()) return;
     UpdateStatsUI();
-    UIManager::Instance().Show<ChestUI>(UIData{bought, type, -1}).Forget();
+    UIManager::Instance().Show<ChestUI>({bought, true, type, -1}).Forget();
 }
 
 // Paging ---------------------------------------------------------------------------------------

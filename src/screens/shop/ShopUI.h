@@ -57,7 +57,7 @@ public:
 
     platform::Task<void> LoadResources() override;
     void Init() override;
-    void SetData(const UIData& data) override;
+    void SetData();
     void OnHide() override;
 
     // ShopScreen.

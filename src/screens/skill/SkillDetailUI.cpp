@@ -88,9 +88,8 @@ void SkillDetailUI::Init() {
 
 void SkillDetailUI::OnShow() { SetUIFloat(Consts::UI_ZAxis4BlockModel); }
 
-void SkillDetailUI::SetData(const UIData& data) {
-    const auto* given = data.empty() ? nullptr : std::any_cast<std::shared_ptr<SkillVo>>(&data[0]);
-    skillVo = given ? *given : nullptr;
+void SkillDetailUI::SetData(const Args& args) {
+    skillVo = args.skill;
     if (skillVo) Draw();
 }
 

@@ -52,7 +52,10 @@ public:
     void Init() override;
     void OnShow() override;
     // [SkillVo]
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::shared_ptr<SkillVo> skill;
+    };
+    void SetData(const Args& args);
 
     std::unique_ptr<SkillDetailUIComps> comps;
     std::shared_ptr<SkillVo> skillVo;

@@ -108,9 +108,8 @@ SkillCellComps& SkillUI::CellAt(size_t index) {
     return cell;
 }
 
-void SkillUI::SetData(const UIData& data) {
-    const auto* given = data.empty() ? nullptr : std::any_cast<std::vector<std::shared_ptr<SkillVo>>>(&data[0]);
-    skillVos = given ? *given : std::vector<std::shared_ptr<SkillVo>>{};
+void SkillUI::SetData(const Args& args) {
+    skillVos = args.skills;
     for (auto& cell : skillCellCompsList) cell->transform->GetComponent<platform::Button>()->onClick.RemoveAllListeners();
     if (!cellTemplate_ || !comps->Content) return;
     for (size_t i = 0; i < skillVos.size(); ++i) {

@@ -59,7 +59,10 @@ public:
     void Init() override;
     void OnShow() override;
     // [list of SkillVo]
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::vector<std::shared_ptr<SkillVo>> skills;
+    };
+    void SetData(const Args& args);
     void RefreshSkillsLv() override;
 
     std::unique_ptr<SkillUIComps> comps;

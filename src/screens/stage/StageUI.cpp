@@ -126,7 +126,7 @@ void StageUI::Init() {
     SetTab(TabStage);
 }
 
-void StageUI::SetData(const UIData&) {
+void StageUI::SetData() {
     RefreshPage(_currentPage);
     RefreshPrevNext();
     FocusNearestStage();

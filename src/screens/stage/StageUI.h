@@ -61,7 +61,7 @@ public:
 
     platform::Task<void> LoadResources() override;
     void Init() override;
-    void SetData(const UIData& data) override;
+    void SetData();
     void OnHide() override;
 
     void SetTab(int tabIndex);

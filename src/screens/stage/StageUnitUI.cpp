@@ -120,11 +120,11 @@ void StageUnitUI::Init() {
     AdjustLayoutPos();
 }
 
-void StageUnitUI::SetData(const UIData& data) {
-    if (data.size() < 3) return;
-    isHardMode = std::any_cast<bool>(data[0]);
-    stage = std::any_cast<RowPtr<Stage>>(data[1]);
-    stageUnits = std::any_cast<RowList<StageUnit>>(data[2]);
+void StageUnitUI::SetData(const Args& args) {
+    if (!args.stage) return;  // opened by name alone: no stage to list
+    isHardMode = args.hardMode;
+    stage = args.stage;
+    stageUnits = args.units;
     SwitchHardMode();
     Config();
     SetStatsUI();

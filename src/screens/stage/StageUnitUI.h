@@ -65,7 +65,12 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [hard mode (bool), the stage row, the stage's unit rows]
-    void SetData(const UIData& data) override;
+    struct Args {
+        bool hardMode = false;
+        RowPtr<Stage> stage{};
+        RowList<StageUnit> units{};
+    };
+    void SetData(const Args& args);
 
     void ProcessBattleBeGuide();
     void CheckBattleBeGuide();

@@ -86,16 +86,12 @@ void TaskUI::Init() {
     SetUIFloat(Consts::UI_ZAxis4BlockModel);
 }
 
-void TaskUI::SetData(const UIData& data) {
-    auto at = [&data]<typename T>(size_t i, const T* fallback) {
-        const auto* given = i < data.size() ? std::any_cast<const T*>(&data[i]) : nullptr;
-        return given ? *given : fallback;
-    };
+void TaskUI::SetData(const Args& args) {
     static const RowList<Task> none;
     static const std::vector<std::shared_ptr<TaskVo>> noRecords;
-    tasksWorking = at(0, &none);
-    tasksCompleted = at(1, &none);
-    recordTaskVos = at(2, &noRecords);
+    tasksWorking = args.working ? args.working : &none;
+    tasksCompleted = args.completed ? args.completed : &none;
+    recordTaskVos = args.records ? args.records : &noRecords;
     SetTab(true);
 }
 

@@ -57,7 +57,13 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [the controller's working list, its completed list, the player's task records], each by address.
-    void SetData(const UIData& data) override;
+    struct Args {
+        // The caller's lists, which outlive the screen's showing; none are empty lists
+        const RowList<Task>* working = nullptr;
+        const RowList<Task>* completed = nullptr;
+        const std::vector<std::shared_ptr<TaskVo>>* records = nullptr;
+    };
+    void SetData(const Args& args);
     void OnHide() override;
     void SetTab(bool isWorkingTab);
     void RefreshUI() override { SetTab(isWorkingTab); }

@@ -152,8 +152,8 @@ platform::Task<std::shared_ptr<BaseUI>> MainController::ShowScreen(int screenInd
 }
 
 platform::Task<void> MainController::ShowMainUI(bool stageMode) {
-    UIData data(1, std::any(stageMode));
-    _mainUI = co_await UIManager::Instance().Show<MainUI>(std::move(data));
+    MainUI::Args args{stageMode};  // named: a braced temporary in co_await is unsafe with this compiler
+    _mainUI = co_await UIManager::Instance().Show<MainUI>(args);
     OnMainUIShown();
 }
 

@@ -167,8 +167,8 @@ void MainUI::AdjustLayoutPos() {
     comps->Bottom->anchoredPosition.y = height * 0.5f;
 }
 
-void MainUI::SetData(const UIData& data) {
-    stageMode = !data.empty() && std::any_cast<bool>(data[0]);
+void MainUI::SetData(const Args& args) {
+    stageMode = args.stageMode;
     if (!stageMode) comps->Background->gameObject()->SetActive(true);
 }
 

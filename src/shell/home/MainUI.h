@@ -83,7 +83,10 @@ public:
     platform::Task<void> LoadResources() override;
     void Init() override;
     // [stageMode]
-    void SetData(const UIData& data) override;
+    struct Args {
+        bool stageMode = false;
+    };
+    void SetData(const Args& args);
     void OnShow() override;
 
     StatsUIComps* StatsUI() { return comps ? &comps->StatsUI : nullptr; }

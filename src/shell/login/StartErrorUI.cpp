@@ -30,9 +30,9 @@ void StartErrorUI::Init() {
     comps->Button_NewGame->onClick.AddListener([this] { OnNewGameClick(); });
 }
 
-void StartErrorUI::SetData(const UIData& data) {
-    if (!data.empty()) comps->Text_Info->text = std::any_cast<std::string>(data[0]);
-    newGame_ = data.size() > 1 ? std::any_cast<NewGame>(data[1]) : nullptr;
+void StartErrorUI::SetData(const Args& args) {
+    comps->Text_Info->text = args.info;
+    newGame_ = args.newGame;
     comps->Button_NewGame->gameObject()->SetActive(newGame_ != nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -29,7 +30,12 @@ public:
 
     void Init() override;
     // [the reason, optionally what starts a new game]
-    void SetData(const UIData& data) override;
+    // The reason shown, and what starting a new game does when the save cannot be read.
+    struct Args {
+        std::string info;
+        NewGame newGame{};
+    };
+    void SetData(const Args& args);
 
     std::unique_ptr<StartErrorUIComps> comps;
 

@@ -96,7 +96,7 @@ void StoryUI::Init() {
     agent.InitLoginSdk();
 }
 
-void StoryUI::SetData(const UIData&) {
+void StoryUI::SetData() {
     auto self = Self();
     platform::Tweens::DelayedCall(
         kTypewriterDelay,
@@ -267,12 +267,12 @@ platform::Task<void> StoryUI::ShowLoadError() {
     // The counting overlay may still be opening: it closes once it is up.
     if (loadingOverlay_) co_await *loadingOverlay_;
     LoadingUI::HideLoading();
-    UIData data(1, std::any(loadError));
+    StartErrorUI::Args args{loadError, nullptr};
     auto self = Self();
-    if (saveUnreadable_) data.emplace_back(StartErrorUI::NewGame([self] {
+    if (saveUnreadable_) args.newGame = [self] {
         if (auto screen = Alive(self)) screen->StartNewGame();
-    }));
-    co_await UIManager::Instance().Show<StartErrorUI>(std::move(data));
+    };
+    co_await UIManager::Instance().Show<StartErrorUI>(std::move(args));
 }
 
 void StoryUI::StartNewGame() {

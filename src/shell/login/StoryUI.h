@@ -40,7 +40,7 @@ public:
     static constexpr int kLoadingTotal = 28;
 
     void Init() override;
-    void SetData(const UIData& data) override;
+    void SetData();
     void OnHide() override {}
     void OnDestroy() override;
 

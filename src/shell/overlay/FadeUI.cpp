@@ -26,7 +26,7 @@ void FadeUI::Init() {
     SetUIFloat(ZOrder);
 }
 
-void FadeUI::FadeIn() { UIManager::Instance().Show<FadeUI>(UIData{}).Forget(); }
+void FadeUI::FadeIn() { UIManager::Instance().Show<FadeUI>().Forget(); }
 
 void FadeUI::FadeOut() { UIManager::Instance().Hide<FadeUI>(); }
 

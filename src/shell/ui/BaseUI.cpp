@@ -27,8 +27,6 @@ bool BaseUI::isShowing() const {
 
 platform::Task<void> BaseUI::LoadResources() { co_await platform::NextFrame(); }
 
-void BaseUI::SetData(const UIData&) {}
-
 void BaseUI::Mount() {
     auto* root = transform();
     if (hadMount || !root) return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -17,9 +16,6 @@
 
 namespace game {
 
-// The positional arguments that reach a screen's SetData.
-using UIData = std::vector<std::any>;
-
 // What every screen offers the screen manager.
 class IBaseUI {
 public:
@@ -29,7 +25,6 @@ public:
     virtual void SetActive(bool active) = 0;
     virtual void Show() = 0;
     virtual void OnShow() = 0;
-    virtual void SetData(const UIData& data) = 0;
     virtual void SetProps() = 0;
     virtual void Hide() = 0;
     virtual void OnHide() = 0;
@@ -49,8 +44,8 @@ struct CompsReference {
 // The base of every screen: a plain object that owns the root of one instantiated template. The
 // screen manager creates it, loads its resources, runs Init, Mount and SetActive(false), and then
 // shows and hides it; a mounted screen always has a window toggle (whose on state is isShowing)
-// and an opacity group. A screen overrides LoadResources, Init, OnShow, SetData, OnHide and
-// OnDestroy; the rest is fixed.
+// and an opacity group. A screen overrides LoadResources, Init, OnShow, OnHide and OnDestroy, and
+// declares its own SetData (with its Args, see ScreenArgs); the rest is fixed.
 class BaseUI : public IBaseUI, public std::enable_shared_from_this<BaseUI> {
 public:
     platform::SceneObject* transform() const { return rootObject.Get(); }
@@ -66,7 +61,8 @@ public:
     void SetActive(bool active) final;
     void Show() final;
     void OnShow() override {}
-    void SetData(const UIData& data) override;
+    // The arguments of a screen without any (see ScreenArgs): nothing to take.
+    void SetData() {}
     void Hide() final;
     void OnHide() override {}
     void OnDestroy() override;

@@ -83,7 +83,7 @@ void LoadingUI::Init() {
     SetUIFloat(-1500);
 }
 
-void LoadingUI::SetData(const UIData&) {
+void LoadingUI::SetData() {
     SetProgress(0, true);
     PlaySpinner();
 }

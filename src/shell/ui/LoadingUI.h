@@ -51,7 +51,7 @@ public:
     void FakeLoading(float progress, float fakeDuration);
 
     void Init() override;
-    void SetData(const UIData& data) override;
+    void SetData();
 
     std::unique_ptr<LoadingUIComps> comps;
     std::string stringBuilder;

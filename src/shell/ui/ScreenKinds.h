@@ -6,6 +6,7 @@
 #include "platform/core/TypeName.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
+#include "shell/ui/ScreenArgs.h"
 
 namespace game {
 
@@ -17,12 +18,16 @@ public:
     struct Kind {
         const ComponentUIAttribute* attribute = nullptr;
         std::function<std::shared_ptr<BaseUI>()> make;
+        // Hands a screen of this class its default arguments.
+        std::function<void(BaseUI&)> hand;
         bool fallback = false;
     };
 
     template <typename T>
     static void Provide(bool fallback = false) {
-        Provide(platform::TypeName<T>(), Kind{kComponentUI<T>, [] { return std::make_shared<T>(); }, fallback});
+        Provide(platform::TypeName<T>(),
+                Kind{kComponentUI<T>, [] { return std::make_shared<T>(); },
+                     [](BaseUI& screen) { HandArgs(static_cast<T&>(screen), ScreenArgs<T>{}); }, fallback});
     }
     static void Provide(const std::string& uiName, Kind kind);
     // Null when no class is provided under that name.

@@ -57,9 +57,10 @@ UIManager::ScreenTask UIManager::WarmUp(const std::string& uiName, bool showLoad
     return WarmUp(uiName, kind->attribute, kind->make, showLoadingUI);
 }
 
-UIManager::ScreenTask UIManager::Show(const std::string& uiName, UIData data) {
+UIManager::ScreenTask UIManager::Show(const std::string& uiName) {
     auto screen = co_await WarmUp(uiName, true);
-    if (screen) ShowWarm(*screen, false, true, data);
+    const ScreenKinds::Kind* kind = ScreenKinds::Find(uiName);
+    if (screen && kind) ShowWarm(*screen, false, true, [&] { kind->hand(*screen); });
     co_return screen;
 }
 
@@ -118,14 +119,15 @@ void UIManager::Add(const std::string& uiName, std::shared_ptr<BaseUI> screen) {
     order_.push_back(uiName);
 }
 
-void UIManager::ShowWarm(BaseUI& screen, bool closeOther, bool includeFullScreen, const UIData& data) {
+void UIManager::ShowWarm(BaseUI& screen, bool closeOther, bool includeFullScreen,
+                         const std::function<void()>& hand) {
     if (!screen.transform()) return;  // its template instance was destroyed from outside
     if (screen.isShowing()) {
-        screen.SetData(data);
+        hand();
         return;
     }
     if (closeOther) HideAll(includeFullScreen);
-    screen.SetData(data);
+    hand();
     screen.Show();
 }
 

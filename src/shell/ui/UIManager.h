@@ -11,6 +11,7 @@
 #include "platform/core/TypeName.h"
 #include "shell/ui/BaseUI.h"
 #include "shell/ui/ComponentUIAttribute.h"
+#include "shell/ui/ScreenArgs.h"
 
 namespace game {
 
@@ -35,21 +36,22 @@ public:
     }
 
     template <typename T>
-    platform::Task<std::shared_ptr<T>> Show(UIData data = {}) {
-        return Show<T>(false, true, std::move(data));
+    platform::Task<std::shared_ptr<T>> Show(ScreenArgs<T> args = {}) {
+        return Show<T>(false, true, std::move(args));
     }
-    // Warms the screen up (behind the loading overlay unless it is exempt), hands it `data` and
-    // shows it; a screen already showing only receives the data.
+    // Warms the screen up (behind the loading overlay unless it is exempt), hands it `args` and
+    // shows it; a screen already showing only receives the arguments.
     template <typename T>
-    platform::Task<std::shared_ptr<T>> Show(bool closeOther, bool includeFullScreen, UIData data) {
+    platform::Task<std::shared_ptr<T>> Show(bool closeOther, bool includeFullScreen, ScreenArgs<T> args) {
         auto screen = co_await WarmUp<T>(true);
-        if (screen) ShowWarm(*screen, closeOther, includeFullScreen, data);
+        if (screen) ShowWarm(*screen, closeOther, includeFullScreen, [&] { HandArgs(*screen, args); });
         co_return screen;
     }
 
-    // The same, for the class provided under `uiName` (ScreenKinds); no screen when none is.
+    // The same, for the class provided under `uiName` (ScreenKinds), with default arguments; no
+    // screen when none is.
     ScreenTask WarmUp(const std::string& uiName, bool showLoadingUI);
-    ScreenTask Show(const std::string& uiName, UIData data = {});
+    ScreenTask Show(const std::string& uiName);
 
     template <typename T>
     void Hide() {
@@ -92,7 +94,7 @@ private:
     ScreenTask Build(std::string uiName, ComponentUIAttribute attribute,
                      std::function<std::shared_ptr<BaseUI>()> make, bool& mounted);
     void Add(const std::string& uiName, std::shared_ptr<BaseUI> screen);
-    void ShowWarm(BaseUI& screen, bool closeOther, bool includeFullScreen, const UIData& data);
+    void ShowWarm(BaseUI& screen, bool closeOther, bool includeFullScreen, const std::function<void()>& hand);
 
     std::vector<std::string> order_;  // registered names, in registration order
     std::map<std::string, ScreenTask> warming_;

@@ -47,18 +47,16 @@ void Alert::Init() {
     SetUIFloat(-1500);
 }
 
-void Alert::SetData(const UIData& data) {
-    if (data.size() < 4) return;
-    const auto& confirmText = std::any_cast<const std::string&>(data[2]);
-    if (comps->Text_Title) comps->Text_Title->text = std::any_cast<const std::string&>(data[0]);
-    if (comps->Text_Info) comps->Text_Info->text = std::any_cast<const std::string&>(data[1]);
-    const auto style = std::any_cast<AlertStyle>(data[3]);
+void Alert::SetData(const Args& args) {
+    if (comps->Text_Title) comps->Text_Title->text = args.title;
+    if (comps->Text_Info) comps->Text_Info->text = args.content;
+    const AlertStyle style = args.style;
     if (style != AlertStyle::Style_OK && style != AlertStyle::Style_AD) return;
     const bool video = style == AlertStyle::Style_AD;
     ActiveUtils::SetActive(comps->Button_Ok ? comps->Button_Ok->gameObject() : nullptr, !video);
     ActiveUtils::SetActive(comps->Button_AD ? comps->Button_AD->gameObject() : nullptr, video);
     platform::Text* label = video ? comps->Text_AD : comps->Text_Ok;
-    if (label) label->text = confirmText;
+    if (label) label->text = args.confirmText;
 }
 
 Alert::Pending& Alert::Callbacks() { return platform::ServiceRegistry::FindOrMake<Pending>(); }

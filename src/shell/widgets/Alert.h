@@ -49,7 +49,13 @@ public:
 
     void Init() override;
     // [title, content, confirm text, style]
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::string title;
+        std::string content{};
+        std::string confirmText{};
+        AlertStyle style = AlertStyle::Style_OK;
+    };
+    void SetData(const Args& args);
     void OnCloseClick();
     void OnConfirmClick();
 

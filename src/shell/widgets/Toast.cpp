@@ -49,12 +49,12 @@ void Toast::Init() {
         if (cell) ActiveUtils::SetActive(cell->gameObject(), false);
 }
 
-void Toast::SetData(const UIData& data) {
+void Toast::SetData(const Args& args) {
     currentIndex(currentIndex_ + 1);
     platform::Image* cell = cells[currentIndex_];
     platform::Text* label = contents[currentIndex_];
     if (!cell || !label) return;
-    label->text = data.empty() ? std::string() : std::any_cast<std::string>(data.front());
+    label->text = args.text;
     cell->gameObject()->localPosition = {0, 0, 0};
     ActiveUtils::SetActive(cell->gameObject(), true);
     const auto waiting = static_cast<float>(showingCells.size());

@@ -39,7 +39,10 @@ public:
     static void Show(const std::string& content);
 
     void Init() override;
-    void SetData(const UIData& data) override;
+    struct Args {
+        std::string text;
+    };
+    void SetData(const Args& args);
 
     std::unique_ptr<ToastComps> comps;
     std::array<platform::Image*, kCellCount> cells{};

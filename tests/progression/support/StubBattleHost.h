@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +16,8 @@ class StubBattleHost : public BattleHost {
 public:
     std::vector<std::string> events;
     platform::Task<void> WarmUpScreen(BattleScreen) override { co_return; }
-    void ShowScreen(BattleScreen, std::vector<std::any>) override {}
+    void ShowScreen(BattleScreen) override {}
+    void ShowCombatWinScreen(RowPtr<Loot>, int) override {}
     void HideScreen(BattleScreen) override {}
     void StartCombatBanner() override {}
     void RefreshSkillsCD(int) override {}

@@ -180,7 +180,7 @@ TEST_F(ShopUITest, BuyTenStopsAtAFullBagAndShowsWhatWasBoughtInTheBestColour) {
 TEST_F(ShopUITest, TheChestScreenGivenNoItemsShowsNothingAndSaysSo) {
     Open();
     platform::LogCapture log;
-    game::UIManager::Instance().Show<ChestUI>(game::UIData{game::EquipList{}}).Forget();
+    game::UIManager::Instance().Show<ChestUI>({game::EquipList{}}).Forget();
     Step(5);
     EXPECT_EQ(ChestCells(), 0);
     EXPECT_FALSE(Showing<ChestUI>(1)->fx->isPlaying());
