@@ -20,13 +20,18 @@ fail() {
     exit 1
 }
 
-# Waits up to 20 s for the pane to show the text (a fixed string).
-expect_pane() {
-    for _ in $(seq 200); do
+# Whether the pane shows the text (a fixed string) within N tenths of a second.
+shows_within() {
+    for _ in $(seq "$2"); do
         pane | grep -qF -- "$1" && return 0
         sleep 0.1
     done
-    fail "the pane never showed \"$1\""
+    return 1
+}
+
+# Waits up to 20 s for the pane to show the text.
+expect_pane() {
+    shows_within "$1" 200 || fail "the pane never showed \"$1\""
 }
 
 # A command line typed and Enter, then the text it should show.
@@ -41,10 +46,7 @@ run() {
 retry_run() {
     for _ in $(seq 5); do
         tmx send-keys -t game "$1" Enter
-        for _ in $(seq 20); do
-            pane | grep -qF -- "$2" && return 0
-            sleep 0.1
-        done
+        shows_within "$2" 20 && return 0
         pane | grep -qF "error: " || break
     done
     expect_pane "$2"
