@@ -1,7 +1,5 @@
 #pragma once
-#include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 
@@ -16,21 +14,14 @@ public:
     int maxStateCacheNum = 20;
 };
 
-// The stores of all state classes: Store<>::CreateStore<T>() gives the one Store<T>.
+// The stores of all state classes: Store<>::CreateStore<T>() gives the one Store<T>, kept in the
+// service registry, so its state goes with the run.
 template <>
 class Store<void> {
 public:
     template <typename T>
     static Store<T>& CreateStore() {
-        auto& slot = StoreMap()[typeid(T)];
-        if (!slot) slot = std::make_shared<Store<T>>();
-        return *std::static_pointer_cast<Store<T>>(slot);
-    }
-
-private:
-    static std::unordered_map<std::type_index, std::shared_ptr<void>>& StoreMap() {
-        static std::unordered_map<std::type_index, std::shared_ptr<void>> stores;
-        return stores;
+        return platform::ServiceRegistry::FindOrMake<Store<T>>();
     }
 };
 

@@ -3,26 +3,22 @@
 #include <vector>
 
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/MainLoop.h"
 
 namespace platform {
 namespace {
 constexpr int kAnimationSystemOrder = 1;
 
+// The players and finished states of the world; the system joins the frame when they are made.
 struct SystemState {
+    SystemState() {
+        MainLoop::AddSystem({kAnimationSystemOrder, [](float scaled, float) { AnimationSystem::Update(scaled); }});
+    }
     std::vector<Weak<AnimationPlayer>> players;
     std::vector<std::shared_ptr<detail::TaskState<void>>> finished;
 };
-SystemState& State() {
-    static SystemState state;
-    static const bool hooked = [] {
-        MainLoop::AddSystem({kAnimationSystemOrder, [](float scaled, float) { AnimationSystem::Update(scaled); },
-                             &AnimationSystem::Reset});
-        return true;
-    }();
-    (void)hooked;
-    return state;
-}
+SystemState& State() { return WorldState<SystemState>(); }
 
 void HandOver() {
     auto& finished = State().finished;
@@ -48,7 +44,5 @@ void AnimationSystem::Update(float scaledDelta) {
         if (AnimationPlayer* player = handle.Get(); player && player->IsActiveAndEnabled()) player->Update(scaledDelta);
     HandOver();
 }
-
-void AnimationSystem::Reset() { State() = SystemState{}; }
 
 }  // namespace platform

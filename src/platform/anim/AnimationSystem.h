@@ -15,7 +15,6 @@ public:
     static void Register(AnimationPlayer* player);
     static void Complete(const std::shared_ptr<detail::TaskState<void>>& done);
     static void Update(float scaledDelta);
-    static void Reset();
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/assets/TextAsset.h"
 #include "platform/core/InputFile.h"
 #include "platform/core/JsonInput.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace platform {
 namespace {
@@ -104,10 +105,13 @@ std::shared_ptr<AssetObject> ReadTemplate(const Source& source) {
         std::string content;
         std::shared_ptr<Template> tree;
     };
-    static std::mutex guard;
-    static std::map<std::string, Parsed, std::less<>> parsed;
-    std::lock_guard lock(guard);
-    auto& known = parsed[source.file];
+    struct Cache {
+        std::mutex guard;
+        std::map<std::string, Parsed, std::less<>> parsed;
+    };
+    auto& cache = ServiceRegistry::FindOrMake<Cache>();
+    std::lock_guard lock(cache.guard);
+    auto& known = cache.parsed[source.file];
     if (!known.tree || known.content != source.content) {
         known.tree.reset();
         known.tree = Template::Parse(source.content, source.file, source.name);

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace platform {
 namespace detail {
 void RunContained(const std::function<void()>& step) {
@@ -25,13 +27,15 @@ struct SchedulerState {
     std::vector<std::function<void()>> nextFrame;
     std::vector<Waiting> delays;
 };
-SchedulerState& State() {
-    static SchedulerState state;
-    return state;
-}
+SchedulerState& State() { return WorldState<SchedulerState>(); }
 
-std::mutex g_postMutex;
-std::deque<std::function<void()>> g_posted;
+// Calls other threads post for the main thread. A service, not part of the world: the threads that
+// post stop before it goes (ServiceRegistry::Stage::Threads).
+struct Posted {
+    std::mutex mutex;
+    std::deque<std::function<void()>> calls;
+};
+Posted& ThePosted() { return ServiceRegistry::FindOrMake<Posted>(); }
 
 struct FrameAwaiter {
     bool await_ready() const noexcept { return false; }
@@ -78,15 +82,17 @@ size_t Scheduler::Pending() { return State().nextFrame.size() + State().delays.s
 void Scheduler::Clear() { State() = SchedulerState{}; }
 
 void MainThread::Post(std::function<void()> call) {
-    std::lock_guard lock(g_postMutex);
-    g_posted.push_back(std::move(call));
+    Posted& posted = ThePosted();
+    std::lock_guard lock(posted.mutex);
+    posted.calls.push_back(std::move(call));
 }
 
 void MainThread::RunPosted() {
     std::deque<std::function<void()>> calls;
     {
-        std::lock_guard lock(g_postMutex);
-        calls.swap(g_posted);
+        Posted& posted = ThePosted();
+        std::lock_guard lock(posted.mutex);
+        calls.swap(posted.calls);
     }
     for (auto& call : calls) detail::RunContained(call);
 }

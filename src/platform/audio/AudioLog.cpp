@@ -9,7 +9,7 @@ namespace {
 struct Entries {
     std::vector<AudioLog::Entry> recorded;
 };
-std::vector<AudioLog::Entry>& Recorded() { return ServiceRegistry::FindOrMake<Entries>().recorded; }
+std::vector<AudioLog::Entry>& Recorded() { return WorldState<Entries>().recorded; }
 
 AudioLog::Entry Describe(AudioLog::Action action, const AudioSource& source, const std::string& clip) {
     return {action,

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/audio/AudioLog.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
@@ -14,25 +15,20 @@ namespace {
 const bool registered = ComponentRegistry::Register<AudioSource>("AudioSource");
 constexpr int kAudioSystemOrder = 2;
 
-// The sources that are playing, advanced once a frame.
-std::vector<Weak<AudioSource>>& Playing() {
-    static std::vector<Weak<AudioSource>> playing;
-    static const bool hooked = [] {
-        MainLoop::AddSystem({kAudioSystemOrder,
-                             [](float, float unscaled) {
+std::vector<Weak<AudioSource>>& Playing();
+
+// The sources of the world that are playing, advanced once a frame from when the list is made.
+struct PlayingSources {
+    PlayingSources() {
+        MainLoop::AddSystem({kAudioSystemOrder, [](float, float unscaled) {
                                  for (auto& handle : std::vector(Playing()))
                                      if (AudioSource* source = handle.Get()) source->Advance(unscaled);
                                  std::erase_if(Playing(), [](auto& h) { return !h || !h->isPlaying(); });
-                             },
-                             [] {
-                                 Playing().clear();
-                                 AudioLog::Clear();
                              }});
-        return true;
-    }();
-    (void)hooked;
-    return playing;
-}
+    }
+    std::vector<Weak<AudioSource>> sources;
+};
+std::vector<Weak<AudioSource>>& Playing() { return WorldState<PlayingSources>().sources; }
 }  // namespace
 
 std::vector<AudioSource*> AudioSource::PlayingSources() {

@@ -7,32 +7,36 @@
 
 namespace platform {
 namespace {
-std::mutex g_mutex;
 struct Stored {
+    std::mutex mutex;
     std::map<std::string, std::string, std::less<>> values;
 };
-std::map<std::string, std::string, std::less<>>& Store() { return ServiceRegistry::FindOrMake<Stored>().values; }
+Stored& Store() { return ServiceRegistry::FindOrMake<Stored>(); }
 }  // namespace
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    std::lock_guard lock(g_mutex);
-    auto it = Store().find(key);
-    return it == Store().end() ? std::string(fallback) : it->second;
+    Stored& stored = Store();
+    std::lock_guard lock(stored.mutex);
+    auto it = stored.values.find(key);
+    return it == stored.values.end() ? std::string(fallback) : it->second;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    std::lock_guard lock(g_mutex);
-    Store()[std::string(key)] = std::string(value);
+    Stored& stored = Store();
+    std::lock_guard lock(stored.mutex);
+    stored.values[std::string(key)] = std::string(value);
 }
 
 bool Preferences::HasKey(std::string_view key) {
-    std::lock_guard lock(g_mutex);
-    return Store().find(key) != Store().end();
+    Stored& stored = Store();
+    std::lock_guard lock(stored.mutex);
+    return stored.values.contains(key);
 }
 
 void Preferences::DeleteAll() {
-    std::lock_guard lock(g_mutex);
-    Store().clear();
+    Stored& stored = Store();
+    std::lock_guard lock(stored.mutex);
+    stored.values.clear();
 }
 
 }  // namespace platform

@@ -49,15 +49,17 @@ std::shared_ptr<void> ServiceRegistry::Take(Clear key) {
     return object;
 }
 
-void ServiceRegistry::Reset() {
+void ServiceRegistry::Reset(Stage first, Stage last) {
     for (int drops = 0;; ++drops) {
         if (drops == MaxDropsPerReset) throw std::logic_error("services keep making each other while they are dropped");
         std::shared_ptr<void> dropped;
         {
             std::lock_guard lock(Lock());
-            auto& entries = Entries();
-            if (entries.empty()) return;
-            dropped = Take(entries.back().clear);
+            const Entry* next = nullptr;
+            for (const Entry& entry : Entries())
+                if (entry.stage >= first && entry.stage <= last && (!next || entry.stage <= next->stage)) next = &entry;
+            if (!next) return;
+            dropped = Take(next->clear);
         }
     }
 }

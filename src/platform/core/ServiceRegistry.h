@@ -17,6 +17,13 @@ namespace platform {
 // tear-down call it, so nothing of one run or test reaches the next.
 class ServiceRegistry {
 public:
+    // When an entry goes, relative to the others: Reset drops the earlier stages first, each
+    // newest first. The threads that use the rest stop first; then the scene's objects are
+    // destroyed while everything their OnDestroy may use is still there; then the rest of the
+    // world (the frame's pending work and per-frame state, which ResetWorld also drops); then the
+    // services.
+    enum class Stage { Threads, Scene, World, Services };
+
     // The entry of type T, or nullptr.
     template <typename T>
     static T* Find() {
@@ -27,7 +34,7 @@ public:
     // Threads that ask at once get one object; a `make` that asks for its own type again is a
     // programming error, reported instead of deadlocking.
     template <typename T, typename Make>
-    static T& FindOrMake(Make&& make) {
+    static T& FindOrMake(Make&& make, Stage stage = Stage::Services) {
         if (T* existing = Find<T>()) return *existing;
         std::lock_guard lock(Lock());
         if (T* existing = Find<T>()) return *existing;
@@ -38,13 +45,13 @@ public:
             MakingGuard making(&Slot<T>::Clear);
             object = make();
         }
-        Store<T>(std::move(object), false);
+        Store<T>(std::move(object), false, stage);
         return *Find<T>();
     }
 
     template <typename T>
-    static T& FindOrMake() {
-        return FindOrMake<T>([] { return std::make_shared<T>(); });
+    static T& FindOrMake(Stage stage = Stage::Services) {
+        return FindOrMake<T>([] { return std::make_shared<T>(); }, stage);
     }
 
     // Installs the entry of type T, in place of one there was.
@@ -70,9 +77,9 @@ public:
         }
     }
 
-    // Drops every entry, the newest first; an entry a dropped one makes again while it goes is
-    // dropped too.
-    static void Reset();
+    // Drops every entry of the stages from `first` to `last`, stage by stage, the newest first; an
+    // entry a dropped one makes again while it goes is dropped too.
+    static void Reset(Stage first = Stage::Threads, Stage last = Stage::Services);
 
     // The names of the entries installed explicitly (not made on first use), oldest first.
     static std::vector<std::string> InstalledNames();
@@ -84,6 +91,7 @@ private:
         std::shared_ptr<void> object;
         std::string name;
         bool installed;
+        Stage stage;
     };
 
     template <typename T>
@@ -108,13 +116,13 @@ private:
     static void Put(std::shared_ptr<T> object, bool installed) {
         std::lock_guard lock(Lock());
         Uninstall<T>();
-        if (object) Store<T>(std::move(object), installed);
+        if (object) Store<T>(std::move(object), installed, Stage::Services);
     }
 
     template <typename T>
-    static void Store(std::shared_ptr<T> object, bool installed) {
+    static void Store(std::shared_ptr<T> object, bool installed, Stage stage) {
         T* raw = object.get();
-        Entries().push_back({&Slot<T>::Clear, std::move(object), TypeName<T>(), installed});
+        Entries().push_back({&Slot<T>::Clear, std::move(object), TypeName<T>(), installed, stage});
         Slot<T>::object.store(raw, std::memory_order_release);
     }
 
@@ -133,6 +141,13 @@ T& RunValue() {
         T value{};
     };
     return ServiceRegistry::FindOrMake<Held>().value;
+}
+
+// A per-frame state of the world kept in the registry: one per type, value-initialised on first
+// use, dropped by ResetWorld and with every service.
+template <typename T>
+T& WorldState() {
+    return ServiceRegistry::FindOrMake<T>(ServiceRegistry::Stage::World);
 }
 
 // Drops every service, manager and per-run table (ServiceRegistry::Reset).

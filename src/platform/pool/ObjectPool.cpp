@@ -6,6 +6,7 @@
 #include "platform/assets/Template.h"
 #include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/input/WorldTransform.h"
 #include "platform/pool/PoolHandler.h"
 #include "platform/scene/MainLoop.h"
@@ -13,8 +14,6 @@
 
 namespace platform {
 namespace {
-constexpr int kPoolSystemOrder = 9;  // advances nothing; forgets the instances when the world resets
-
 struct Instance {
     Weak<SceneObject> object;
     const Template* prefab;
@@ -27,15 +26,7 @@ struct PoolState {
     std::unordered_map<const SceneObject*, Instance> instances;
     std::unordered_map<const Template*, std::vector<const SceneObject*>> idle;  // last in, first out
 };
-PoolState& State() {
-    static PoolState state;
-    static const bool hooked = [] {
-        MainLoop::AddSystem({kPoolSystemOrder, [](float, float) {}, &ObjectPool::Reset});
-        return true;
-    }();
-    (void)hooked;
-    return state;
-}
+PoolState& State() { return WorldState<PoolState>(); }
 
 Instance* Find(const SceneObject* object) {
     auto it = State().instances.find(object);

@@ -22,7 +22,7 @@ std::error_code Checked(int result) {
 }  // namespace
 
 FileSystem& FileSystem::Posix() {
-    static PosixFileSystem files;
+    constinit static PosixFileSystem files;  // holds nothing: the system keeps the files
     return files;
 }
 

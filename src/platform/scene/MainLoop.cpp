@@ -7,6 +7,7 @@
 
 #include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneState.h"
@@ -25,10 +26,7 @@ struct FrameSystems {
     bool walking = false;
 };
 
-FrameSystems& Systems() {
-    static FrameSystems systems;
-    return systems;
-}
+FrameSystems& Systems() { return WorldState<FrameSystems>(); }
 
 void AdvanceSystems() {
     auto& systems = Systems();
@@ -121,17 +119,7 @@ bool MainLoop::RunUntilDone(const Task<void>& task, int maxFrames, float delta) 
 }
 
 void MainLoop::ResetWorld() {
-    for (auto& root : std::vector(detail::Scene().roots)) SceneObject::DestroyImmediate(root.get());
-    detail::Scene().roots.clear();
-    for (auto* list : {&detail::Scene().components, &detail::Scene().starting, &detail::Scene().updating,
-                       &detail::Scene().lateUpdating})
-        list->Clear();
-    detail::Scene().pendingObjectDestroys.clear();
-    detail::Scene().pendingComponentDestroys.clear();
-    Scheduler::Clear();
-    for (auto& system : Systems().byOrder)
-        if (system->reset) system->reset();
-    SceneManager::Reset();
+    ServiceRegistry::Reset(ServiceRegistry::Stage::Scene, ServiceRegistry::Stage::World);
     g_quit = false;
 }
 

@@ -18,12 +18,12 @@ namespace platform {
 // An exception escaping one component's step or one continuation is logged and the frame goes on.
 class MainLoop {
 public:
-    // A facility that advances once per frame after the continuations (tweens, animation), and
-    // forgets its work when the world is reset. Lower order runs earlier.
+    // A facility that advances once per frame after the continuations (tweens, animation). Lower
+    // order runs earlier. The facility adds itself when its state is made; both are part of the
+    // world, so they go together when the world is reset.
     struct FrameSystem {
         int order = 0;
         std::function<void(float scaledDelta, float unscaledDelta)> advance;
-        std::function<void()> reset;
     };
     static void AddSystem(FrameSystem system);
 
@@ -41,7 +41,9 @@ public:
         return task.IsDone();
     }
 
-    // Destroys every scene object and forgets pending work (test isolation).
+    // Destroys every scene object, then drops the rest of the world: pending continuations, the
+    // frame systems and their state, the scenes by name (ServiceRegistry::Stage::Scene and World;
+    // ResetServices drops them too, with every service).
     static void ResetWorld();
 };
 

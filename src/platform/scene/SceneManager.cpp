@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/SceneState.h"
 
 namespace platform {
@@ -13,14 +14,20 @@ struct PendingLoad {
     std::shared_ptr<detail::TaskState<void>> state;
 };
 struct Loader {
+    Loader() = default;
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+    // A load still pending when the world goes never happens: its awaiters go on, as when a newer
+    // load replaces it, instead of staying suspended for ever.
+    ~Loader() {
+        if (pending) pending->state->Complete();
+    }
+
     std::map<std::string, std::function<void()>, std::less<>> builders;
     std::string active;
     std::optional<PendingLoad> pending;
 };
-Loader& L() {
-    static Loader loader;
-    return loader;
-}
+Loader& L() { return WorldState<Loader>(); }
 }  // namespace
 
 void SceneManager::Register(std::string name, std::function<void()> builder) { L().builders[name] = std::move(builder); }
@@ -52,7 +59,5 @@ void SceneManager::CompletePendingLoad() {
     }
     load.state->Complete();
 }
-
-void SceneManager::Reset() { L() = Loader{}; }
 
 }  // namespace platform

@@ -18,7 +18,6 @@ public:
     static const std::string& ActiveSceneName();
 
     static void CompletePendingLoad();  // called by the main loop
-    static void Reset();
 };
 
 }  // namespace platform

@@ -4,14 +4,39 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/SceneState.h"
 
 namespace platform {
 
 namespace detail {
+namespace {
+// Destroys every scene object when the world goes, first (ServiceRegistry::Stage::Scene), so
+// their OnDestroy finds everything else it may use still there.
+struct SceneCloser {
+    SceneCloser() = default;
+    SceneCloser(const SceneCloser&) = delete;
+    SceneCloser& operator=(const SceneCloser&) = delete;
+    ~SceneCloser() {
+        auto* scene = ServiceRegistry::Find<SceneState>();
+        if (!scene) return;
+        for (auto& root : std::vector(scene->roots)) SceneObject::DestroyImmediate(root.get());
+        scene->roots.clear();
+        for (auto* list : {&scene->components, &scene->starting, &scene->updating, &scene->lateUpdating})
+            list->Clear();
+        scene->pendingObjectDestroys.clear();
+        scene->pendingComponentDestroys.clear();
+    }
+};
+}  // namespace
+
 SceneState& Scene() {
-    static SceneState state;
-    return state;
+    return ServiceRegistry::FindOrMake<SceneState>(
+        [] {
+            ServiceRegistry::FindOrMake<SceneCloser>(ServiceRegistry::Stage::Scene);
+            return std::make_shared<SceneState>();
+        },
+        ServiceRegistry::Stage::World);
 }
 
 void DestroyComponentNow(Component& component) {
@@ -42,10 +67,10 @@ void ApplyPendingDestroys() {
 }  // namespace detail
 
 namespace {
-std::map<std::string, int, std::less<>>& LayerTable() {
-    static std::map<std::string, int, std::less<>> table{{"Default", 0}, {"UI", 5}, {"Hidden", 31}};
-    return table;
-}
+struct LayerNames {
+    std::map<std::string, int, std::less<>> table{{"Default", 0}, {"UI", 5}, {"Hidden", 31}};
+};
+std::map<std::string, int, std::less<>>& LayerTable() { return ServiceRegistry::FindOrMake<LayerNames>().table; }
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Settings.h"
 
 namespace platform {
@@ -74,10 +75,8 @@ private:
 
 bool OnFrames() { return Settings::Get("SDK_TIMING", "thread") == "frame"; }
 
-Worker& TheWorker() {
-    static Worker worker;
-    return worker;
-}
+// Stopped before anything else goes, so no job runs against what is being dropped.
+Worker& TheWorker() { return ServiceRegistry::FindOrMake<Worker>(ServiceRegistry::Stage::Threads); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/MainLoop.h"
 
 namespace platform {
@@ -14,10 +15,7 @@ struct EngineState {
     bool updating = false;
     bool resetAsked = false;
 };
-EngineState& State() {
-    static EngineState state;
-    return state;
-}
+EngineState& State() { return WorldState<EngineState>(); }
 
 bool Matches(const Tween& tween, const void* target) {
     return target && (tween.Target() == target || tween.TargetOwner() == target);
@@ -30,7 +28,7 @@ void TweenEngine::Add(std::shared_ptr<Tween> tween) {
     auto& state = State();
     if (!state.hooked) {
         state.hooked = true;
-        MainLoop::AddSystem({kTweenSystemOrder, &TweenEngine::Update, &TweenEngine::Reset});
+        MainLoop::AddSystem({kTweenSystemOrder, &TweenEngine::Update});
     }
     state.live.push_back(std::move(tween));
 }

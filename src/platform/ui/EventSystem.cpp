@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Graphic.h"
@@ -13,10 +14,10 @@ namespace platform {
 namespace {
 const bool registered = ComponentRegistry::Register<EventSystem>("EventSystem");
 
-Weak<EventSystem>& CurrentHandle() {
-    static Weak<EventSystem> current;
-    return current;
-}
+struct CurrentEventSystem {
+    Weak<EventSystem> handle;
+};
+Weak<EventSystem>& CurrentHandle() { return WorldState<CurrentEventSystem>().handle; }
 
 std::vector<SceneObject*> Chain(SceneObject* object) {
     std::vector<SceneObject*> chain;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/ui/UiSettings.h"
@@ -15,8 +16,12 @@ const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSys
 constexpr int kParticleSystemOrder = 3;
 
 std::vector<Weak<ParticleSystem>>& Systems() {
-    static std::vector<Weak<ParticleSystem>> systems;
-    static const bool hooked = [] {
+    struct Live {
+        std::vector<Weak<ParticleSystem>> systems;
+        bool hooked = false;
+    };
+    Live& live = WorldState<Live>();
+    if (!std::exchange(live.hooked, true))
         MainLoop::AddSystem({kParticleSystemOrder,
                              // One pass, without a copy: advancing a system adds or drops none.
                              [](float scaled, float) {
@@ -25,12 +30,8 @@ std::vector<Weak<ParticleSystem>>& Systems() {
                                      if (system) system->Advance(scaled);
                                      return !system;
                                  });
-                             },
-                             [] { Systems().clear(); }});
-        return true;
-    }();
-    (void)hooked;
-    return systems;
+                             }});
+    return live.systems;
 }
 
 float Largest(const MinMaxCurve& curve) {

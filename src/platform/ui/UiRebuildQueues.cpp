@@ -1,6 +1,9 @@
 #include "platform/ui/UiRebuildQueues.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/core/ServiceRegistry.h"
 
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
@@ -28,24 +31,21 @@ SceneObject* LayoutRoot(SceneObject* object) {
     return root;
 }
 
-std::vector<Weak<Component>>& LayoutEntries() {
-    static std::vector<Weak<Component>> queue;
-    return queue;
-}
-std::vector<Weak<Component>>& GraphicEntries() {
-    static std::vector<Weak<Component>> queue;
-    return queue;
-}
+// The world's two queues; the queues are worked off every frame from the first element queued.
+struct Queues {
+    std::vector<Weak<Component>> layout, graphic;
+    bool workedOff = false;
+};
+Queues& TheQueues() { return WorldState<Queues>(); }
+std::vector<Weak<Component>>& LayoutEntries() { return TheQueues().layout; }
+std::vector<Weak<Component>>& GraphicEntries() { return TheQueues().graphic; }
 
 void Queue(std::vector<Weak<Component>>& queue, Component& element) {
     for (auto& entry : queue)
         if (entry.Get() == &element) return;
     queue.push_back(Weak<Component>(&element));
-    static const bool hooked = [] {
-        MainLoop::AddSystem({kRebuildSystemOrder, [](float, float) { UiRebuildQueues::WorkOff(); }, &UiRebuildQueues::Reset});
-        return true;
-    }();
-    (void)hooked;
+    if (!std::exchange(TheQueues().workedOff, true))
+        MainLoop::AddSystem({kRebuildSystemOrder, [](float, float) { UiRebuildQueues::WorkOff(); }});
 }
 }  // namespace
 
@@ -75,11 +75,6 @@ void UiRebuildQueues::WorkOff() {
     GraphicEntries().clear();
     for (SceneObject* root : roots)
         if (auto* rect = root->GetComponent<RectTransform>()) LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-}
-
-void UiRebuildQueues::Reset() {
-    LayoutEntries().clear();
-    GraphicEntries().clear();
 }
 
 }  // namespace platform

@@ -18,7 +18,6 @@ public:
     static const std::vector<Weak<Component>>& LayoutQueue();
     static const std::vector<Weak<Component>>& GraphicQueue();
     static void WorkOff();
-    static void Reset();
 };
 
 }  // namespace platform

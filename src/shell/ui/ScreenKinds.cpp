@@ -2,12 +2,15 @@
 
 #include <map>
 
+#include "platform/core/ServiceRegistry.h"
+
 namespace game {
 namespace {
-std::map<std::string, ScreenKinds::Kind>& Kinds() {
-    static std::map<std::string, ScreenKinds::Kind> kinds;
-    return kinds;
-}
+// Provided by the application as it starts (and by tests), so the table goes with the run.
+struct ProvidedKinds {
+    std::map<std::string, ScreenKinds::Kind> kinds;
+};
+std::map<std::string, ScreenKinds::Kind>& Kinds() { return platform::ServiceRegistry::FindOrMake<ProvidedKinds>().kinds; }
 }  // namespace
 
 void ScreenKinds::Provide(const std::string& uiName, Kind kind) {

@@ -78,3 +78,20 @@ TEST_F(ServiceRegistryTest, AnEntryThatReadsItselfWhileMadeIsReportedNotDeadlock
     EXPECT_THROW(ServiceRegistry::FindOrMake<ReadsItselfWhenMade>(), std::logic_error);
     EXPECT_EQ(ServiceRegistry::Find<ReadsItselfWhenMade>(), nullptr);
 }
+
+TEST_F(ServiceRegistryTest, ResetDropsStageByStageAndOnlyTheStagesAskedFor) {
+    using Stage = ServiceRegistry::Stage;
+    ServiceRegistry::FindOrMake<Noted<1>>(Stage::Services);
+    ServiceRegistry::FindOrMake<Noted<2>>(Stage::World);
+    ServiceRegistry::FindOrMake<Noted<3>>(Stage::Scene);
+    ServiceRegistry::FindOrMake<Noted<4>>(Stage::World);
+    ServiceRegistry::FindOrMake<Noted<5>>(Stage::Threads);
+
+    ServiceRegistry::Reset(Stage::Scene, Stage::World);
+    EXPECT_EQ(dropped, (std::vector<std::string>{"Noted3", "Noted4", "Noted2"}));
+    EXPECT_NE(ServiceRegistry::Find<Noted<1>>(), nullptr);
+    EXPECT_NE(ServiceRegistry::Find<Noted<5>>(), nullptr);
+
+    platform::ResetServices();
+    EXPECT_EQ(dropped, (std::vector<std::string>{"Noted3", "Noted4", "Noted2", "Noted5", "Noted1"}));
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/ServiceRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
@@ -232,4 +233,48 @@ TEST_F(MainLoopTest, ActiveAndEnabledFollowsTheHierarchyThroughEveryChange) {
         EXPECT_EQ(component->IsActiveAndEnabled(), chain() && component->enabled() && !component->IsDestroyed())
             << name;
     }
+}
+
+// Systems run by order; one added while they run (here many, ahead of the one running, so the
+// list grows under the walk) waits for the next frame. ResetWorld drops them with the world.
+TEST_F(MainLoopTest, FrameSystemsAddedWhileTheSystemsRunWaitForTheNextFrame) {
+    bool added = false;
+    MainLoop::AddSystem({7, [&added](float, float) {
+                             g_events.push_back("seven");
+                             if (std::exchange(added, true)) return;
+                             for (int i = 0; i < 20; ++i)
+                                 MainLoop::AddSystem({1, [i](float, float) {
+                                                          if (i == 0) g_events.push_back("one");
+                                                      }});
+                         }});
+    MainLoop::AddSystem({3, [](float, float) { g_events.push_back("three"); }});
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"three", "seven"}));
+    MainLoop::Step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"three", "seven", "one", "three", "seven"}));
+
+    MainLoop::ResetWorld();
+    g_events.clear();
+    MainLoop::Step(0.016f);
+    EXPECT_TRUE(g_events.empty());
+}
+
+// The scene's objects go first, while the world's state and the services made after them, which
+// their OnDestroy may use, are still there; a reset of every service destroys them too.
+TEST_F(MainLoopTest, ResettingServicesDestroysTheSceneBeforeWhatItsObjectsUse) {
+    struct WorldMark {};
+    struct ServiceMark {};
+    struct LooksAroundOnDestroy : Component {
+        void OnDestroy() override {
+            g_events.push_back(std::string("world ") + (ServiceRegistry::Find<WorldMark>() ? "there" : "gone"));
+            g_events.push_back(std::string("service ") + (ServiceRegistry::Find<ServiceMark>() ? "there" : "gone"));
+        }
+    };
+    SceneObject::Create("o")->AddComponent<LooksAroundOnDestroy>();
+    WorldState<WorldMark>();
+    ServiceRegistry::FindOrMake<ServiceMark>();
+    ResetServices();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"world there", "service there"}));
+    EXPECT_TRUE(SceneObject::Roots().empty());
+    EXPECT_EQ(ServiceRegistry::Find<WorldMark>(), nullptr);
 }

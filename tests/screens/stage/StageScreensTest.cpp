@@ -66,7 +66,6 @@ protected:
         player().SetPower(200);
     }
     void TearDown() override {
-        platform::ResetServices();
         ScreenTest::TearDown();
         platform::Screen::Current().width = 1280;
         platform::Screen::Current().height = 720;
