@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
 
 namespace platform {
@@ -41,7 +42,8 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     state.updating = true;
     // Index walk: a callback may make new tweens (appended; they wait for the next frame anyway),
     // and a reset asked for meanwhile waits for the end of the walk, so every entry stays alive.
-    for (size_t i = 0; i < live.size(); ++i) live[i]->Advance(scaledDelta, unscaledDelta);
+    const int64_t frame = Time::FrameCount();
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Advance(scaledDelta, unscaledDelta, frame);
     state.updating = false;
     std::erase_if(live, [](const auto& tween) { return !Playing(*tween); });
     if (state.resetAsked) Reset();
