@@ -39,6 +39,7 @@ void TweenEngine::Add(std::shared_ptr<Tween> tween) {
 void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     auto& state = State();
     auto& live = state.live;
+    if (live.empty()) return;
     state.updating = true;
     // Index walk: a callback may make new tweens (appended; they wait for the next frame anyway),
     // and a reset asked for meanwhile waits for the end of the walk, so every entry stays alive.
