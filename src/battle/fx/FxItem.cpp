@@ -10,16 +10,6 @@
 #include "platform/ui/ParticleSystem.h"
 
 namespace game {
-namespace {
-
-// The instance's own particle system, else those below it. Looked up on every play: the pool may
-// hand out another instance of the same template than the last time.
-std::vector<platform::ParticleSystem*> ParticleSystems(platform::SceneObject& instance) {
-    if (auto* own = instance.GetComponent<platform::ParticleSystem>()) return {own};
-    return instance.GetComponentsInChildren<platform::ParticleSystem>(true);
-}
-
-}  // namespace
 
 std::shared_ptr<FxItem> FxItem::Clone() const {
     auto copy = std::make_shared<FxItem>();
@@ -32,6 +22,18 @@ std::shared_ptr<FxItem> FxItem::Clone() const {
     copy->instanceId = instanceId;
     copy->audioName = audioName;
     return copy;
+}
+
+const std::vector<platform::Weak<platform::ParticleSystem>>& FxItem::ParticleSystems(platform::SceneObject& instance) {
+    if (particlesOf_.Get() == &instance) return particles_;
+    particles_.clear();
+    if (auto* own = instance.GetComponent<platform::ParticleSystem>())
+        particles_.emplace_back(own);
+    else
+        for (platform::ParticleSystem* system : instance.GetComponentsInChildren<platform::ParticleSystem>(true))
+            particles_.emplace_back(system);
+    particlesOf_ = instance.Handle();
+    return particles_;
 }
 
 void FxItem::Play(const platform::Vector3& position, platform::SceneObject* parent) {
@@ -54,10 +56,11 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
     instance->localScale = scale;
     ShaderUtils::FixParticleShaders(instance);
     instance->SetActive(true);
-    for (platform::ParticleSystem* system : ParticleSystems(*instance)) {
-        system->Stop();
-        system->Play();
-    }
+    for (const auto& handle : ParticleSystems(*instance))
+        if (platform::ParticleSystem* system = handle.Get()) {
+            system->Stop();
+            system->Play();
+        }
     GAME_LOG("Play FX id: " + std::to_string(id) + " name: " + name + " audioName: " + audioName);
     if (!audioName.empty()) {
         platform::Log("PlayAudio");
@@ -76,7 +79,8 @@ void FxItem::Play(const platform::Vector3& position, const platform::Vector3& ro
 void FxItem::Stop() {
     platform::SceneObject* instance = fxInstance.Get();
     if (!instance) return;
-    for (platform::ParticleSystem* system : ParticleSystems(*instance)) system->Stop();
+    for (const auto& handle : ParticleSystems(*instance))
+        if (platform::ParticleSystem* system = handle.Get()) system->Stop();
     if (despawnCallback) despawnCallback(*this);
     platform::ObjectPool::Despawn(instance);
     Cleanup();

@@ -2,12 +2,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/TimerHandle.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
+class ParticleSystem;
 class SceneObject;
 class Template;
 }  // namespace platform
@@ -42,6 +44,12 @@ public:
 
 private:
     void Despawn();
+    // The instance's own particle system, else those below it, held from the last play of the same
+    // instance: the pool may hand out another instance of the template than the last time.
+    const std::vector<platform::Weak<platform::ParticleSystem>>& ParticleSystems(platform::SceneObject& instance);
+
+    std::vector<platform::Weak<platform::ParticleSystem>> particles_;
+    platform::Weak<platform::SceneObject> particlesOf_;
 };
 using FxItemPtr = std::shared_ptr<FxItem>;
 

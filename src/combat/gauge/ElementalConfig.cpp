@@ -30,7 +30,7 @@ int& ElementalConfig::attachmentDataIdTimer() { return platform::RunValue<Elemen
 
 AttachmentDataPtr ElementalConfig::GenerateAttachmentData(AttachType attachType, ElementalType elementalType,
                                                           float attachUnit, bool init) {
-    auto data = std::make_shared<AttachmentData>();
+    auto data = MakeRecycled<AttachmentData>();
     data->id = ++attachmentDataIdTimer();
     data->attachType = attachType;
     data->elementalType = elementalType;

@@ -109,18 +109,22 @@ bool SkillManager::CastSkill(const std::shared_ptr<SkillVo>& skillVo0) {
 
 void SkillManager::ChooseTargets() {
     targetUnits.clear();
-    const std::vector<AvatarUnitBase*>& alive = caster->CombatUnitVo()->IsMonster
-                                          ? combatCtrl->GetLeftAliveAvatarUnits()
-                                          : combatCtrl->GetRightAliveAvatarUnits();
     const auto& current = caster->CombatTargetAssigner->Targets;
-    GAME_LOG("currentTargets.Count: " + std::to_string(current.size()) +
-             " aliveTargets.Count: " + std::to_string(alive.size()));
     const size_t impactCount = static_cast<size_t>(std::max(skillVo->SkillLevel()->ImpactCount, 0));
     chosen_.clear();
     for (size_t i = 0; i < current.size() && chosen_.size() < impactCount; ++i)
         chosen_.push_back(&CastTo<AvatarUnitBase>(current[i]));
-    for (size_t i = 0; i < alive.size() && chosen_.size() < impactCount; ++i)
-        if (std::find(chosen_.begin(), chosen_.end(), alive[i]) == chosen_.end()) chosen_.push_back(alive[i]);
+    // The other side's alive units are listed only when the current targets leave room (or when a
+    // log line asks for their count), so a single-target cast does not walk the whole side.
+    if (chosen_.size() < impactCount || platform::Logger::IsWanted()) {
+        const std::vector<AvatarUnitBase*>& alive = caster->CombatUnitVo()->IsMonster
+                                                        ? combatCtrl->GetLeftAliveAvatarUnits()
+                                                        : combatCtrl->GetRightAliveAvatarUnits();
+        GAME_LOG("currentTargets.Count: " + std::to_string(current.size()) +
+                 " aliveTargets.Count: " + std::to_string(alive.size()));
+        for (size_t i = 0; i < alive.size() && chosen_.size() < impactCount; ++i)
+            if (std::find(chosen_.begin(), chosen_.end(), alive[i]) == chosen_.end()) chosen_.push_back(alive[i]);
+    }
     for (AvatarUnitBase* unit : chosen_) targetUnits.emplace_back(unit);
     GAME_LOG("targetUnits.Count: " + std::to_string(targetUnits.size()));
 }
@@ -326,7 +330,11 @@ void SkillManager::StopTimedWork() {
     for (RelativeMove& move : moves_) move.Kill();
 }
 
+// Before the list would grow, the effects that have stopped playing (the battle's despawn by
+// themselves) leave it, so a long fight keeps only the ones a clean-up may still have to stop.
 int SkillManager::Record(int instanceId) {
+    if (fxInstanceIds.size() == fxInstanceIds.capacity() && skillFxStore)
+        std::erase_if(fxInstanceIds, [this](int id) { return !skillFxStore->GetPlayingFx(id); });
     fxInstanceIds.push_back(instanceId);
     return instanceId;
 }

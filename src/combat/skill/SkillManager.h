@@ -46,7 +46,7 @@ public:
     AvatarUnitBase* caster = nullptr;
     std::shared_ptr<AbilityBase> skillAbility;
     std::shared_ptr<AbilityDamageAction> skillDamageAction;
-    // The effect instances this caster started, for clean-up.
+    // The effect instances this caster started, for clean-up; stopped ones leave it as it fills.
     std::vector<int> fxInstanceIds;
     CombatController* combatCtrl = nullptr;
     // The chosen targets of the current cast, in order.

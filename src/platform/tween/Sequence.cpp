@@ -29,6 +29,7 @@ void Sequence::Place(float at, const std::shared_ptr<Tween>& tween) {
     tween->parent_ = this;
     const float start = at + tween->Delay();
     lastPlaced_ = start;
+    SetQuietUntil(0);
     entries_.push_back({start, tween, nullptr, false});
     Grow(start + PlayLength(*tween));
 }
@@ -72,6 +73,7 @@ Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
     const float at = atPosition > 0 ? atPosition : 0;
     entries_.push_back({at, nullptr, std::move(callback), false});
     Grow(at);
+    SetQuietUntil(0);
     return *this;
 }
 
@@ -83,9 +85,15 @@ void Sequence::Startup() {
         std::stable_sort(entries_.begin(), entries_.end(), earlier);
 }
 
-bool Sequence::Render(float time, int) {
+// Also notes, for the first loop, the time of the next entry to start or go on (the end at most).
+bool Sequence::Render(float time, int loop) {
+    float next = Duration(false);
     for (Entry& entry : entries_) {
-        if (entry.done || time < entry.start) continue;
+        if (entry.done) continue;
+        if (time < entry.start) {
+            next = std::min(next, entry.start);
+            continue;
+        }
         if (!IsActive()) return true;
         if (!entry.tween) {
             entry.done = true;
@@ -95,7 +103,9 @@ bool Sequence::Render(float time, int) {
         const float length = PlayLength(*entry.tween);
         entry.tween->Goto(std::min(time - entry.start, length));
         entry.done = entry.tween->ended_;
+        if (!entry.done) next = std::min(next, entry.start);
     }
+    SetQuietUntil(loop == 0 ? next : 0);
     return true;
 }
 
@@ -108,7 +118,7 @@ void Sequence::Clear() {
 void Sequence::Reset(Tween& tween) {
     tween.complete_ = tween.ended_ = false;
     tween.completedLoops_ = 0;
-    tween.loopTime_ = 0;
+    tween.loopTime_ = tween.quietUntil_ = 0;
     tween.Rewind();
 }
 

@@ -94,7 +94,7 @@ void Tween::Renew() {
     ease_ = Ease::Unset;
     unscaled_ = paused_ = started_ = complete_ = ended_ = false;
     completedLoops_ = 0;
-    loopTime_ = 0;
+    loopTime_ = quietUntil_ = 0;
     createdFrame_ = Time::FrameCount();
     target_ = targetOwner_ = nullptr;
     onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
@@ -102,8 +102,8 @@ void Tween::Renew() {
     TweenEngine::Add(shared_from_this());
 }
 
-void Tween::Advance(float scaledDelta, float unscaledDelta) {
-    if (ended_ || paused_ || parent_ || createdFrame_ == Time::FrameCount()) return;
+void Tween::Advance(float scaledDelta, float unscaledDelta, int64_t frame) {
+    if (ended_ || paused_ || parent_ || createdFrame_ == frame) return;
     float delta = unscaled_ ? unscaledDelta : scaledDelta;
     if (delta <= 0) return;
     if (delayElapsed_ < delay_) {
@@ -122,6 +122,15 @@ void Tween::Goto(double time) {
         Startup();
         Fire(onStart_);
         if (ended_) return;
+    }
+    // The first loop's time until its next change is the time itself: nothing to show yet.
+    if (completedLoops_ == 0) {
+        const float at = static_cast<float>(time);
+        if (at < quietUntil_) {
+            loopTime_ = at;
+            if (onUpdate_) Fire(onUpdate_);
+            return;
+        }
     }
     const bool endless = loops_ == kInfiniteLoops && duration_ > 0;
     const int loops = endless ? 0 : (duration_ > 0 ? loops_ : 1);

@@ -67,8 +67,8 @@ public:
     const void* Target() const { return target_; }
     const void* TargetOwner() const { return targetOwner_; }
 
-    // Driven by the tween engine: `delta` of the tween's own clock.
-    void Advance(float scaledDelta, float unscaledDelta);
+    // Driven by the tween engine in frame number `frame`: `delta` of the tween's own clock.
+    void Advance(float scaledDelta, float unscaledDelta, int64_t frame);
     int64_t CreatedFrame() const { return createdFrame_; }
 
 protected:
@@ -88,6 +88,9 @@ protected:
     void SetDuration(float duration) { duration_ = duration; }
     // The eased share of the loop at `time`, with yoyo loops running backwards.
     float Progress(float time, int loop) const;
+    // Render shows nothing new before `time` of the first loop (a sequence waiting for its next
+    // entry), so steps before it only move the clock; 0, the default, renders every step.
+    void SetQuietUntil(float time) { quietUntil_ = time; }
 
 private:
     friend class Sequence;
@@ -110,6 +113,7 @@ private:
     bool ended_ = false;
     int completedLoops_ = 0;
     float loopTime_ = 0;
+    float quietUntil_ = 0;
     int64_t createdFrame_;
     const void* target_ = nullptr;
     const void* targetOwner_ = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/ServiceRegistry.h"
+#include "platform/core/Time.h"
 #include "platform/scene/MainLoop.h"
 
 namespace platform {
@@ -36,10 +37,12 @@ void TweenEngine::Add(std::shared_ptr<Tween> tween) {
 void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     auto& state = State();
     auto& live = state.live;
+    if (live.empty()) return;
     state.updating = true;
     // Index walk: a callback may make new tweens (appended; they wait for the next frame anyway),
     // and a reset asked for meanwhile waits for the end of the walk, so every entry stays alive.
-    for (size_t i = 0; i < live.size(); ++i) live[i]->Advance(scaledDelta, unscaledDelta);
+    const int64_t frame = Time::FrameCount();
+    for (size_t i = 0; i < live.size(); ++i) live[i]->Advance(scaledDelta, unscaledDelta, frame);
     state.updating = false;
     std::erase_if(live, [](const auto& tween) { return !Playing(*tween); });
     if (state.resetAsked) Reset();

@@ -426,6 +426,35 @@ TEST_F(SkillManagerTest, CleanupStopsTheCastersEffectsDropsItsSkillsAndEndsTheCo
 }
 
 // A skill whose level row is missing would make the actor read a cost that does not exist.
+// The record of a caster's effects does not grow through a long fight whose effects despawn: the
+// stopped ones leave it before it would grow, and the clean-up still stops every one that plays.
+TEST_F(SkillManagerTest, TheEffectRecordDropsStoppedEffectsBeforeItGrows) {
+    SkillShape shape;
+    shape.cd = 0;
+    InstallTables({shape});
+    FourMonsters();
+    SkillManager& caster = Caster(*hero);
+    RecordingFxStore& effects = *battle->skillFx;
+    auto skill = Skill(1);
+    for (int cast = 0; cast < 6; ++cast) {
+        ASSERT_TRUE(caster.CastSkill(skill));
+        Quarters(4);
+        for (const auto& played : effects.played) effects.StopFx(played.instanceId);
+    }
+    EXPECT_EQ(caster.fxInstanceIds.size(), 3u);
+    EXPECT_LE(caster.fxInstanceIds.capacity(), 4u);
+
+    effects.played.clear();
+    effects.stopped.clear();
+    ASSERT_TRUE(caster.CastSkill(skill));
+    Quarters(4);
+    ASSERT_EQ(effects.played.size(), 3u);
+    caster.Cleanup();
+    for (const auto& played : effects.played)
+        EXPECT_NE(std::find(effects.stopped.begin(), effects.stopped.end(), played.instanceId), effects.stopped.end())
+            << "effect " << played.fxId;
+}
+
 TEST_F(SkillManagerTest, SkillWithoutLevelRowFailsTheCheckAndChangesNothing) {
     InstallTables({SkillShape{}});
     FourMonsters();

@@ -170,6 +170,25 @@ TEST_F(TweenTest, JoinedDelayedSequencesStartEachTheirDelayAfterThePreviousOne) 
     EXPECT_TRUE(outer->IsComplete());
 }
 
+// Frames between a sequence's entries show nothing new, but each one counts: the callbacks of
+// every loop, a nested sequence's among them, fire on their own frames, and every frame updates.
+TEST_F(TweenTest, SequenceCallbacksFireOnTheirFramesInEveryLoopAndEveryFrameUpdates) {
+    std::vector<int64_t> outerAt, innerAt;
+    int updates = 0;
+    auto inner = Tweens::Sequence();
+    inner->AppendInterval(2 * kFrame).AppendCallback([&] { innerAt.push_back(Time::FrameCount()); });
+    auto outer = Tweens::Sequence();
+    outer->AppendInterval(3 * kFrame).AppendCallback([&] { outerAt.push_back(Time::FrameCount()); });
+    outer->Append(inner).AppendInterval(kFrame);
+    outer->SetLoops(2).OnUpdate([&] { ++updates; });
+    const int64_t made = Time::FrameCount();
+    Frames(20);
+    EXPECT_EQ(outerAt, (std::vector<int64_t>{made + 3, made + 9}));
+    EXPECT_EQ(innerAt, (std::vector<int64_t>{made + 5, made + 11}));
+    EXPECT_EQ(updates, 12);
+    EXPECT_TRUE(outer->IsComplete());
+}
+
 TEST_F(TweenTest, LaterTweenOfAValueStartsWhereTheEarlierOneEnded) {
     auto* object = SceneObject::Create("o");
     auto seq = Tweens::Sequence();
