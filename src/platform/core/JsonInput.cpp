@@ -150,6 +150,16 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
     }
 }
 
+bool JsonInput::ParseTree(std::string_view text, simdjson::dom::parser& parser, simdjson::dom::element& root) {
+    if (text.empty() || text.size() > kMaxBytes || !BreaksLimits(text).empty() || NeedsReferenceParser(text))
+        return false;
+    return parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS;
+}
+
+nlohmann::json JsonInput::Build(const simdjson::dom::element& value) {
+    return platform::Build(value);
+}
+
 std::string JsonInput::ReadText(const std::filesystem::path& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);

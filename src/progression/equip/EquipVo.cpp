@@ -1,5 +1,7 @@
 #include "progression/equip/EquipVo.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -237,6 +239,80 @@ void from_json(const nlohmann::json& json, EquipVo& item) {
     ReadStored(json, "ViceAttrTypes", item.ViceAttrTypes);
     ReadStored(json, "PassiveSkillId", item.PassiveSkillId);
     ReadStored(json, "PassiveSkillLv", item.PassiveSkillLv);
+}
+
+namespace {
+
+bool ReadPlain(simdjson::dom::element value, int& field) {
+    int64_t number = 0;
+    if (value.get_int64().get(number) != simdjson::SUCCESS || number < INT32_MIN || number > INT32_MAX) return false;
+    field = static_cast<int>(number);
+    return true;
+}
+
+bool ReadPlain(simdjson::dom::element value, bool& field) {
+    return value.get_bool().get(field) == simdjson::SUCCESS;
+}
+
+template <typename E>
+    requires std::is_enum_v<E>
+bool ReadPlain(simdjson::dom::element value, E& field) {
+    int number = 0;
+    if (!ReadPlain(value, number)) return false;
+    field = static_cast<E>(number);
+    return true;
+}
+
+bool ReadPlain(simdjson::dom::element value, std::vector<AttrType>& field) {
+    simdjson::dom::array items;
+    if (value.get_array().get(items) != simdjson::SUCCESS) return false;
+    std::vector<AttrType> read;
+    read.reserve(items.size());
+    for (simdjson::dom::element item : items)
+        if (!ReadPlain(item, read.emplace_back())) return false;
+    field = std::move(read);
+    return true;
+}
+
+// The stored field of that name read into the item; false for an unknown name or a value that
+// from_json would read otherwise. The names are told apart by their length first.
+bool ReadPlainField(std::string_view key, simdjson::dom::element value, EquipVo& item) {
+    switch (key.size()) {
+        case 2:
+            return key == "id" && ReadPlain(value, item.id);
+        case 4:
+            return key == "seed" && ReadPlain(value, item.seed);
+        case 5:
+            return key == "order" && ReadPlain(value, item.order);
+        case 6:
+            return key == "locked" && ReadPlain(value, item.locked);
+        case 8:
+            return key == "original" && ReadPlain(value, item.original);
+        case 11:
+            return key == "intensifyLv" && ReadPlain(value, item.intensifyLv);
+        case 12:
+            return key == "MainAttrType" && ReadPlain(value, item.MainAttrType);
+        case 13:
+            return key == "ViceAttrTypes" && ReadPlain(value, item.ViceAttrTypes);
+        case 14:
+            if (key == "PassiveSkillId") return ReadPlain(value, item.PassiveSkillId);
+            return key == "PassiveSkillLv" && ReadPlain(value, item.PassiveSkillLv);
+        case 16:
+            return key == "IsAffixGenerated" && ReadPlain(value, item.IsAffixGenerated);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool ReadPlainRecord(const simdjson::dom::element& record, EquipVo& item) {
+    simdjson::dom::object fields;
+    if (record.get_object().get(fields) != simdjson::SUCCESS) return false;
+    // A repeated field keeps its last value, as the parsed record does.
+    for (auto [key, value] : fields)
+        if (!ReadPlainField(key, value, item)) return false;
+    return true;
 }
 
 std::string EquipVo::RestoreProblem() const {
