@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -266,42 +267,34 @@ bool ReadPlain(simdjson::dom::element value, E& field) {
 bool ReadPlain(simdjson::dom::element value, std::vector<AttrType>& field) {
     simdjson::dom::array items;
     if (value.get_array().get(items) != simdjson::SUCCESS) return false;
-    std::vector<AttrType> read;
-    read.reserve(items.size());
+    field.clear();
+    field.reserve(items.size());
     for (simdjson::dom::element item : items)
-        if (!ReadPlain(item, read.emplace_back())) return false;
-    field = std::move(read);
+        if (!ReadPlain(item, field.emplace_back())) return false;
     return true;
 }
 
+// Whether the key is that name (compared as fixed-size bytes, with no call).
+template <size_t N>
+bool Is(std::string_view key, const char (&name)[N]) {
+    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
+}
+
 // The stored field of that name read into the item; false for an unknown name or a value that
-// from_json would read otherwise. The names are told apart by their length first.
+// from_json would read otherwise.
 bool ReadPlainField(std::string_view key, simdjson::dom::element value, EquipVo& item) {
-    switch (key.size()) {
-        case 2:
-            return key == "id" && ReadPlain(value, item.id);
-        case 4:
-            return key == "seed" && ReadPlain(value, item.seed);
-        case 5:
-            return key == "order" && ReadPlain(value, item.order);
-        case 6:
-            return key == "locked" && ReadPlain(value, item.locked);
-        case 8:
-            return key == "original" && ReadPlain(value, item.original);
-        case 11:
-            return key == "intensifyLv" && ReadPlain(value, item.intensifyLv);
-        case 12:
-            return key == "MainAttrType" && ReadPlain(value, item.MainAttrType);
-        case 13:
-            return key == "ViceAttrTypes" && ReadPlain(value, item.ViceAttrTypes);
-        case 14:
-            if (key == "PassiveSkillId") return ReadPlain(value, item.PassiveSkillId);
-            return key == "PassiveSkillLv" && ReadPlain(value, item.PassiveSkillLv);
-        case 16:
-            return key == "IsAffixGenerated" && ReadPlain(value, item.IsAffixGenerated);
-        default:
-            return false;
-    }
+    if (Is(key, "id")) return ReadPlain(value, item.id);
+    if (Is(key, "order")) return ReadPlain(value, item.order);
+    if (Is(key, "original")) return ReadPlain(value, item.original);
+    if (Is(key, "seed")) return ReadPlain(value, item.seed);
+    if (Is(key, "intensifyLv")) return ReadPlain(value, item.intensifyLv);
+    if (Is(key, "locked")) return ReadPlain(value, item.locked);
+    if (Is(key, "IsAffixGenerated")) return ReadPlain(value, item.IsAffixGenerated);
+    if (Is(key, "MainAttrType")) return ReadPlain(value, item.MainAttrType);
+    if (Is(key, "ViceAttrTypes")) return ReadPlain(value, item.ViceAttrTypes);
+    if (Is(key, "PassiveSkillId")) return ReadPlain(value, item.PassiveSkillId);
+    if (Is(key, "PassiveSkillLv")) return ReadPlain(value, item.PassiveSkillLv);
+    return false;
 }
 
 }  // namespace
