@@ -1,6 +1,9 @@
 // Saved item lists as the equipment controller reads them: every record is rebuilt against a small
 // set of design rows, or held back and written back byte for byte. A rebuilt item must give its
-// values and score without failing, and the same seed must roll the same factors again.
+// values and score without failing, and the same seed must roll the same factors again. A list
+// read straight from the parsed text, as a save's is, must give what the general reader gives.
+#include <simdjson.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,11 +11,13 @@
 #include <string_view>
 
 #include "config/ConfigManager.h"
+#include "platform/core/JsonInput.h"
 #include "platform/core/Log.h"
 #include "progression/equip/EquipGenerator.h"
 #include "progression/equip/EquipVo.h"
 #include "progression/equip/PropVo.h"
 #include "progression/equip/StoredItems.h"
+#include "progression/equip/StoredItemsTree.h"
 
 namespace {
 
@@ -69,6 +74,20 @@ void Rebuild(const nlohmann::json& list) {
     }
 }
 
+template <typename Item>
+void SameFromTree(std::string_view text) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    if (!platform::JsonInput::ParseTree(text, parser, root)) return;
+    const nlohmann::json list = platform::JsonInput::Build(root);
+    const auto general = game::ReadStoredItems<Item>(&list, "fuzz");
+    const auto tree = game::ReadTreeItems<Item>(root, "fuzz");
+    Check(game::WriteStoredItems(tree.items, tree.heldBack) == game::WriteStoredItems(general.items, general.heldBack));
+    Check(tree.repairs.size() == general.repairs.size());
+    for (size_t i = 0; i < tree.repairs.size(); ++i)
+        Check(tree.repairs[i].path == general.repairs[i].path && tree.repairs[i].problem == general.repairs[i].problem);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -80,5 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RoundTrip<game::EquipVo>(list);
     RoundTrip<game::PropVo>(list);
     Rebuild(list);
+    SameFromTree<game::EquipVo>(text);
+    SameFromTree<game::PropVo>(text);
     return 0;
 }

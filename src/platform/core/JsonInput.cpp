@@ -60,6 +60,25 @@ std::string BreaksLimits(std::string_view text) {
     return "";
 }
 
+// Whether a parsed value keeps the limits BreaksLimits checks in its text, `depth` objects and
+// lists around it: no deeper nesting, no longer list. Walking the tree costs less than the text.
+bool KeepsLimits(simdjson::dom::element value, int depth) {
+    using Type = simdjson::dom::element_type;
+    const Type type = value.type();
+    if (type != Type::ARRAY && type != Type::OBJECT) return true;
+    if (depth == JsonInput::kMaxDepth) return false;
+    if (type == Type::OBJECT) {
+        for (auto [key, member] : simdjson::dom::object(value))
+            if (!KeepsLimits(member, depth + 1)) return false;
+        return true;
+    }
+    const simdjson::dom::array items(value);
+    if (items.size() > JsonInput::kMaxListItems) return false;
+    for (simdjson::dom::element item : items)
+        if (!KeepsLimits(item, depth + 1)) return false;
+    return true;
+}
+
 // The text holds what the two parsers read differently: a \u escape of a UTF-16 surrogate, or
 // -0 without a fraction or exponent (an integer for the reference parser).
 bool NeedsReferenceParser(std::string_view text) {
@@ -148,6 +167,15 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
     } catch (const nlohmann::json::exception& e) {
         throw JsonSyntaxError(std::string("not valid JSON: ") + e.what());
     }
+}
+
+bool JsonInput::ParseTree(std::string_view text, simdjson::dom::parser& parser, simdjson::dom::element& root) {
+    if (text.empty() || text.size() > kMaxBytes || NeedsReferenceParser(text)) return false;
+    return parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS && KeepsLimits(root, 0);
+}
+
+nlohmann::json JsonInput::Build(const simdjson::dom::element& value) {
+    return platform::Build(value);
 }
 
 std::string JsonInput::ReadText(const std::filesystem::path& path) {

@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+namespace simdjson::dom {
+class element;
+class parser;
+}  // namespace simdjson::dom
+
 namespace platform {
 
 // One value of a JSON document breaks what its reader expects. `Path` names the key, with list
@@ -59,6 +64,13 @@ public:
     static std::string ReadText(const std::filesystem::path& path);
     // ReadText, then Parse; any failure is an InputFileError "<path>: <problem>".
     static nlohmann::json ReadFile(const std::filesystem::path& path);
+    // For a reader that walks a large document without building it: the text parsed into the
+    // fast parser's own tree (`root`, valid while `parser` lives and parses nothing else). False,
+    // with nothing parsed, when the text breaks the limits, is not JSON or holds what only the
+    // reference parser reads as meant: Parse then reads it or tells why not.
+    static bool ParseTree(std::string_view text, simdjson::dom::parser& parser, simdjson::dom::element& root);
+    // A value of such a tree, built as Parse builds it.
+    static nlohmann::json Build(const simdjson::dom::element& value);
 
     // The integer a number holds (a fraction is cut off toward zero) when it lies in [min, max].
     // Throws JsonFieldError "expected a number" or "expected a number from <min> to <max>" ("in

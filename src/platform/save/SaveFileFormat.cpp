@@ -36,13 +36,22 @@ std::string SaveFileFormat::Encode(const nlohmann::json& data) {
     return file;
 }
 
-SaveFileFormat::Decoded SaveFileFormat::Decode(std::string_view text) {
+std::string_view SaveFileFormat::Data(std::string_view text, std::string& error) {
     const size_t bodyAt = kHead.size() + kDigits + kData.size();
     if (text.size() < bodyAt + kTail.size() || !text.starts_with(kHead) ||
-        text.substr(kHead.size() + kDigits, kData.size()) != kData || !text.ends_with(kTail))
-        return {{}, "no save file layout"};
+        text.substr(kHead.size() + kDigits, kData.size()) != kData || !text.ends_with(kTail)) {
+        error = "no save file layout";
+        return {};
+    }
     const std::string_view body = text.substr(bodyAt, text.size() - bodyAt - kTail.size());
-    if (text.substr(kHead.size(), kDigits) != Checksum(body)) return {{}, "checksum mismatch"};
+    if (text.substr(kHead.size(), kDigits) != Checksum(body)) {
+        error = "checksum mismatch";
+        return {};
+    }
+    return body;
+}
+
+SaveFileFormat::Decoded SaveFileFormat::DecodeData(std::string_view body) {
     nlohmann::json data;
     try {
         data = JsonInput::Parse(body);
@@ -51,6 +60,13 @@ SaveFileFormat::Decoded SaveFileFormat::Decode(std::string_view text) {
     }
     if (!data.is_object()) return {{}, "data is no JSON object"};
     return {std::move(data), ""};
+}
+
+SaveFileFormat::Decoded SaveFileFormat::Decode(std::string_view text) {
+    std::string error;
+    const std::string_view body = Data(text, error);
+    if (!error.empty()) return {{}, std::move(error)};
+    return DecodeData(body);
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ public:
 
     static std::string Encode(const nlohmann::json& data);
     static Decoded Decode(std::string_view text);
+    // The data's text when the file's layout and checksum are good; else empty, and `error` says why.
+    static std::string_view Data(std::string_view text, std::string& error);
+    // The data's text parsed (DecodeData(Data(text)) is Decode(text)).
+    static Decoded DecodeData(std::string_view data);
     static std::string Checksum(std::string_view text);
 };
 

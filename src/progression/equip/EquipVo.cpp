@@ -1,7 +1,10 @@
 #include "progression/equip/EquipVo.h"
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -237,6 +240,72 @@ void from_json(const nlohmann::json& json, EquipVo& item) {
     ReadStored(json, "ViceAttrTypes", item.ViceAttrTypes);
     ReadStored(json, "PassiveSkillId", item.PassiveSkillId);
     ReadStored(json, "PassiveSkillLv", item.PassiveSkillLv);
+}
+
+namespace {
+
+bool ReadPlain(simdjson::dom::element value, int& field) {
+    int64_t number = 0;
+    if (value.get_int64().get(number) != simdjson::SUCCESS || number < INT32_MIN || number > INT32_MAX) return false;
+    field = static_cast<int>(number);
+    return true;
+}
+
+bool ReadPlain(simdjson::dom::element value, bool& field) {
+    return value.get_bool().get(field) == simdjson::SUCCESS;
+}
+
+template <typename E>
+    requires std::is_enum_v<E>
+bool ReadPlain(simdjson::dom::element value, E& field) {
+    int number = 0;
+    if (!ReadPlain(value, number)) return false;
+    field = static_cast<E>(number);
+    return true;
+}
+
+bool ReadPlain(simdjson::dom::element value, std::vector<AttrType>& field) {
+    simdjson::dom::array items;
+    if (value.get_array().get(items) != simdjson::SUCCESS) return false;
+    field.clear();
+    field.reserve(items.size());
+    for (simdjson::dom::element item : items)
+        if (!ReadPlain(item, field.emplace_back())) return false;
+    return true;
+}
+
+// Whether the key is that name (compared as fixed-size bytes, with no call).
+template <size_t N>
+bool Is(std::string_view key, const char (&name)[N]) {
+    return key.size() == N - 1 && std::memcmp(key.data(), name, N - 1) == 0;
+}
+
+// The stored field of that name read into the item; false for an unknown name or a value that
+// from_json would read otherwise.
+bool ReadPlainField(std::string_view key, simdjson::dom::element value, EquipVo& item) {
+    if (Is(key, "id")) return ReadPlain(value, item.id);
+    if (Is(key, "order")) return ReadPlain(value, item.order);
+    if (Is(key, "original")) return ReadPlain(value, item.original);
+    if (Is(key, "seed")) return ReadPlain(value, item.seed);
+    if (Is(key, "intensifyLv")) return ReadPlain(value, item.intensifyLv);
+    if (Is(key, "locked")) return ReadPlain(value, item.locked);
+    if (Is(key, "IsAffixGenerated")) return ReadPlain(value, item.IsAffixGenerated);
+    if (Is(key, "MainAttrType")) return ReadPlain(value, item.MainAttrType);
+    if (Is(key, "ViceAttrTypes")) return ReadPlain(value, item.ViceAttrTypes);
+    if (Is(key, "PassiveSkillId")) return ReadPlain(value, item.PassiveSkillId);
+    if (Is(key, "PassiveSkillLv")) return ReadPlain(value, item.PassiveSkillLv);
+    return false;
+}
+
+}  // namespace
+
+bool ReadPlainRecord(const simdjson::dom::element& record, EquipVo& item) {
+    simdjson::dom::object fields;
+    if (record.get_object().get(fields) != simdjson::SUCCESS) return false;
+    // A repeated field keeps its last value, as the parsed record does.
+    for (auto [key, value] : fields)
+        if (!ReadPlainField(key, value, item)) return false;
+    return true;
 }
 
 std::string EquipVo::RestoreProblem() const {

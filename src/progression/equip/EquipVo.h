@@ -10,6 +10,10 @@
 #include "config/tables/EquipRows.h"
 #include "config/tables/RowBase.h"
 
+namespace simdjson::dom {
+class element;
+}
+
 namespace game {
 
 class PassiveBase;
@@ -114,5 +118,9 @@ using EquipList = std::vector<EquipVoPtr>;
 // The stored fields, by their field names.
 void to_json(nlohmann::json& json, const EquipVo& item);
 void from_json(const nlohmann::json& json, EquipVo& item);
+// Reads a stored record straight from the parsed save when from_json would read it as it stands:
+// an object of known fields only, each of its kind, every number an integer in the int range.
+// False for any other record (the item then half read), which from_json reads with its repairs.
+bool ReadPlainRecord(const simdjson::dom::element& record, EquipVo& item);
 
 }  // namespace game

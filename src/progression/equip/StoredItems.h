@@ -38,32 +38,78 @@ void HoldBackUnrestorable(std::vector<std::shared_ptr<Item>>& items, std::vector
     });
 }
 
+inline void LogNoList(const std::string& key, const nlohmann::json& value) {
+    GAME_LOG_ERROR(key + ": the saved value is no list and is read as an empty one: " + value.dump());
+}
+
+// Gathers the items of one saved list in list order: a record that cannot be read is logged and
+// held back at once, one whose item cannot be rebuilt is held back after them (logged at Take), a
+// part of a record that cannot be read is left at its default and noted with its index.
+template <typename Item>
+class StoredItemsReader {
+public:
+    StoredItemsReader(const std::string& key, size_t count) : key_(key) { stored_.items.reserve(count); }
+
+    // The next record, read by the general reader.
+    void Read(const nlohmann::json& record) {
+        std::string why;
+        std::vector<StoredRepair> repairs;
+        std::optional<Item> item = ReadStoredValue<Item>(record, why, &repairs);
+        const size_t index = next_++;
+        if (!item) {
+            LogHeldBack(key_, why, record);
+            stored_.heldBack.push_back(record);
+            return;
+        }
+        for (StoredRepair& repair : repairs)
+            stored_.repairs.push_back({"/" + std::to_string(index) + repair.path, std::move(repair.problem)});
+        auto made = std::make_shared<Item>(std::move(*item));
+        const nlohmann::json& stored = made->storedRecord;
+        Keep(std::move(made), [&stored] { return stored; });
+    }
+    // The next record, read without repair; `record` gives the record as stored, asked only when
+    // the item cannot be rebuilt.
+    template <typename Record>
+    void Add(std::shared_ptr<Item> item, const Record& record) {
+        ++next_;
+        Keep(std::move(item), record);
+    }
+    StoredItems<Item> Take() {
+        for (auto& [problem, record] : unrestorable_) {
+            LogHeldBack(key_, problem, record);
+            stored_.heldBack.push_back(std::move(record));
+        }
+        return std::move(stored_);
+    }
+
+private:
+    template <typename Record>
+    void Keep(std::shared_ptr<Item> item, const Record& record) {
+        std::string problem = item->RestoreProblem();
+        if (problem.empty())
+            stored_.items.push_back(std::move(item));
+        else
+            unrestorable_.emplace_back(std::move(problem), record());
+    }
+
+    const std::string& key_;
+    size_t next_ = 0;
+    StoredItems<Item> stored_;
+    std::vector<std::pair<std::string, nlohmann::json>> unrestorable_;
+};
+
 // Reads a saved list; a record that cannot be read or rebuilt is logged with the key and held back,
 // a part of a record that cannot be read is left at its default and noted.
 template <typename Item>
 StoredItems<Item> ReadStoredItems(const nlohmann::json* list, const std::string& key) {
-    StoredItems<Item> stored;
-    if (!list) return stored;
+    if (!list) return {};
     if (!list->is_array()) {
-        GAME_LOG_ERROR(key + ": the saved value is no list and is read as an empty one: " + list->dump());
-        return stored;
+        LogNoList(key, *list);
+        return {};
     }
-    for (size_t index = 0; index < list->size(); ++index) {
-        const nlohmann::json& record = (*list)[index];
-        std::string why;
-        std::vector<StoredRepair> repairs;
-        std::optional<Item> item = ReadStoredValue<Item>(record, why, &repairs);
-        if (!item) {
-            LogHeldBack(key, why, record);
-            stored.heldBack.push_back(record);
-            continue;
-        }
-        for (StoredRepair& repair : repairs)
-            stored.repairs.push_back({"/" + std::to_string(index) + repair.path, std::move(repair.problem)});
-        stored.items.push_back(std::make_shared<Item>(std::move(*item)));
-    }
-    HoldBackUnrestorable(stored.items, stored.heldBack, key);
-    return stored;
+    StoredItemsReader<Item> reader(key, list->size());
+    for (const nlohmann::json& record : *list) reader.Read(record);
+    return reader.Take();
 }
 
 // The list as saved: the live items followed by the held-back records.

@@ -13,7 +13,7 @@
 #include "progression/Controllers.h"
 #include "progression/equip/EquipComparer.h"
 #include "progression/equip/EquipUtils.h"
-#include "progression/equip/StoredItems.h"
+#include "progression/equip/StoredItemsTree.h"
 #include "progression/manager/PlayerManager.h"
 #include "progression/manager/StoreCommit.h"
 #include "progression/player/PlayerVo.h"
@@ -30,9 +30,12 @@ namespace {
 
 template <typename Item>
 StoredItems<Item> ReadList(std::string_view key) {
-    const nlohmann::json* list = SaveManager::Instance().Find(key, SaveType::Store);
-    StoredItems<Item> stored = ReadStoredItems<Item>(list, std::string(key));
-    SaveManager::Instance().NoteRepairs(key, SaveType::Store, stored.repairs);
+    const auto& save = SaveManager::Instance();
+    const std::string name(key);
+    const simdjson::dom::element* tree = save.FindTree(key, SaveType::Store);
+    StoredItems<Item> stored =
+        tree ? ReadTreeItems<Item>(*tree, name) : ReadStoredItems<Item>(save.Find(key, SaveType::Store), name);
+    save.NoteRepairs(key, SaveType::Store, stored.repairs);
     return stored;
 }
 
@@ -66,7 +69,7 @@ std::shared_ptr<Item> AtOrder(const std::vector<std::shared_ptr<Item>>& items, i
 struct SlotHolder {
     int* order;
     int id;
-    std::string name;
+    const std::string* name;
 };
 
 // Gives every holder whose slot is already taken the lowest free slot; a slot outside the
@@ -91,18 +94,18 @@ void RepairSlots(std::vector<SlotHolder> holders, int capacity, const char* outO
         if (free == taken.end()) continue;
         *free = true;
         const int newOrder = static_cast<int>(free - taken.begin());
-        GAME_LOG(std::string(repaired) + std::to_string(holder.id) + " name: " + holder.name +
+        GAME_LOG(std::string(repaired) + std::to_string(holder.id) + " name: " + *holder.name +
                  " oldOrder: " + std::to_string(*holder.order) + " newOrder: " + std::to_string(newOrder));
         *holder.order = newOrder;
     }
 }
 
 void AddHolders(std::vector<SlotHolder>& holders, const EquipList& items) {
-    for (const auto& item : items) holders.push_back({&item->order, item->id, item->configData->Name});
+    for (const auto& item : items) holders.push_back({&item->order, item->id, &item->configData->Name});
 }
 
 void AddHolders(std::vector<SlotHolder>& holders, const PropList& stacks) {
-    for (const auto& stack : stacks) holders.push_back({&stack->order, stack->id, stack->configData->Name});
+    for (const auto& stack : stacks) holders.push_back({&stack->order, stack->id, &stack->configData->Name});
 }
 
 void Event(const std::string& id, const std::string& label = "") {

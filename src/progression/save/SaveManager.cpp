@@ -93,10 +93,17 @@ const nlohmann::json* SaveManager::Find(std::string_view key, SaveType type) con
     return file ? file->Find(key) : nullptr;
 }
 
+const simdjson::dom::element* SaveManager::FindTree(std::string_view key, SaveType type) const {
+    const platform::SaveFile* file = File(type);
+    return file ? file->FindTree(key) : nullptr;
+}
+
 bool SaveManager::Store(std::string_view key, nlohmann::json value, SaveType type, bool sync) {
     platform::SaveFile* file = File(type);
     if (!file) return false;
-    if (const nlohmann::json* before = file->Find(key)) KeepUnknownFields(*before, value);
+    // Only an object keeps fields: a list saved over (a large one still unbuilt) is not looked at.
+    if (value.is_object())
+        if (const nlohmann::json* before = file->Find(key)) KeepUnknownFields(*before, value);
     file->Save(key, std::move(value));
     return !sync || Sync(type);
 }

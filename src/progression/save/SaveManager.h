@@ -78,6 +78,9 @@ public:
     // The stored value as it stands, or nullptr when the key is absent: for readers that check
     // its parts themselves (a saved list read item by item).
     const nlohmann::json* Find(std::string_view key, SaveType type) const;
+    // The stored value as the parsed tree while it is not built (platform::SaveFile::FindTree),
+    // for a reader of a large list; else nullptr, and Find gives it.
+    const simdjson::dom::element* FindTree(std::string_view key, SaveType type) const;
     // Logs each part of the key's value left at its default and notes it for the player.
     void NoteRepairs(std::string_view key, SaveType type, const std::vector<StoredRepair>& repairs) const;
     // "<file> <key><part>" of each part left at its default since the last call, for the player.

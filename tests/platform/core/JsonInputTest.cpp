@@ -1,6 +1,7 @@
 #include "platform/core/JsonInput.h"
 
 #include <gtest/gtest.h>
+#include <simdjson.h>
 
 #include <string>
 #include <string_view>
@@ -70,6 +71,56 @@ TEST(JsonInputTest, CountsBracketsOutsideStringsOnly) {
         FAIL() << "a list nested 129 levels was read";
     } catch (const JsonSyntaxError& e) {
         EXPECT_STREQ(e.what(), "nested deeper than 128 levels");
+    }
+}
+
+// The parsed tree stands for the text only where Parse reads it: the tree built is what Parse
+// gives; where Parse refuses the text (not JSON, beyond a limit) or only the reference parser reads
+// it as meant, there is no tree. Texts at the limits themselves still give one.
+TEST(JsonInputTest, GivesATreeOnlyWhereParseReadsTheTextAsTheTreeHoldsIt) {
+    const auto nested = [](int levels, const std::string& open, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < levels; ++i) text += close;
+        return text;
+    };
+    const auto list = [](size_t items) {
+        std::string text = "[0";
+        for (size_t i = 1; i < items; ++i) text += ",0";
+        return text + "]";
+    };
+    const int depth = JsonInput::kMaxDepth;
+    const struct {
+        std::string text;
+        bool tree;
+        bool read;  // by Parse
+    } cases[] = {
+        {R"({"b": [1, -2, 3.5, true, false, null], "a": {"x": "y"}, "a": 7})", true, true},
+        {nested(depth, "[", "]"), true, true},
+        {nested(depth / 2, "{\"k\":[", "]}"), true, true},
+        {nested(depth + 1, "[", "]"), false, false},
+        {"[" + nested(depth / 2, "{\"k\":[", "]}") + "]", false, false},
+        {"[\"" + std::string(depth + 1, '[') + "\"]", true, true},
+        {list(JsonInput::kMaxListItems), true, true},
+        {list(JsonInput::kMaxListItems + 1), false, false},
+        {"{\"a\": " + list(JsonInput::kMaxListItems + 1) + "}", false, false},
+        {R"("\ud83d\ude00")", false, true},
+        {"-0", false, true},
+        {"[1,]", false, false},
+        {"", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        const bool tree = JsonInput::ParseTree(c.text, parser, root);
+        EXPECT_EQ(tree, c.tree);
+        if (!c.read) {
+            EXPECT_THROW(JsonInput::Parse(c.text), JsonSyntaxError);
+        } else if (tree) {
+            EXPECT_TRUE(SameKinds(JsonInput::Build(root), JsonInput::Parse(c.text)));
+        }
     }
 }
 
