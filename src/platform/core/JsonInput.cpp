@@ -133,6 +133,12 @@ std::string RangeText(int64_t min, int64_t max) {
         return "expected a number in the 32-bit integer range";
     return "expected a number from " + std::to_string(min) + " to " + std::to_string(max);
 }
+
+// Throws JsonSyntaxError when the text breaks the readers' limits.
+void CheckLimits(std::string_view text) {
+    if (text.size() > JsonInput::kMaxBytes) throw JsonSyntaxError(TooLarge());
+    if (std::string why = BreaksLimits(text); !why.empty()) throw JsonSyntaxError(why);
+}
 }  // namespace
 
 std::string JsonFieldError::Located() const {
@@ -140,8 +146,7 @@ std::string JsonFieldError::Located() const {
 }
 
 nlohmann::json JsonInput::Parse(std::string_view text) {
-    if (text.size() > kMaxBytes) throw JsonSyntaxError(TooLarge());
-    if (std::string why = BreaksLimits(text); !why.empty()) throw JsonSyntaxError(why);
+    CheckLimits(text);
     if (auto parsed = FastParse(text)) return std::move(*parsed);
     try {
         return nlohmann::json::parse(text);
@@ -149,6 +154,14 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
         throw JsonSyntaxError(std::string("not valid JSON: ") + e.what());
     }
 }
+
+bool JsonInput::ParseDocument(std::string_view text, simdjson::dom::parser& parser) {
+    CheckLimits(text);
+    if (text.empty() || NeedsReferenceParser(text)) return false;
+    return parser.parse(text.data(), text.size()).error() == simdjson::SUCCESS;
+}
+
+nlohmann::json JsonInput::Value(const simdjson::dom::element& element) { return Build(element); }
 
 std::string JsonInput::ReadText(const std::filesystem::path& path) {
     std::error_code error;

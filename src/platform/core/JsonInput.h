@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+namespace simdjson::dom {
+class element;
+class parser;
+}  // namespace simdjson::dom
+
 namespace platform {
 
 // One value of a JSON document breaks what its reader expects. `Path` names the key, with list
@@ -54,6 +59,12 @@ public:
     // Throws JsonSyntaxError: "not valid JSON: <detail>", "nested deeper than 128 levels", "a list
     // holds more than 1000000 items" or "larger than 64 MB".
     static nlohmann::json Parse(std::string_view text);
+    // Parse for a reader that builds its values straight from the fast parser's document: the same
+    // limits (and JsonSyntaxError), then true when `parser` holds the text's document; false where
+    // only Parse can tell the values or the error text, and the reader then calls Parse.
+    static bool ParseDocument(std::string_view text, simdjson::dom::parser& parser);
+    // An element of such a document as the JSON value Parse builds of it.
+    static nlohmann::json Value(const simdjson::dom::element& element);
     // A regular file read whole, refused unread when larger than kMaxBytes; any failure is an
     // InputFileError "<path>: <problem>". For a reader that parses the text itself (Parse).
     static std::string ReadText(const std::filesystem::path& path);
