@@ -11,11 +11,11 @@
 
 namespace {
 
-using Builder = std::function<void(const nlohmann::json&)>;
+using Builder = std::function<void(const game::TableNode&)>;
 
 const std::vector<Builder>& Builders() {
 #define GAME_FUZZ_BUILDER_(prop, type)                                 \
-    [](const nlohmann::json& data) {                                   \
+    [](const game::TableNode& data) {                                  \
         type table(data);                                              \
         for (const auto& row : table.DataList()) (void)row->ToString(); \
     },
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t table = data[0] % Builders().size();
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        Builders()[table](game::ParseTableText(game::Tables::FileNames()[table], text));
+        Builders()[table](game::ParseTableText(game::Tables::FileNames()[table], text).Root());
     } catch (const game::TableLoadError&) {
     }
     return 0;

@@ -53,7 +53,7 @@ void ConfigManager::PrepareTables(const Tables::JsonLoader& loader) {
     platform::Log("== ConfigManager Prepare Success ==");
 }
 
-nlohmann::json ConfigManager::LoadJson(const std::string& file) {
+TableDocument ConfigManager::LoadJson(const std::string& file) {
     std::string path = TableAssetPath(file);
     if (AssetManager::useAssetBundle()) {
         auto text = BundleText(Instance().assetBundle, path);

@@ -28,10 +28,10 @@ public:
     // The synchronous part of Prepare: builds the root from `loader`, stores it, checks buff (1, 1).
     void PrepareTables(const Tables::JsonLoader& loader);
 
-    // The parsed JSON of a table file (name without extension): the text asset
+    // The parsed text of a table file (name without extension): the text asset
     // Assets/GameResources/Config/Tables/json/<file>.json of the tables' bundle in bundle mode,
     // else the file at that path below FileRoot().
-    static nlohmann::json LoadJson(const std::string& file);
+    static TableDocument LoadJson(const std::string& file);
 
     // The folder file mode reads below: the setting "TablesRoot", else the working folder.
     static std::filesystem::path FileRoot();

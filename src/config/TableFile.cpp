@@ -1,5 +1,7 @@
 #include "config/TableFile.h"
 
+#include <simdjson.h>
+
 #include "config/ResConsts.h"
 #include "config/tables/TableErrors.h"
 #include "framework/assets/AssetManager.h"
@@ -7,6 +9,16 @@
 #include "platform/core/JsonInput.h"
 
 namespace game {
+namespace {
+// The thread's parser, reused while no document holds it, for texts up to 1 MB (its buffers fit
+// the largest read so far); a fresh one otherwise.
+std::shared_ptr<simdjson::dom::parser> FreeParser(std::string_view text) {
+    constexpr size_t kReusedCapacity = size_t{1} << 20;
+    thread_local auto reused = std::make_shared<simdjson::dom::parser>();
+    if (text.size() <= kReusedCapacity && reused.use_count() == 1) return reused;
+    return std::make_shared<simdjson::dom::parser>();
+}
+}  // namespace
 
 std::string TableAssetPath(std::string_view file) {
     return AssetManager::BuildGameResourcesUrl(ResConsts::TableConfigJson) + "/" + std::string(file) + ".json";
@@ -22,9 +34,12 @@ std::string ReadTableFile(const std::filesystem::path& path) {
     }
 }
 
-nlohmann::json ParseTableText(std::string_view file, std::string_view text) {
+TableDocument ParseTableText(std::string_view file, std::string_view text) {
     try {
-        return platform::JsonInput::Parse(text);
+        auto parser = FreeParser(text);
+        simdjson::dom::element root;
+        if (platform::JsonInput::ParseTree(text, *parser, root)) return TableDocument(std::move(parser));
+        return TableDocument(platform::JsonInput::Parse(text));
     } catch (const platform::JsonSyntaxError& e) {
         throw TableLoadError(std::string(file) + ".json: " + e.what());
     }

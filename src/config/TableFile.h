@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "config/tables/TableDocument.h"
 
 namespace game {
 
@@ -14,7 +14,8 @@ std::string TableAssetPath(std::string_view file);
 // file, is larger than the input limit (64 MB) or cannot be read with a TableLoadError naming the path.
 std::string ReadTableFile(const std::filesystem::path& path);
 
-// Parses a table file's text; text that is not JSON fails with a TableLoadError naming the file.
-nlohmann::json ParseTableText(std::string_view file, std::string_view text);
+// Parses a table file's text through the one checked reader of outside JSON (its limits and its
+// error texts); text that is not JSON fails with a TableLoadError naming the file.
+TableDocument ParseTableText(std::string_view file, std::string_view text);
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/enums/GameEnums.h"
+#include "config/TableFile.h"
 #include "config/TableFixtures.h"
 #include "config/tables/TableTypes.h"
 
@@ -13,19 +14,35 @@ namespace {
 
 using nlohmann::json;
 
-// Builds table Tb from one sample row of its file changed by `edit`; gives the load error text,
-// or nothing when the row loads.
+// Builds table Tb from `rows`; gives the load error text, or nothing when the rows load.
 template <typename Tb>
-std::optional<std::string> LoadError(const std::function<void(json&)>& edit, RowPtr<typename Tb::RowType>* loaded = nullptr) {
-    json row = test::SampleRow(std::string(Tb::Info.file));
-    edit(row);
+std::optional<std::string> Load(const TableNode& rows, RowPtr<typename Tb::RowType>* loaded) {
     try {
-        Tb table(json::array({row}));
+        Tb table(rows);
         if (loaded) *loaded = table.DataList().at(0);
         return std::nullopt;
     } catch (const TableLoadError& e) {
         return std::string(e.what());
     }
+}
+
+// Builds table Tb from one sample row of its file changed by `edit`; gives the load error text,
+// or nothing when the row loads. The row is built twice, from the JSON and from its text as a file
+// holds it (read straight from the fast parser's document), and both must agree.
+template <typename Tb>
+std::optional<std::string> LoadError(const std::function<void(json&)>& edit, RowPtr<typename Tb::RowType>* loaded = nullptr) {
+    json row = test::SampleRow(std::string(Tb::Info.file));
+    edit(row);
+    const json rows = json::array({row});
+    RowPtr<typename Tb::RowType> fromJson;
+    RowPtr<typename Tb::RowType> fromText;
+    auto error = Load<Tb>(rows, &fromJson);
+    EXPECT_EQ(Load<Tb>(ParseTableText(Tb::Info.file, rows.dump()).Root(), &fromText), error) << rows.dump();
+    if (fromJson && fromText) {
+        EXPECT_EQ(fromText->ToString(), fromJson->ToString()) << rows.dump();
+    }
+    if (loaded) *loaded = fromJson;
+    return error;
 }
 
 TEST(EncodingTest, IntegerFieldsTakeAnyNumberTruncatedTowardZero) {
@@ -238,6 +255,31 @@ TEST(EncodingTest, SampleItemTableExercisesOptionalBooleanEnumAndNestedRows) {
     ASSERT_FALSE(LoadError<item::TbItem>([](json& r) { r["expire_time"] = nullptr; r["quality"] = 7; }, &item));
     EXPECT_FALSE(item->ExpireTime.has_value());
     EXPECT_EQ(ToInt(item->Quality), 7);
+}
+
+TEST(EncodingTest, FileTextReadsAsItsJsonTree) {
+    // A repeated key keeps its last value, as the JSON tree does.
+    json row = test::SampleRow("tbhero");
+    row.erase("career");
+    std::string text = json::array({row}).dump();
+    text.insert(text.find('{') + 1, R"("career": 4, "career": 7, )");
+    const TbHero fromText(ParseTableText("tbhero", text).Root());
+    EXPECT_EQ(fromText.DataList().at(0)->Career, 7);
+    // Text only the reference parser reads (a surrogate pair, -0) builds the same rows.
+    row["career"] = 0;
+    row["name"] = "\U0001F600";
+    text = json::array({row}).dump(-1, ' ', true);
+    text.replace(text.find("\"career\":0"), 10, "\"career\":-0");
+    ASSERT_NE(text.find("\\ud83d"), std::string::npos);
+    const TbHero viaTree(ParseTableText("tbhero", text).Root());
+    EXPECT_EQ(viaTree.DataList().at(0)->ToString(), TbHero(json::array({row})).DataList().at(0)->ToString());
+    // What is not JSON still fails with the reference parser's text.
+    try {
+        ParseTableText("tbhero", "[{]");
+        FAIL();
+    } catch (const TableLoadError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("tbhero.json: not valid JSON: ", 0), 0u) << e.what();
+    }
 }
 
 TEST(EncodingTest, FileLevelShapeIsChecked) {

@@ -23,7 +23,10 @@ void SceneFxStore::ConfigureLike(const platform::Component& prototype, const nlo
     const std::vector<FxItemPtr> made = parsed && parsed != this ? parsed->fxList : std::vector<FxItemPtr>{};
     fxList.clear();
     slotPaths_.clear();
-    for (const auto& entry : settings.value("fxList", nlohmann::json::array())) {
+    // The list is walked where it stands: a copy would copy every effect's template with it.
+    static const nlohmann::json kNoList = nlohmann::json::array();
+    const auto list = settings.find("fxList");
+    for (const auto& entry : list == settings.end() ? kNoList : *list) {
         auto item = std::make_shared<FxItem>();
         item->id = platform::JsonInput::ToInteger<int>(entry.at("id"));
         item->name = entry.value("name", "");

@@ -10,7 +10,7 @@ GAME_ROW_DEFINE(Prop, GAME_PROP_FIELDS)
 GAME_ROW_DEFINE(Forge, GAME_FORGE_FIELDS)
 GAME_ROW_DEFINE(Refine, GAME_REFINE_FIELDS)
 
-void Decode(const nlohmann::json& value, DerivedAttr& out) { Decode(value, out.value_); }
+void Decode(const TableNode& value, DerivedAttr& out) { Decode(value, out.value_); }
 
 void AppendText(std::string& out, const DerivedAttr& value) { AppendText(out, value.Value()); }
 

@@ -29,11 +29,11 @@ public:
 
 private:
     friend class Equip;
-    friend void Decode(const nlohmann::json& value, DerivedAttr& out);
+    friend void Decode(const TableNode& value, DerivedAttr& out);
     mutable float value_ = 0;
 };
 
-void Decode(const nlohmann::json& value, DerivedAttr& out);
+void Decode(const TableNode& value, DerivedAttr& out);
 void AppendText(std::string& out, const DerivedAttr& value);
 
 // The sixteen derived fields by property name.

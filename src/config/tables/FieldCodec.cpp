@@ -9,22 +9,23 @@
 
 namespace game {
 
-void Decode(const nlohmann::json& value, int& out) { out = platform::JsonInput::ToInteger<int>(value); }
+void Decode(const TableNode& value, int& out) { out = platform::JsonInput::ToInteger<int>(value.Scalar()); }
 
-void Decode(const nlohmann::json& value, float& out) { out = platform::JsonInput::ToFloat(value); }
+void Decode(const TableNode& value, float& out) { out = platform::JsonInput::ToFloat(value.Scalar()); }
 
-void Decode(const nlohmann::json& value, std::string& out) {
-    if (!value.is_string()) throw FieldError("expected a string");
-    out = value.get<std::string>();
+void Decode(const TableNode& value, std::string& out) {
+    if (!value.IsString()) throw FieldError("expected a string");
+    out = value.String();
 }
 
-void Decode(const nlohmann::json& value, bool& out) {
-    if (!value.is_boolean()) throw FieldError("expected true or false");
-    out = value.get<bool>();
+void Decode(const TableNode& value, bool& out) {
+    const nlohmann::json scalar = value.Scalar();
+    if (!scalar.is_boolean()) throw FieldError("expected true or false");
+    out = scalar.get<bool>();
 }
 
-void Decode(const nlohmann::json& value, std::optional<int>& out) {
-    if (value.is_null()) {
+void Decode(const TableNode& value, std::optional<int>& out) {
+    if (value.IsNull()) {
         out.reset();
         return;
     }
@@ -33,11 +34,12 @@ void Decode(const nlohmann::json& value, std::optional<int>& out) {
     out = number;
 }
 
-void Decode(const nlohmann::json& value, platform::Vector3& out) {
-    if (!value.is_object()) throw FieldError("expected an object with x, y and z");
-    ReadField(value, "x", out.x);
-    ReadField(value, "y", out.y);
-    ReadField(value, "z", out.z);
+void Decode(const TableNode& value, platform::Vector3& out) {
+    if (!value.IsObject()) throw FieldError("expected an object with x, y and z");
+    const TableFields fields(value);
+    ReadField(fields, "x", out.x);
+    ReadField(fields, "y", out.y);
+    ReadField(fields, "z", out.z);
 }
 
 namespace {

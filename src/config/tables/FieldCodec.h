@@ -9,23 +9,24 @@
 #include <nlohmann/json.hpp>
 
 #include "config/tables/TableErrors.h"
+#include "config/tables/TableNode.h"
 #include "platform/core/Vector.h"
 
-// Reading one field of a row from JSON by the strict encoding of the design tables, and writing
+// Reading one field of a row from a table file's value by the strict encoding of the design tables, and writing
 // its text for ToString. Every field kind has one Decode and one AppendText overload.
 namespace game {
 
-void Decode(const nlohmann::json& value, int& out);
-void Decode(const nlohmann::json& value, float& out);
-void Decode(const nlohmann::json& value, std::string& out);
-void Decode(const nlohmann::json& value, bool& out);
-void Decode(const nlohmann::json& value, std::optional<int>& out);
-void Decode(const nlohmann::json& value, platform::Vector3& out);
+void Decode(const TableNode& value, int& out);
+void Decode(const TableNode& value, float& out);
+void Decode(const TableNode& value, std::string& out);
+void Decode(const TableNode& value, bool& out);
+void Decode(const TableNode& value, std::optional<int>& out);
+void Decode(const TableNode& value, platform::Vector3& out);
 
 // An enumeration is a number taken as its integer value, member or not.
 template <typename E>
     requires std::is_enum_v<E>
-void Decode(const nlohmann::json& value, E& out) {
+void Decode(const TableNode& value, E& out) {
     int number = 0;
     Decode(value, number);
     out = static_cast<E>(number);
@@ -33,19 +34,20 @@ void Decode(const nlohmann::json& value, E& out) {
 
 // A nested row is an object read by the row's own rules.
 template <typename Row>
-void Decode(const nlohmann::json& value, std::shared_ptr<const Row>& out) {
-    if (!value.is_object()) throw FieldError("expected an object");
+void Decode(const TableNode& value, std::shared_ptr<const Row>& out) {
+    if (!value.IsObject()) throw FieldError("expected an object");
     out = std::make_shared<const Row>(value);
 }
 
 template <typename T>
-void Decode(const nlohmann::json& value, std::vector<T>& out) {
-    if (!value.is_array()) throw FieldError("expected an array");
+void Decode(const TableNode& value, std::vector<T>& out) {
+    if (!value.IsArray()) throw FieldError("expected an array");
+    const auto items = value.Items();
     out.clear();
-    out.reserve(value.size());
-    for (size_t i = 0; i < value.size(); ++i) {
+    out.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
         try {
-            Decode(value[i], out.emplace_back());
+            Decode(items[i], out.emplace_back());
         } catch (FieldError& e) {
             throw e.Within("[" + std::to_string(i) + "]");
         }
@@ -67,10 +69,10 @@ void CheckElementCodes(std::string_view, const T&) {}
 
 // Reads the field `key` of a row object into `out`. Only an optional field may be absent.
 template <typename T>
-void ReadField(const nlohmann::json& row, std::string_view key, T& out) {
-    auto it = row.find(key);
+void ReadField(const TableFields& row, std::string_view key, T& out) {
+    const auto found = row.Find(key);
     try {
-        if (it == row.end()) {
+        if (!found) {
             if constexpr (IsOptionalField<T>) {
                 out.reset();
                 return;
@@ -78,7 +80,7 @@ void ReadField(const nlohmann::json& row, std::string_view key, T& out) {
                 throw FieldError("missing");
             }
         }
-        Decode(*it, out);
+        Decode(*found, out);
         CheckElementCodes(key, out);
     } catch (FieldError& e) {
         throw e.Within(key);

@@ -35,10 +35,10 @@ protected:
     explicit SingleKeyTable(TableInfo info) : info_(info) {}
 
     // Builds the rows of a file in order; a repeated id fails at its row.
-    SingleKeyTable(TableInfo info, const nlohmann::json& data) : info_(info) {
-        CheckRows(info, data);
-        dataList_.reserve(data.size());
-        for (size_t i = 0; i < data.size(); ++i) Add(BuildRow<Row>(info, data, i));
+    SingleKeyTable(TableInfo info, const TableNode& data) : info_(info) {
+        const auto rows = Rows(info, data);
+        dataList_.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) Add(BuildRow<Row>(info, rows[i], i));
     }
 
     // A table of ready rows (tests and tools); a repeated id fails.

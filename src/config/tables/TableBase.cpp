@@ -2,8 +2,9 @@
 
 namespace game {
 
-void TableBase::CheckRows(TableInfo info, const nlohmann::json& data) {
-    if (!data.is_array()) throw TableLoadError(std::string(info.file) + ".json: expected an array of rows");
+std::vector<TableNode> TableBase::Rows(TableInfo info, const TableNode& data) {
+    if (!data.IsArray()) throw TableLoadError(std::string(info.file) + ".json: expected an array of rows");
+    return data.Items();
 }
 
 std::string TableBase::PairText(int first, int second) {

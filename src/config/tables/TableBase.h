@@ -4,9 +4,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "config/tables/TableErrors.h"
+#include "config/tables/TableNode.h"
 
 namespace game {
 
@@ -35,14 +36,13 @@ public:
     virtual void Resolve(const TableRegistry&) const {}
 
 protected:
-    // Fails unless the file's top level is an array.
-    static void CheckRows(TableInfo info, const nlohmann::json& data);
-    // Builds the row at `index` of the file's array, turning an encoding breach into a
+    // The items of the file's top-level array; fails unless it is one.
+    static std::vector<TableNode> Rows(TableInfo info, const TableNode& data);
+    // Builds the row `element` at `index` of the file's array, turning an encoding breach into a
     // TableLoadError that names the file, the row index and the key.
     template <typename Row>
-    static std::shared_ptr<const Row> BuildRow(TableInfo info, const nlohmann::json& data, size_t index) {
-        const auto& element = data[index];
-        if (!element.is_object()) throw RowError(info, index, "", "expected an object");
+    static std::shared_ptr<const Row> BuildRow(TableInfo info, const TableNode& element, size_t index) {
+        if (!element.IsObject()) throw RowError(info, index, "", "expected an object");
         try {
             return std::make_shared<const Row>(element);
         } catch (const FieldError& e) {

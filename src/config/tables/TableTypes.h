@@ -11,7 +11,8 @@
 #include "config/tables/TwoKeyTable.h"
 #include "config/tables/UnitRows.h"
 
-// The 25 design tables. Each is built from its file's JSON array, or from ready rows; the default
+// The 25 design tables. Each is built from its file's array (or a JSON array built in code), or
+// from ready rows; the default
 // constructor gives an empty table.
 
 #define GAME_TABLE_CLASS_(Tb, Base, Row, RegistryName, File, ...)              \
@@ -19,7 +20,8 @@
     public:                                                                    \
         static constexpr ::game::TableInfo Info{RegistryName, File};           \
         Tb() : Base(Info) {}                                                   \
-        explicit Tb(const nlohmann::json& data) : Base(Info, data) {}          \
+        explicit Tb(const ::game::TableNode& data) : Base(Info, data) {}       \
+        explicit Tb(const nlohmann::json& data) : Base(Info, ::game::TableNode(data)) {} \
         explicit Tb(::game::RowList<Row> rows) : Base(Info, std::move(rows)) {} \
         __VA_ARGS__                                                            \
     };

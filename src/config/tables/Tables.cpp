@@ -4,7 +4,8 @@
 
 namespace game {
 
-#define GAME_TABLE_LOAD_(prop, type) , prop##_(loader(std::string(type::Info.file)))
+// Each file's document lives until its table is built.
+#define GAME_TABLE_LOAD_(prop, type) , prop##_(loader(std::string(type::Info.file)).Root())
 #define GAME_TABLE_REGISTER_(prop, type) registry.emplace(std::string(type::Info.name), &prop##_);
 #define GAME_TABLE_RESOLVE_(prop, type) prop##_.Resolve(registry);
 

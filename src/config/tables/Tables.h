@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "config/tables/TableDocument.h"
 #include "config/tables/TableTypes.h"
 
 namespace game {
@@ -41,8 +40,8 @@ namespace game {
 // The root of all design tables.
 class Tables {
 public:
-    // A file name without extension ("tbhero") to the parsed JSON of that file.
-    using JsonLoader = std::function<nlohmann::json(const std::string& file)>;
+    // A file name without extension ("tbhero") to the parsed text of that file (or JSON built in code).
+    using JsonLoader = std::function<TableDocument(const std::string& file)>;
 
     // Every table empty; tests fill the ones they need with Set.
     Tables() = default;

@@ -26,10 +26,10 @@ protected:
     explicit TwoKeyTable(TableInfo info) : info_(info) {}
 
     // Builds every row of the file first, then indexes them; a repeated pair fails.
-    TwoKeyTable(TableInfo info, const nlohmann::json& data) : info_(info) {
-        CheckRows(info, data);
-        dataList_.reserve(data.size());
-        for (size_t i = 0; i < data.size(); ++i) dataList_.push_back(BuildRow<Row>(info, data, i));
+    TwoKeyTable(TableInfo info, const TableNode& data) : info_(info) {
+        const auto rows = Rows(info, data);
+        dataList_.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) dataList_.push_back(BuildRow<Row>(info, rows[i], i));
         Index();
     }
 
