@@ -13,8 +13,6 @@ constexpr int kTweenSystemOrder = 0;
 struct EngineState {
     std::vector<std::shared_ptr<Tween>> live;
     bool hooked = false;
-    bool updating = false;
-    bool resetAsked = false;
 };
 EngineState& State() { return WorldState<EngineState>(); }
 
@@ -38,14 +36,10 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     auto& state = State();
     auto& live = state.live;
     if (live.empty()) return;
-    state.updating = true;
-    // Index walk: a callback may make new tweens (appended; they wait for the next frame anyway),
-    // and a reset asked for meanwhile waits for the end of the walk, so every entry stays alive.
+    // Index walk: a callback may make new tweens (appended; they wait for the next frame anyway).
     const int64_t frame = Time::FrameCount();
     for (size_t i = 0; i < live.size(); ++i) live[i]->Advance(scaledDelta, unscaledDelta, frame);
-    state.updating = false;
     std::erase_if(live, [](const auto& tween) { return !Playing(*tween); });
-    if (state.resetAsked) Reset();
 }
 
 int TweenEngine::Kill(const void* target, bool complete) {
@@ -73,12 +67,6 @@ size_t TweenEngine::PlayingCount() {
     size_t count = 0;
     for (auto& tween : State().live) count += Playing(*tween) ? 1 : 0;
     return count;
-}
-
-void TweenEngine::Reset() {
-    auto& state = State();
-    state.resetAsked = state.updating;
-    if (!state.updating) state.live.clear();
 }
 
 }  // namespace platform

@@ -21,8 +21,6 @@ public:
     static bool IsTweening(const void* target);
     static void KillAll();
     static size_t PlayingCount();
-
-    static void Reset();  // forgets every tween (tests, world reset)
 };
 
 }  // namespace platform
