@@ -216,6 +216,7 @@ void to_json(nlohmann::json& json, const EquipVo& item) {
         {"PassiveSkillLv", item.PassiveSkillLv},
     };
     for (AttrType type : item.ViceAttrTypes) json["ViceAttrTypes"].push_back(ToInt(type));
+    AddUnknownFields(json, item.unknownFields);
 }
 
 namespace {
@@ -240,6 +241,9 @@ void from_json(const nlohmann::json& json, EquipVo& item) {
     ReadStored(json, "ViceAttrTypes", item.ViceAttrTypes);
     ReadStored(json, "PassiveSkillId", item.PassiveSkillId);
     ReadStored(json, "PassiveSkillLv", item.PassiveSkillLv);
+    item.unknownFields = UnknownFields(json, {"id", "order", "original", "seed", "intensifyLv", "locked",
+                                              "IsAffixGenerated", "MainAttrType", "ViceAttrTypes",
+                                              "PassiveSkillId", "PassiveSkillLv"});
 }
 
 namespace {

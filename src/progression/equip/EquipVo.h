@@ -51,6 +51,8 @@ public:
     // Not stored: the record as it was read from a save, written back unchanged while the item
     // cannot be rebuilt.
     nlohmann::json storedRecord;
+    // The stored fields a later version wrote, written back with the item (null when none).
+    nlohmann::json unknownFields;
 
     // Intensify level at least 1 and its factor; the passive generated or built; the affixes
     // generated when they are not yet.

@@ -21,6 +21,7 @@ void to_json(nlohmann::json& json, const PropVo& stack) {
             {"order", stack.order},
             {"count", stack.count},
             {"original", ToInt(stack.original)}};
+    AddUnknownFields(json, stack.unknownFields);
 }
 
 void from_json(const nlohmann::json& json, PropVo& stack) {
@@ -30,6 +31,7 @@ void from_json(const nlohmann::json& json, PropVo& stack) {
     ReadStored(json, "count", stack.count);
     ClampStoredCount(stack.count, "prop count");
     ReadStored(json, "original", stack.original);
+    stack.unknownFields = UnknownFields(json, {"id", "order", "count", "original"});
 }
 
 }  // namespace game

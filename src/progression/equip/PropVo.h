@@ -20,6 +20,8 @@ public:
     RowPtr<Prop> configData;
     // Not stored: the record as it was read from a save (see EquipVo).
     nlohmann::json storedRecord;
+    // The stored fields a later version wrote, written back with the stack (null when none).
+    nlohmann::json unknownFields;
 
     // Why a record read from a save cannot be rebuilt; empty when it can.
     std::string RestoreProblem() const;

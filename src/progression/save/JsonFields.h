@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +58,22 @@ template <typename T>
 void ReadStored(const nlohmann::json& record, std::string_view key, T& field) {
     const auto it = record.find(key);
     if (it != record.end()) it->get_to(field);
+}
+
+// The fields of a stored record this version does not read (a later version wrote them), kept to
+// be written back with the record: an object, or null when there are none.
+inline nlohmann::json UnknownFields(const nlohmann::json& record, std::initializer_list<std::string_view> known) {
+    nlohmann::json unknown;
+    if (!record.is_object()) return unknown;
+    for (const auto& [key, value] : record.items())
+        if (std::find(known.begin(), known.end(), key) == known.end()) unknown[key] = value;
+    return unknown;
+}
+
+// Puts the kept unknown fields back into the record as this version writes it.
+inline void AddUnknownFields(nlohmann::json& record, const nlohmann::json& unknown) {
+    if (!unknown.is_object()) return;
+    for (const auto& [key, value] : unknown.items()) record.emplace(key, value);
 }
 
 // A stored count or balance below zero (a save edited by hand) is read as zero, with a log line.

@@ -1,6 +1,6 @@
-// The bag list of a store file is read straight from the parsed file, not built as JSON first: every
-// record, plain or hostile, must load as the general reader loads it (same items, same repairs
-// noted, same records held back and written back).
+// The item lists of a store file are read straight from the parsed file, not built as JSON first:
+// every record, plain or hostile, must load as the general reader loads it (same items, same
+// repairs noted, same records held back and written back), and keep what a later version wrote.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -77,6 +77,35 @@ TEST_F(BagTreeReadTest, EveryRecordLoadsAsTheGeneralReaderReadsIt) {
     equip().Save();
     EXPECT_EQ(*SaveManager::Instance().Find(SaveConsts::BagEquips, SaveType::Store),
               WriteStoredItems(expected.items, expected.heldBack));
+}
+
+// Fields a later version wrote inside an item, a prop stack or a worn item come back on save, as
+// they do inside the player record.
+TEST_F(BagTreeReadTest, UnknownFieldsInsideItemsAreKeptOnSave) {
+    const Json future = {{"Gem", {{"slot", 2}}}};
+    LootInBag(EquipId(EquipType::Ring, 1));
+    LootInBag(EquipId(EquipType::Helmet, 1));
+    equip().DressEquip(equip().BagEquips()[1], 0, false);
+    equip().LootProp(1, 3, false);
+    equip().Save();
+    const auto edit = [](std::string_view key, const std::function<void(Json&)>& change) {
+        Json value = *SaveManager::Instance().Find(key, SaveType::Store);
+        change(value);
+        SaveManager::Instance().Save(key, value, SaveType::Store, true);
+    };
+    edit(SaveConsts::BagEquips, [&](Json& bag) { bag[0]["future"] = future; });
+    edit(SaveConsts::BagProps, [&](Json& props) { props[0]["future"] = future; });
+    edit(SaveConsts::PlayerVo, [&](Json& record) { record["RoleVo"]["DressEquips"][0]["future"] = future; });
+    Restart();
+    ASSERT_EQ(equip().BagEquips().size(), 1u);
+    LootInBag(EquipId(EquipType::Shoe, 1));
+    equip().Save();
+    Restart();
+    EXPECT_EQ(equip().BagEquips().size(), 2u);
+    const auto stored = [](std::string_view key) { return *SaveManager::Instance().Find(key, SaveType::Store); };
+    EXPECT_EQ(stored(SaveConsts::BagEquips)[0]["future"], future);
+    EXPECT_EQ(stored(SaveConsts::BagProps)[0]["future"], future);
+    EXPECT_EQ(stored(SaveConsts::PlayerVo)["RoleVo"]["DressEquips"][0]["future"], future);
 }
 
 }  // namespace
