@@ -6,12 +6,16 @@
 // difference to the same case with skills:1 is what the casts cost. bench/combat/callgrind_growth.sh
 // runs the cases under callgrind (FIGHT_GROWTH_ITERATIONS=1) and turns the instruction count of
 // RunFightFrames into instructions per combatant per frame and per skill cast. Heap allocations made
-// during the frames are counted too.
+// during the frames are counted too. The battle's skill effects despawn by themselves once played
+// and wait in its pool for the next play; the harness's store keeps an effect until it is stopped,
+// so the benchmark gives back every skill effect a second or two after it began (longer than any
+// cast's phases), and the store plays the next one of that effect on its object.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "allocation/HeapCount.h"
 #include "combat/attr/CombatUnitVo.h"
@@ -37,19 +41,51 @@ int Iterations() {
 
 }  // namespace
 
-// Kept out of line and named so that callgrind can count its instructions alone. The harness's
-// records are dropped once a simulated second, as a battle lets go of what it hands on.
-void StepFight(ShippedFight& world, int frames) {
-    FightDriver& fight = world.driver();
-    for (int i = 0; i < frames && !fight.IsOver(); ++i) {
-        fight.Frame(FrameTime);
-        if (i % FramesPerSecond == 0) world.battle().DropRecords();
-    }
+// A fight, the skill effects it played in the last simulated second, and the wall time and heap
+// allocations of its counted frames.
+struct BenchFight {
+    ShippedFight& world;
+    std::vector<int> recentEffects;
+    std::chrono::duration<double> took{};
+    long allocations = 0;
+};
+
+void FramesOf(FightDriver& fight, int frames) {
+    for (int i = 0; i < frames && !fight.IsOver(); ++i) fight.Frame(FrameTime);
 }
 
-// The first seconds of a fight warm it up (pools, first casts), left out of the count.
-[[gnu::noinline]] void SettleFight(ShippedFight& world, int frames) { StepFight(world, frames); }
-[[gnu::noinline]] void RunFightFrames(ShippedFight& world, int frames) { StepFight(world, frames); }
+// Kept out of line and named so that callgrind counts the frames of each alone: the first seconds of
+// a fight warm it up (pools, first casts) and are left out of the count.
+[[gnu::noinline]] void SettleFightFrames(FightDriver& fight, int frames) { FramesOf(fight, frames); }
+[[gnu::noinline]] void RunFightFrames(FightDriver& fight, int frames) { FramesOf(fight, frames); }
+
+// Between two simulated seconds: the skill effects of the second before are given back and the
+// harness's records dropped, as a battle lets go of what it hands on.
+void EndSecond(BenchFight& bench) {
+    auto& effects = *bench.world.battle().skillFx;
+    for (int instanceId : bench.recentEffects) effects.StopFx(instanceId);
+    bench.recentEffects.clear();
+    for (const auto& played : effects.played) bench.recentEffects.push_back(played.instanceId);
+    bench.world.battle().DropRecords();
+}
+
+// `frames` frames a simulated second at a time, the harness's work between them left out of every count.
+void Seconds(BenchFight& bench, int frames, bool counted) {
+    FightDriver& fight = bench.world.driver();
+    for (int done = 0; done < frames && !fight.IsOver(); done += FramesPerSecond) {
+        EndSecond(bench);
+        const int second = std::min(FramesPerSecond, frames - done);
+        if (!counted) {
+            SettleFightFrames(fight, second);
+            continue;
+        }
+        const long allocationsBefore = HeapAllocations();
+        const auto start = std::chrono::steady_clock::now();
+        RunFightFrames(fight, second);
+        bench.took += std::chrono::steady_clock::now() - start;
+        bench.allocations += HeapAllocations() - allocationsBefore;
+    }
+}
 
 static void BM_UnwinnableFight(benchmark::State& state) {
     platform::Logger::SetEnabled(false);
@@ -71,16 +107,15 @@ static void BM_UnwinnableFight(benchmark::State& state) {
             for (auto* side : {&world.battle().left, &world.battle().right})
                 for (auto& combatant : *side) combatant.record->SkillVos.clear();
         fight.Start();
-        SettleFight(world, SettlingFrames);
+        BenchFight bench{world, {}};
+        bench.recentEffects.reserve(256);
+        Seconds(bench, SettlingFrames, false);
         const int castsBefore = fight.Summary().skillCasts;
-        const long allocationsBefore = HeapAllocations();
-        const auto start = std::chrono::steady_clock::now();
-        RunFightFrames(world, Frames);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        allocations += static_cast<double>(HeapAllocations() - allocationsBefore);
+        Seconds(bench, Frames, true);
+        allocations += static_cast<double>(bench.allocations);
         if (fight.IsOver()) state.SkipWithError("a side fell before 20 simulated seconds");
-        state.SetIterationTime(took.count());
-        wall += took.count();
+        state.SetIterationTime(bench.took.count());
+        wall += bench.took.count();
         const FightDriver::Result result = fight.Summary();
         attacks += result.attacks;
         skillCasts += result.skillCasts - castsBefore;

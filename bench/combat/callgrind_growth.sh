@@ -1,8 +1,9 @@
 #!/bin/sh
 # Instructions per combatant per frame of each case of the fight growth benchmark, counted by
-# callgrind over the counted frames alone (one iteration each; the fight's building and its first
-# settling seconds are left out), and what one skill cast costs: the instructions and heap
-# allocations of a fight with skills less those of the same fight without, per cast.
+# callgrind over the counted frames alone (one iteration each; the fight's building, its first
+# settling seconds and the harness's work between seconds are left out), and what one skill cast
+# costs: the instructions and heap allocations of a fight with skills less those of the same fight
+# without, per cast.
 # Usage: bench/combat/callgrind_growth.sh [build folder, default build/release]
 set -eu
 build=${1:-build/release}

@@ -2,8 +2,8 @@
 
 #include "platform/input/WorldTransform.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/tween/Tween.h"
 #include "platform/tween/TweenEngine.h"
-#include "platform/tween/ValueTween.h"
 
 namespace game {
 namespace {
@@ -14,29 +14,53 @@ void Shift(platform::SceneObject& target, platform::Vector3 offset, float share)
 }
 }  // namespace
 
-std::shared_ptr<RelativeMove> RelativeMove::Start(platform::SceneObject* target, platform::Vector3 offset,
-                                                  float duration) {
-    auto move = std::make_shared<RelativeMove>();
+// The tween's value is the share of the offset covered so far; each step adds what it grew.
+class RelativeMove::MoveTween : public platform::Tween {
+public:
+    MoveTween() : platform::Tween(0) {}
+    using platform::Tween::Renew;
+
+    void Aim(platform::SceneObject* target, platform::Vector3 offset, float duration) {
+        SetDuration(duration);
+        SetEase(platform::Ease::Linear).SetTarget(target);
+        target_ = platform::Weak<platform::SceneObject>(target);
+        offset_ = offset;
+        covered_ = 0;
+    }
+
+protected:
+    bool Render(float time, int loop) override {
+        platform::SceneObject* object = target_.Get();
+        if (!object) return false;
+        const float share = Progress(time, loop);
+        Shift(*object, offset_, share - covered_);
+        covered_ = share;
+        return true;
+    }
+
+private:
+    platform::Weak<platform::SceneObject> target_;
+    platform::Vector3 offset_;
+    float covered_ = 0;
+};
+
+RelativeMove::RelativeMove() = default;
+RelativeMove::~RelativeMove() = default;
+RelativeMove::RelativeMove(RelativeMove&&) noexcept = default;
+RelativeMove& RelativeMove::operator=(RelativeMove&&) noexcept = default;
+
+void RelativeMove::Start(platform::SceneObject* target, platform::Vector3 offset, float duration) {
     if (duration <= 0) {
         if (target) Shift(*target, offset, 1);
-        return move;
+        return;
     }
-    // The tween's value is the share of the offset covered so far; each step adds what it grew.
-    auto covered = std::make_shared<float>(0);
-    auto tween = std::make_shared<platform::ValueTween<float>>(
-        nullptr,
-        [handle = platform::Weak<platform::SceneObject>(target), offset, covered](const float& share) {
-            platform::SceneObject* object = handle.Get();
-            if (!object) return false;
-            Shift(*object, offset, share - *covered);
-            *covered = share;
-            return true;
-        },
-        1.0f, duration);
-    tween->From(0).SetEase(platform::Ease::Linear).SetTarget(target);
-    platform::TweenEngine::Add(tween);
-    move->tween_ = tween;
-    return move;
+    if (tween_) {
+        tween_->Renew();
+    } else {
+        tween_ = std::make_shared<MoveTween>();
+        platform::TweenEngine::Add(tween_);
+    }
+    tween_->Aim(target, offset, duration);
 }
 
 void RelativeMove::Kill() {
@@ -44,5 +68,7 @@ void RelativeMove::Kill() {
 }
 
 bool RelativeMove::IsActive() const { return tween_ && tween_->IsActive(); }
+
+bool RelativeMove::IsFree() const { return !tween_ || tween_->CanRenew(); }
 
 }  // namespace game

@@ -2,11 +2,9 @@
 #include <memory>
 
 #include "platform/core/Vector.h"
-#include "platform/scene/Component.h"
 
 namespace platform {
 class SceneObject;
-class Tween;
 }  // namespace platform
 
 namespace game {
@@ -14,17 +12,25 @@ namespace game {
 // Moves a scene object by an offset in world space over a duration of scaled time, a linear tween
 // that adds its share of the offset each frame (so several moves of one object add up), from the
 // frame after the one in which it starts. A duration of 0 or less moves it at once. The move ends
-// by itself, when killed, or when the object is gone.
+// by itself, when killed, or when the object is gone. One mover runs one move at a time and keeps
+// its tween for the next move once the tween engine has let go of the last one.
 class RelativeMove {
 public:
-    static std::shared_ptr<RelativeMove> Start(platform::SceneObject* target, platform::Vector3 offset,
-                                               float duration);
+    RelativeMove();
+    ~RelativeMove();
+    RelativeMove(RelativeMove&&) noexcept;
+    RelativeMove& operator=(RelativeMove&&) noexcept;
 
+    // Starts a move; only a mover that IsFree may start one.
+    void Start(platform::SceneObject* target, platform::Vector3 offset, float duration);
     void Kill();
     bool IsActive() const;
+    // No move of this mover is playing or still held by the tween engine.
+    bool IsFree() const;
 
 private:
-    std::shared_ptr<platform::Tween> tween_;
+    class MoveTween;
+    std::shared_ptr<MoveTween> tween_;
 };
 
 }  // namespace game

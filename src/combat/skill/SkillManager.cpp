@@ -116,38 +116,49 @@ void SkillManager::ChooseTargets() {
     GAME_LOG("currentTargets.Count: " + std::to_string(current.size()) +
              " aliveTargets.Count: " + std::to_string(alive.size()));
     const size_t impactCount = static_cast<size_t>(std::max(skillVo->SkillLevel()->ImpactCount, 0));
-    std::vector<AvatarUnitBase*> chosen;
-    for (size_t i = 0; i < current.size() && chosen.size() < impactCount; ++i)
-        chosen.push_back(&CastTo<AvatarUnitBase>(current[i]));
-    for (size_t i = 0; i < alive.size() && chosen.size() < impactCount; ++i)
-        if (std::find(chosen.begin(), chosen.end(), alive[i]) == chosen.end()) chosen.push_back(alive[i]);
-    for (AvatarUnitBase* unit : chosen) targetUnits.emplace_back(unit);
+    chosen_.clear();
+    for (size_t i = 0; i < current.size() && chosen_.size() < impactCount; ++i)
+        chosen_.push_back(&CastTo<AvatarUnitBase>(current[i]));
+    for (size_t i = 0; i < alive.size() && chosen_.size() < impactCount; ++i)
+        if (std::find(chosen_.begin(), chosen_.end(), alive[i]) == chosen_.end()) chosen_.push_back(alive[i]);
+    for (AvatarUnitBase* unit : chosen_) targetUnits.emplace_back(unit);
     GAME_LOG("targetUnits.Count: " + std::to_string(targetUnits.size()));
 }
 
 void SkillManager::ProcessSkillType0() {
     Log("Skill ProcessSkillType0");
     const auto& row = skillVo->SkillConfig();
-    std::erase_if(sequences_, [](const auto& sequence) { return !sequence->IsActive(); });
-    // A second skill may start during this one's projectile phase; each phase restores its own
-    // cast's skill and targets so every cast lands with its own rows on its own targets.
-    auto restore = [this, skill = skillVo, targets = targetUnits] {
-        skillVo = skill;
-        targetUnits = targets;
-    };
-    auto sequence = platform::Sequence::Create();
-    sequence->AppendCallback([this] { PlaySpell(); })
+    Cast& cast = FreeCast();
+    cast.skill = skillVo;
+    cast.targets = targetUnits;
+    Cast* phase = &cast;
+    cast.phases->AppendCallback([this] { PlaySpell(); })
         .AppendInterval(row->SpellCostTime)
-        .AppendCallback([this, restore] {
-            restore();
+        .AppendCallback([this, phase] {
+            Restore(*phase);
             PlayProjectile();
         })
         .AppendInterval(row->ProjectileCostTime)
-        .AppendCallback([this, restore] {
-            restore();
+        .AppendCallback([this, phase] {
+            Restore(*phase);
             PlayImpact();
         });
-    sequences_.push_back(sequence);
+}
+
+SkillManager::Cast& SkillManager::FreeCast() {
+    for (const auto& cast : casts_)
+        if (cast->phases->CanRenew()) {
+            cast->phases->Renew();
+            return *cast;
+        }
+    casts_.push_back(std::make_unique<Cast>());
+    casts_.back()->phases = platform::Sequence::Create();
+    return *casts_.back();
+}
+
+void SkillManager::Restore(const Cast& cast) {
+    skillVo = cast.skill;
+    targetUnits = cast.targets;
 }
 
 void SkillManager::PlaySpell() {
@@ -169,7 +180,7 @@ void SkillManager::PlayProjectile() {
         "Skill ProjectileFxId skillVo.SkillConfig.ProjectileFxId: " + std::to_string(row.ProjectileFxId) +
         " skillVo.SkillConfig.ProjectileType: " + std::to_string(row.ProjectileType) +
         " why: " + ToText(row.ProjectileType == 0));
-    const std::vector<AvatarUnitBase*> targets = PresentTargets();
+    const std::vector<AvatarUnitBase*>& targets = PresentTargets();
     // Without a chosen target there is no centre to fly to: no projectile.
     if (row.ProjectileFxId <= 0 || !skillFxStore || targets.empty()) return;
     platform::Vector3 centre;
@@ -196,15 +207,24 @@ void SkillManager::LaunchProjectile(platform::SceneObject* slot, const platform:
     platform::SceneObject* instance = skillFxStore->GetPlayingFx(instanceId);
     if (!instance || costTime <= 0) return;
     GAME_LOG("Skill projectile moves by the centre over " + ToText(costTime) + " s");
-    std::erase_if(moves_, [](const auto& move) { return !move->IsActive(); });
-    moves_.push_back(RelativeMove::Start(instance, centre, costTime));
+    FreeMove().Start(instance, centre, costTime);
+}
+
+RelativeMove& SkillManager::FreeMove() {
+    for (RelativeMove& move : moves_)
+        if (move.IsFree()) return move;
+    return moves_.emplace_back();
 }
 
 void SkillManager::PlayImpact() {
     Log("skill impact");
     const std::shared_ptr<SkillVo> skill = skillVo;
     const int impactFxId = skill->SkillConfig()->ImpactFxId;
-    for (AvatarUnitBase* target : PresentTargets()) {
+    // By index: nothing a hit sets off plays a phase of this caster, but the list must not dangle if
+    // one ever did.
+    const std::vector<AvatarUnitBase*>& targets = PresentTargets();
+    for (size_t i = 0; i < targets.size(); ++i) {
+        AvatarUnitBase* target = targets[i];
         if (!skillVo) return;  // the caster was cleaned up by a hit of this impact
         ProcessCastSkill(target);
         if (impactFxId > 0 && skillFxStore) Record(skillFxStore->PlayFx(impactFxId, target->gameObject()));
@@ -298,10 +318,12 @@ void SkillManager::Cleanup() {
 // The cooldown tick, the phases still to come and the projectiles still flying.
 void SkillManager::StopTimedWork() {
     skillCDTimer.Remove();
-    for (const auto& sequence : sequences_) sequence->Kill();
-    sequences_.clear();
-    for (const auto& move : moves_) move->Kill();
-    moves_.clear();
+    for (const auto& cast : casts_) {
+        cast->phases->Kill();
+        cast->skill = nullptr;
+        cast->targets.clear();
+    }
+    for (RelativeMove& move : moves_) move.Kill();
 }
 
 int SkillManager::Record(int instanceId) {
@@ -309,11 +331,11 @@ int SkillManager::Record(int instanceId) {
     return instanceId;
 }
 
-std::vector<AvatarUnitBase*> SkillManager::PresentTargets() const {
-    std::vector<AvatarUnitBase*> present;
+const std::vector<AvatarUnitBase*>& SkillManager::PresentTargets() {
+    present_.clear();
     for (const auto& target : targetUnits)
-        if (AvatarUnitBase* unit = target.Get()) present.push_back(unit);
-    return present;
+        if (AvatarUnitBase* unit = target.Get()) present_.push_back(unit);
+    return present_;
 }
 
 }  // namespace game

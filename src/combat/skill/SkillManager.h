@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/ability/ICombatUnit.h"
+#include "combat/skill/RelativeMove.h"
 #include "framework/core/TimerHandle.h"
 #include "platform/core/Vector.h"
 #include "platform/scene/Component.h"
@@ -20,7 +21,6 @@ class AnimationActionController;
 class CombatController;
 class CombatTargetAssigner;
 class FxStore;
-class RelativeMove;
 class SkillVo;
 class AvatarUnitBase;
 
@@ -30,7 +30,8 @@ class AvatarUnitBase;
 // phases: spell (animation and effect), projectile (an effect only) and impact, where every chosen
 // target gets the skill's gauge and one skill hit, after which the level's buffs and passives take
 // effect once. The cooldown starts with the cast and falls in steps of 0.1 s. Anger is the actor's
-// business: it tests and takes the cost before it calls CastSkill.
+// business: it tests and takes the cost before it calls CastSkill. Once warm, a cast reuses the
+// phase sequences, projectile moves and target lists of the casts before it.
 class SkillManager : public platform::Component {
 public:
     SkillManager();
@@ -83,7 +84,19 @@ public:
     void Cleanup();
 
 private:
+    // One cast in flight: its phases, and the skill and targets each phase restores, so that a cast
+    // started during another one's projectile phase lands with its own rows on its own targets.
+    struct Cast {
+        std::shared_ptr<platform::Sequence> phases;
+        std::shared_ptr<SkillVo> skill;
+        std::vector<platform::Weak<AvatarUnitBase>> targets;
+    };
+
     void ChooseTargets();
+    // A cast whose phases have ended and been let go by the tween engine, or a new one.
+    Cast& FreeCast();
+    void Restore(const Cast& cast);
+    RelativeMove& FreeMove();
     void PlaySpell();
     void PlayProjectile();
     void PlayImpact();
@@ -95,12 +108,16 @@ private:
                           const platform::Vector3& centre, float costTime);
     // Records an instance id of the skill effect store and returns it.
     int Record(int instanceId);
-    std::vector<AvatarUnitBase*> PresentTargets() const;
+    // The chosen targets still present, in a list kept for reuse (valid until the next call).
+    const std::vector<AvatarUnitBase*>& PresentTargets();
     void StopTimedWork();
 
     std::shared_ptr<CombatTargetAssigner> skillTargetAssigner_;
-    std::vector<std::shared_ptr<platform::Sequence>> sequences_;
-    std::vector<std::shared_ptr<RelativeMove>> moves_;
+    // Held by address in the phases' callbacks.
+    std::vector<std::unique_ptr<Cast>> casts_;
+    std::vector<RelativeMove> moves_;
+    std::vector<AvatarUnitBase*> chosen_;
+    std::vector<AvatarUnitBase*> present_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <utility>
 
 #include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
@@ -13,19 +15,37 @@ namespace platform {
 namespace {
 std::atomic<bool> g_quit{false};
 
-std::vector<MainLoop::FrameSystem>& Systems() {
-    static std::vector<MainLoop::FrameSystem> systems;
+// The frame systems by order, each at a fixed address, and the walk of them a frame takes: the
+// walk is a copy of the pointers, remade only after a system was added, so a system added while
+// the systems run waits for the next frame and no frame copies or allocates anything.
+struct FrameSystems {
+    std::vector<std::unique_ptr<MainLoop::FrameSystem>> byOrder;
+    std::vector<MainLoop::FrameSystem*> walk;
+    bool changed = false;
+    bool walking = false;
+};
+
+FrameSystems& Systems() {
+    static FrameSystems systems;
     return systems;
 }
 
 void AdvanceSystems() {
-    for (auto& system : std::vector(Systems())) {
+    auto& systems = Systems();
+    if (systems.changed && !systems.walking) {
+        systems.walk.clear();
+        for (auto& system : systems.byOrder) systems.walk.push_back(system.get());
+        systems.changed = false;
+    }
+    const bool nested = std::exchange(systems.walking, true);
+    for (MainLoop::FrameSystem* system : systems.walk) {
         try {
-            system.advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+            system->advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
         } catch (const std::exception& e) {
             GAME_LOG_ERROR(std::string("Frame system failed: ") + e.what());
         }
     }
+    systems.walking = nested;
 }
 
 void Contained(const char* phase, Component& component, void (Component::*hook)()) {
@@ -68,9 +88,10 @@ void MainLoop::Step(float unscaledDelta) {
 
 void MainLoop::AddSystem(FrameSystem system) {
     auto& systems = Systems();
-    auto at = std::upper_bound(systems.begin(), systems.end(), system.order,
-                               [](int order, const FrameSystem& s) { return order < s.order; });
-    systems.insert(at, std::move(system));
+    auto at = std::upper_bound(systems.byOrder.begin(), systems.byOrder.end(), system.order,
+                               [](int order, const auto& s) { return order < s->order; });
+    systems.byOrder.insert(at, std::make_unique<FrameSystem>(std::move(system)));
+    systems.changed = true;
 }
 
 void MainLoop::Pause(bool paused) {
@@ -108,8 +129,8 @@ void MainLoop::ResetWorld() {
     detail::Scene().pendingObjectDestroys.clear();
     detail::Scene().pendingComponentDestroys.clear();
     Scheduler::Clear();
-    for (auto& system : Systems())
-        if (system.reset) system.reset();
+    for (auto& system : Systems().byOrder)
+        if (system->reset) system->reset();
     SceneManager::Reset();
     g_quit = false;
 }

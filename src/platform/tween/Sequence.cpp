@@ -77,8 +77,10 @@ Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
 
 void Sequence::Startup() {
     // Entries play in time order, so a later tween of the same value reads where an earlier one ended.
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.start < b.start; });
+    // A line built in order (the usual case) is left as it is, without the sort's buffer.
+    const auto earlier = [](const Entry& a, const Entry& b) { return a.start < b.start; };
+    if (!std::is_sorted(entries_.begin(), entries_.end(), earlier))
+        std::stable_sort(entries_.begin(), entries_.end(), earlier);
 }
 
 bool Sequence::Render(float time, int) {
@@ -95,6 +97,12 @@ bool Sequence::Render(float time, int) {
         entry.done = entry.tween->ended_;
     }
     return true;
+}
+
+void Sequence::Clear() {
+    entries_.clear();
+    lastPlaced_ = 0;
+    SetDuration(0);
 }
 
 void Sequence::Reset(Tween& tween) {

@@ -19,6 +19,10 @@ class Sequence : public Tween {
 public:
     static std::shared_ptr<Sequence> Create();
 
+    // An ended sequence that nobody else holds (CanRenew) made empty and playing again, as one just
+    // created, so a caller that runs many short sequences keeps their storage.
+    using Tween::Renew;
+
     // Each takes the tween itself too, so a chain of settings can be placed as it stands.
     Sequence& Append(const std::shared_ptr<Tween>& tween);
     Sequence& Append(Tween& tween) { return Append(tween.shared_from_this()); }
@@ -36,6 +40,7 @@ protected:
     void Startup() override;
     bool Render(float time, int loop) override;
     void Rewind() override;
+    void Clear() override;
 
 private:
     struct Entry {

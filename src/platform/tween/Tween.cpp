@@ -3,10 +3,12 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenEngine.h"
 
 namespace platform {
 
@@ -82,6 +84,22 @@ void Tween::Kill(bool complete) {
     if (ended_) return;
     if (complete && loops_ != kInfiniteLoops) Goto(Duration());
     if (!ended_) End(false);
+}
+
+void Tween::Renew() {
+    if (!CanRenew()) throw std::logic_error("only an ended tween that nobody else holds can be renewed");
+    delay_ = delayElapsed_ = 0;
+    loops_ = 1;
+    loopType_ = LoopType::Restart;
+    ease_ = Ease::Unset;
+    unscaled_ = paused_ = started_ = complete_ = ended_ = false;
+    completedLoops_ = 0;
+    loopTime_ = 0;
+    createdFrame_ = Time::FrameCount();
+    target_ = targetOwner_ = nullptr;
+    onStart_ = onUpdate_ = onStepComplete_ = onComplete_ = onKill_ = nullptr;
+    Clear();
+    TweenEngine::Add(shared_from_this());
 }
 
 void Tween::Advance(float scaledDelta, float unscaledDelta) {

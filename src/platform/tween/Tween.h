@@ -51,6 +51,9 @@ public:
     bool IsPlaying() const { return !ended_ && !paused_; }
     bool IsComplete() const { return complete_; }
     bool IsNested() const { return parent_ != nullptr; }
+    // Whether the tween can be renewed: it has ended, stands in no sequence, and nobody holds it
+    // but the one asking (the engine lets go of an ended tween at the end of its frame's walk).
+    bool CanRenew() const { return ended_ && !parent_ && weak_from_this().use_count() == 1; }
 
     float Delay() const { return delay_; }
     // One loop's length, or every loop's (infinite for endless loops).
@@ -77,6 +80,11 @@ protected:
     virtual bool Render(float time, int loop) = 0;
     // A loop has just ended and another begins (sequences rewind their parts here).
     virtual void Rewind() {}
+    // Makes a tween that CanRenew new again for another use, playing by itself from the next frame:
+    // every setting, callback and step played goes back to that of a tween just made with the same
+    // duration, and Clear forgets what its kind added. Throws for a tween that cannot be renewed.
+    void Renew();
+    virtual void Clear() {}
     void SetDuration(float duration) { duration_ = duration; }
     // The eased share of the loop at `time`, with yoyo loops running backwards.
     float Progress(float time, int loop) const;

@@ -344,6 +344,66 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ProjectileCaseTest,
                          ::testing::Values(ProjectileCase{1, 1}, ProjectileCase{1, 0}, ProjectileCase{0, 0},
                                            ProjectileCase{0, 1}));
 
+// The second cast takes over the phases and projectile moves of the first, ended one: it runs on
+// its own times, targets and rows, its projectile travels by its own centre from where it starts,
+// and nothing of the first cast plays again.
+TEST_F(SkillManagerTest, ACastAfterAnEndedOneRunsOnlyItsOwnPhasesTargetsAndProjectile) {
+    SkillShape first;
+    first.impactCount = 2;
+    first.projectileType = 1;
+    first.projectileSlotType = 1;
+    SkillShape second;
+    second.id = 2;
+    second.spellCostTime = 0.25f;
+    second.projectileFxId = 22;
+    second.projectileCostTime = 0.75f;
+    second.impactFxId = 32;
+    InstallTables({first, second});
+    FourMonsters();
+    hero->object->localPosition = {-4, 0, 0};
+    monsters[0]->object->localPosition = {2, 0, 0};
+    monsters[1]->object->localPosition = {4, 0, 2};
+    monsters[3]->object->localPosition = {6, 0, -2};
+    SkillManager& caster = Caster(*hero);
+    Aim(monsters[0]);
+    ASSERT_TRUE(caster.CastSkill(Skill(1)));
+    Quarters(5);
+    ASSERT_EQ(SlotsOf(31), ObjectsOf({0, 1}));
+    const float firstHits[] = {monsters[0]->health->CurValue(), monsters[1]->health->CurValue()};
+    std::vector<platform::Vector3> firstProjectiles;
+    for (const auto& played : battle->skillFx->played)
+        if (played.fxId == 21) firstProjectiles.push_back(played.object.Get()->Position());
+
+    Aim(monsters[3]);
+    const float secondHit = ExpectedHit(*monsters[3]);
+    ASSERT_TRUE(caster.CastSkill(Skill(2)));
+    EXPECT_EQ(caster.targetUnits.size(), 1u);
+    Quarters(1);
+    EXPECT_FALSE(caster.SkillCasting) << "the second skill's shorter spell";
+    ASSERT_EQ(SlotsOf(22), std::vector<platform::SceneObject*>{hero->object});
+    platform::SceneObject* projectile = battle->skillFx->played.back().object.Get();
+    const platform::Vector3 start = projectile->Position();
+    EXPECT_FLOAT_EQ(start.x, 6);
+    Quarters(2);
+    EXPECT_TRUE(SlotsOf(32).empty()) << "the second skill's longer projectile phase";
+    Quarters(1);
+    EXPECT_FLOAT_EQ(projectile->Position().x, start.x + 6);
+    EXPECT_FLOAT_EQ(projectile->Position().z, start.z - 2);
+    EXPECT_EQ(SlotsOf(32), ObjectsOf({3}));
+    EXPECT_EQ(monsters[3]->health->CurValue(), 1000 - secondHit);
+    Quarters(4);
+    EXPECT_EQ(SlotsOf(31), ObjectsOf({0, 1})) << "no first impact again";
+    EXPECT_EQ(SlotsOf(21).size(), 2u);
+    EXPECT_EQ(monsters[0]->health->CurValue(), firstHits[0]);
+    EXPECT_EQ(monsters[1]->health->CurValue(), firstHits[1]);
+    size_t i = 0;
+    for (const auto& played : battle->skillFx->played)
+        if (played.fxId == 21) {
+            EXPECT_EQ(played.object.Get()->Position().x, firstProjectiles[i].x) << "first projectile " << i;
+            ++i;
+        }
+}
+
 TEST_F(SkillManagerTest, CleanupStopsTheCastersEffectsDropsItsSkillsAndEndsTheCooldownTick) {
     InstallTables({SkillShape{}});
     FourMonsters();

@@ -307,4 +307,60 @@ TEST_F(TweenTest, ATweenGoesIntoOneSequenceOnly) {
     first->Append(tween);
     EXPECT_THROW(Tweens::Sequence()->Append(tween), std::logic_error);
 }
+
+// A sequence used once with every setting, then renewed: nothing of its first use is left, and it
+// plays its new line from the frame after the renewal like a sequence just made.
+TEST_F(TweenTest, RenewedSequenceCarriesNothingOverFromItsLastUse) {
+    auto* object = SceneObject::Create("o");
+    std::vector<std::string> log;
+    auto seq = Tweens::Sequence();
+    EXPECT_FALSE(seq->CanRenew()) << "still playing";
+    seq->Append(Tweens::LocalMoveX(object, 1, 0.125f)->SetEase(Ease::Linear));
+    seq->AppendCallback([&] { log.push_back("old"); });
+    seq->SetDelay(0.0625f).SetLoops(2, LoopType::Yoyo).SetEase(Ease::InBack).SetUpdate(true).SetTarget(object);
+    seq->OnStart([&] { log.push_back("old start"); }).OnUpdate([&] { log.push_back("old update"); });
+    seq->OnStepComplete([&] { log.push_back("old step"); }).OnComplete([&] { log.push_back("old done"); });
+    seq->OnKill([&] { log.push_back("old kill"); });
+    Frames(40);
+    ASSERT_TRUE(seq->IsComplete());
+    auto other = seq;
+    EXPECT_FALSE(seq->CanRenew()) << "someone else holds it";
+    EXPECT_THROW(seq->Renew(), std::logic_error);
+    other.reset();
+    ASSERT_TRUE(seq->CanRenew());
+
+    log.clear();
+    seq->Renew();
+    seq->Pause();
+    seq->Play();
+    EXPECT_TRUE(seq->IsActive());
+    EXPECT_FALSE(seq->IsComplete());
+    EXPECT_EQ(seq->Delay(), 0);
+    EXPECT_EQ(seq->Loops(), 1);
+    EXPECT_EQ(seq->CompletedLoops(), 0);
+    EXPECT_EQ(seq->Elapsed(), 0);
+    EXPECT_EQ(seq->Duration(), 0);
+    EXPECT_EQ(seq->GetEase(), EaseCurve::kDefault);
+    EXPECT_FALSE(seq->IsIndependentOfTimeScale());
+    EXPECT_EQ(seq->Target(), nullptr);
+    EXPECT_EQ(TweenEngine::Kill(object), 0);
+    EXPECT_EQ(seq->CreatedFrame(), Time::FrameCount());
+
+    seq->AppendInterval(0.125f).AppendCallback([&] { log.push_back("new"); });
+    Time::SetTimeScale(0);
+    Frames(16);
+    EXPECT_TRUE(log.empty()) << "scaled time again";
+    Time::SetTimeScale(1);
+    Frames(7);
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"new"});
+    EXPECT_TRUE(seq->IsComplete());
+    EXPECT_FLOAT_EQ(object->localPosition.x, 1) << "the old line's move stays where it ended";
+    seq->Renew();
+    seq->Kill();
+    EXPECT_FALSE(seq->CanRenew()) << "the engine holds a killed tween until its next walk";
+    Frames(1);
+    EXPECT_TRUE(seq->CanRenew());
+}
 }  // namespace
