@@ -12,6 +12,8 @@ echo
 echo
 "$here/console/callgrind_boot.sh" "$build"
 echo
+"$here/config/callgrind_tables.sh" "$build"
+echo
 pin=$(command -v taskset >/dev/null && echo "taskset -c 0" || echo "")
 $pin "$build/bench/console/console_bench" --benchmark_filter=BM_BootToHomeHall --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true

@@ -7,6 +7,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutAxis.h"
+#include "platform/ui/LayoutControllers.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -96,6 +97,10 @@ void ContentSizeFitter::SetLayout() {
         Along(rect->sizeDelta, axis) = fit == FitMode::MinSize ? LayoutSizes::Min(*rect, axis) : LayoutSizes::Preferred(*rect, axis);
     }
 }
+
+ContentSizeFitter::ContentSizeFitter() { LayoutControllers::Add(*this, LayoutControllers::Kind::Fitter); }
+
+ContentSizeFitter::~ContentSizeFitter() { LayoutControllers::Remove(*this); }
 
 void ContentSizeFitter::OnEnable() {
     if (auto* rect = gameObject()->GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(*rect);

@@ -9,6 +9,11 @@ class RectTransform;
 // LayoutSizes), or leaves the axis alone.
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter();
+    ContentSizeFitter(const ContentSizeFitter&) = delete;
+    ContentSizeFitter& operator=(const ContentSizeFitter&) = delete;
+    ~ContentSizeFitter() override;
+
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -9,6 +9,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutAxis.h"
+#include "platform/ui/LayoutControllers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSettings.h"
 
@@ -26,6 +27,10 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
             children.push_back(rect);
     return children;
 }
+
+LayoutGroup::LayoutGroup() { LayoutControllers::Add(*this, LayoutControllers::Kind::Group); }
+
+LayoutGroup::~LayoutGroup() { LayoutControllers::Remove(*this); }
 
 void LayoutGroup::OnEnable() {
     if (auto* rect = gameObject()->GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(*rect);

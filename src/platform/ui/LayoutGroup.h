@@ -19,6 +19,11 @@ struct RectOffset {
 // size its children need, for content size fitters and outer groups.
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    LayoutGroup(const LayoutGroup&) = delete;
+    LayoutGroup& operator=(const LayoutGroup&) = delete;
+    ~LayoutGroup() override;
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 

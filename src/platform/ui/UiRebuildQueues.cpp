@@ -8,6 +8,7 @@
 #include "platform/scene/MainLoop.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/LayoutControllers.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -65,12 +66,7 @@ void UiRebuildQueues::WorkOff() {
     };
     for (auto& entry : std::vector(LayoutEntries()))
         if (Component* element = entry.Get()) addRoot(element->gameObject());
-    for (SceneObject* scene : SceneObject::Roots()) {
-        for (LayoutGroup* group : scene->GetComponentsInChildren<LayoutGroup>())
-            if (group->enabled()) addRoot(group->gameObject());
-        for (ContentSizeFitter* fitter : scene->GetComponentsInChildren<ContentSizeFitter>())
-            if (fitter->enabled()) addRoot(fitter->gameObject());
-    }
+    for (Component* controller : LayoutControllers::InSceneOrder()) addRoot(controller->gameObject());
     LayoutEntries().clear();
     GraphicEntries().clear();
     for (SceneObject* root : roots)

@@ -11,6 +11,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutControllers.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/PointerEvents.h"
@@ -139,6 +140,46 @@ TEST_F(ControlsTest, ContentSizeFitterTakesThePreferredSizeAtOnceOnRebuild) {
     EXPECT_FALSE(UiRebuildQueues::LayoutQueue().empty());  // the enabled group asked for a rebuild
     MainLoop::Step(1.0f / 64);
     EXPECT_TRUE(UiRebuildQueues::LayoutQueue().empty());
+}
+
+// The frame's layout pass finds the controllers from the list of them, in the order a walk of the
+// scene meets them: root by root, the enabled groups on active objects in tree order, then the fitters.
+TEST_F(ControlsTest, LayoutControllersAreListedAsAWalkOfTheSceneMeetsThem) {
+    auto walked = [] {
+        std::vector<Component*> order;
+        for (SceneObject* root : SceneObject::Roots()) {
+            for (LayoutGroup* group : root->GetComponentsInChildren<LayoutGroup>())
+                if (group->enabled()) order.push_back(group);
+            for (ContentSizeFitter* fitter : root->GetComponentsInChildren<ContentSizeFitter>())
+                if (fitter->enabled()) order.push_back(fitter);
+        }
+        return order;
+    };
+    RectTransform* a = Panel("A");
+    RectTransform* b = Panel("B");
+    Child(b, "B1", {10, 10})->gameObject()->AddComponent<ContentSizeFitter>();
+    SceneObject* b2 = Child(b, "B2", {10, 10})->gameObject();
+    b2->AddComponent<VerticalLayoutGroup>();
+    b2->AddComponent<ContentSizeFitter>();
+    b->gameObject()->AddComponent<ContentSizeFitter>();
+    a->gameObject()->AddComponent<GridLayoutGroup>();
+    SceneObject* hidden = Child(a, "Hidden", {10, 10})->gameObject();
+    hidden->AddComponent<HorizontalLayoutGroup>();
+    Child(hidden->GetComponent<RectTransform>(), "Below", {5, 5})->gameObject()->AddComponent<ContentSizeFitter>();
+    hidden->SetActive(false);
+    Child(a, "Off", {10, 10})->gameObject()->AddComponent<HorizontalLayoutGroup>()->SetEnabled(false);
+    SceneObject* second = SceneObject::Create("Second");
+    second->AddComponent<RectTransform>();
+    second->AddComponent<VerticalLayoutGroup>();
+    b->gameObject()->SetSiblingIndex(0);  // the order of the tree, not of making
+    SceneObject::DestroyImmediate(b2->GetComponent<VerticalLayoutGroup>());
+
+    const auto listed = LayoutControllers::InSceneOrder();
+    EXPECT_EQ(listed, walked());
+    EXPECT_EQ(listed.size(), 5u);
+    hidden->SetActive(true);
+    EXPECT_EQ(LayoutControllers::InSceneOrder(), walked());
+    EXPECT_EQ(LayoutControllers::InSceneOrder().size(), 7u);
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {

@@ -1,0 +1,69 @@
+#include "platform/ui/LayoutControllers.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace platform {
+namespace {
+struct Entry {
+    Component* controller;
+    LayoutControllers::Kind kind;
+};
+
+// Never destroyed: controllers kept by templates in static caches go after every static.
+std::vector<Entry>& Entries() {
+    static auto* entries = new std::vector<Entry>;
+    return *entries;
+}
+
+// Where a scene walk meets the controller, as a key that sorts in walk order: the root's place among
+// the scene's roots, the kind, one more than the sibling index of each object down from the root,
+// then 0 (an object comes before its children) and the component's place on its object. Empty
+// when a walk of the active scene would not meet it.
+std::vector<size_t> WalkKey(const Entry& entry, const std::unordered_map<const SceneObject*, size_t>& roots) {
+    const Component& controller = *entry.controller;
+    const SceneObject* object = controller.gameObject();
+    if (!object || controller.IsDestroyed() || !controller.enabled()) return {};
+    const auto& components = object->Components();
+    const auto at = std::find_if(components.begin(), components.end(),
+                                 [&](const auto& c) { return c.get() == &controller; });
+    std::vector<size_t> key{static_cast<size_t>(at - components.begin()), 0};
+    for (; object->Parent(); object = object->Parent()) {
+        if (!object->ActiveSelf()) return {};
+        key.push_back(static_cast<size_t>(object->GetSiblingIndex()) + 1);
+    }
+    const auto root = roots.find(object);
+    if (!object->ActiveSelf() || root == roots.end()) return {};
+    key.push_back(static_cast<size_t>(entry.kind));
+    key.push_back(root->second);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+}  // namespace
+
+void LayoutControllers::Add(Component& controller, Kind kind) { Entries().push_back({&controller, kind}); }
+
+void LayoutControllers::Remove(Component& controller) {
+    auto& entries = Entries();
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.controller == &controller; }),
+                  entries.end());
+}
+
+std::vector<Component*> LayoutControllers::InSceneOrder() {
+    std::unordered_map<const SceneObject*, size_t> roots;
+    for (SceneObject* root : SceneObject::Roots()) roots.emplace(root, roots.size());
+    std::vector<std::pair<std::vector<size_t>, Component*>> met;
+    for (const Entry& entry : Entries())
+        if (auto key = WalkKey(entry, roots); !key.empty()) met.emplace_back(std::move(key), entry.controller);
+    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Component*> ordered;
+    ordered.reserve(met.size());
+    for (auto& [key, controller] : met) ordered.push_back(controller);
+    return ordered;
+}
+
+}  // namespace platform
