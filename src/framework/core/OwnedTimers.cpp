@@ -11,7 +11,7 @@ void OwnedTimers::After(float seconds, std::function<void()> callback) {
 void OwnedTimers::Remove(int& timerId) {
     if (timerId <= 0) return;
     TimerManager::Instance().RemoveTimer(timerId);
-    std::erase(ids_, timerId);
+    Drop(timerId);
     timerId = 0;
 }
 

@@ -36,7 +36,7 @@ public:
     int Once(float interval, F callback) {
         auto id = MakeRecycled<int>(0);
         *id = TimerManager::Instance().Once(interval, Guarded([this, id, callback = std::move(callback)]() mutable {
-            std::erase(ids_, *id);
+            Drop(*id);
             callback();
         }));
         return Hold(*id);
@@ -56,10 +56,16 @@ private:
             if (alive.lock()) callback();
         };
     }
-    bool Holds(int id) const { return std::find(ids_.begin(), ids_.end(), id) != ids_.end(); }
+    // The ids are kept in rising order (new timers have the highest ids), so finding one is a
+    // binary search however many hits a combatant has pending.
+    bool Holds(int id) const { return std::binary_search(ids_.begin(), ids_.end(), id); }
     int Hold(int id) {
-        ids_.push_back(id);
+        ids_.insert(std::upper_bound(ids_.begin(), ids_.end(), id), id);
         return id;
+    }
+    void Drop(int id) {
+        const auto [first, last] = std::equal_range(ids_.begin(), ids_.end(), id);
+        ids_.erase(first, last);
     }
 
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -26,7 +26,7 @@ template <typename T>
 class RecyclingAllocator {
 public:
     using value_type = T;
-    static constexpr std::size_t MaxKept = 1024;
+    static constexpr std::size_t MaxKept = 4096;
     static constexpr std::size_t MaxCount = 16;
 
     RecyclingAllocator() noexcept = default;

@@ -20,7 +20,7 @@ TimerHandle TimerHandle::Once(float interval, TimerCallback callback) {
     return TimerHandle(TimerManager::Instance().Once(interval, std::move(callback)));
 }
 
-void TimerHandle::Remove() {
+void TimerHandle::RemoveHeld() {
     if (id_ > 0 && TimerManager::HasInstance()) TimerManager::Instance().RemoveTimer(id_);
     id_ = 0;
 }

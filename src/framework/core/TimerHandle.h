@@ -33,12 +33,17 @@ public:
 
     operator int() const { return id_; }
 
-    // Removes the timer, while the timer service exists, and holds none.
-    void Remove();
+    // Removes the timer, while the timer service exists, and holds none. Inline for the common case
+    // of a handle that holds none (moved from, or never started).
+    void Remove() {
+        if (id_ != 0) RemoveHeld();
+    }
     // Holds none without removing: for a timer that has ended by itself.
     void Release() { id_ = 0; }
 
 private:
+    void RemoveHeld();
+
     int id_ = 0;
 };
 

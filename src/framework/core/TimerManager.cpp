@@ -6,6 +6,10 @@
 #include <limits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/core/Time.h"
 
 namespace game {
@@ -27,6 +31,12 @@ struct TimerManager::Walk {
 
 TimerManager::~TimerManager() {
     for (Walk* running = walk; running; running = running->outer) running->destroyed = true;
+    for (Callbacks* box : callbacks)
+        if (box && box->firing)
+            box->released = true;
+        else if (box)
+            Delete(box);
+    for (Callbacks* box : spareBoxes) ::operator delete(box);
 }
 
 void TimerManager::Init() {
@@ -43,10 +53,38 @@ void TimerManager::PadSlots(size_t from) {
     firesAt.resize(from + Block, std::numeric_limits<float>::infinity());
 }
 
-int TimerManager::Append(Timer timer, Callbacks timerCallbacks) {
+void TimerManager::Release(Callbacks* box) noexcept {
+    if (!box) return;
+    if (box->firing) {
+        box->released = true;
+        return;
+    }
+    box->~Callbacks();
+    spareBoxes.push_back(box);
+}
+
+void TimerManager::Delete(Callbacks* box) noexcept {
+    box->~Callbacks();
+    ::operator delete(box);
+}
+
+void* TimerManager::NewBox() {
+    if (!spareBoxes.empty()) {
+        void* box = spareBoxes.back();
+        spareBoxes.pop_back();
+        return box;
+    }
+    // Room for every box to come back, so that a release never allocates.
+    if (spareBoxes.capacity() <= boxes) spareBoxes.reserve(2 * boxes + Block);
+    void* box = ::operator new(sizeof(Callbacks));
+    ++boxes;
+    return box;
+}
+
+int TimerManager::Append(Timer timer, Callback callback, Callback complete) {
+    callbacks.push_back(::new (NewBox()) Callbacks{std::move(callback), std::move(complete)});
     timer.id = ++idCounter;
     timers.push_back(timer);
-    callbacks.push_back(std::move(timerCallbacks));
     // The new slot is the first of the padding; another stopped one closes it again.
     Derive(timers.size() - 1);
     sums.push_back(0);
@@ -75,7 +113,7 @@ void TimerManager::TakeTouched() {
 int TimerManager::AddTimer(Callback callback) {
     Timer timer;
     timer.useTick = true;
-    return Append(timer, {std::move(callback), nullptr});
+    return Append(timer, std::move(callback), nullptr);
 }
 
 int TimerManager::AddTimer(float interval, Callback callback) {
@@ -86,14 +124,14 @@ int TimerManager::AddTimer(float interval, int ticks, Callback callback, Callbac
     Timer timer;
     timer.interval = std::max(interval, 0.0f);
     timer.ticks = std::max(ticks, 0);
-    return Append(timer, {std::move(callback), std::move(complete)});
+    return Append(timer, std::move(callback), std::move(complete));
 }
 
 int TimerManager::Once(float interval, Callback callback) {
     return AddTimer(interval, 1, std::move(callback), nullptr);
 }
 
-void TimerManager::RemoveTimer(int timerId) { removalPending.push_back(timerId); }
+void TimerManager::RemoveTimer(int timerId) { removalPending.push_back({timerId, NoTimer}); }
 
 // Timers are appended with rising ids and compaction keeps their order, so the array is sorted by id.
 size_t TimerManager::IndexOf(int timerId) const {
@@ -110,17 +148,17 @@ bool TimerManager::HasTimerAt(size_t index, int id) const {
 // Removals queued while this runs (by the destructors of released callbacks) wait for the next Update.
 void TimerManager::ApplyRemovals() {
     std::swap(applying, removalPending);
-    for (int id : applying) {
-        const size_t index = IndexOf(id);
+    for (const auto [id, at] : applying) {
+        const size_t index = HasTimerAt(at, id) ? at : IndexOf(id);
         if (index == NoTimer) continue;
         timers[index].removed = true;
         timers[index].isActive = false;
         Derive(index);
         ++dead;
-        Callbacks released = std::move(callbacks[index]);
+        Release(std::exchange(callbacks[index], nullptr));
     }
     applying.clear();
-    if (!walk && dead * 2 > timers.size()) Compact();
+    if (!walk && dead * 4 > timers.size()) Compact();
 }
 
 void TimerManager::Compact() {
@@ -129,7 +167,7 @@ void TimerManager::Compact() {
         if (timers[i].removed) continue;
         if (kept != i) {
             timers[kept] = timers[i];
-            callbacks[kept] = std::move(callbacks[i]);
+            callbacks[kept] = callbacks[i];
             sums[kept] = sums[i];
             addMasks[kept] = addMasks[i];
             firesAt[kept] = firesAt[i];
@@ -142,37 +180,49 @@ void TimerManager::Compact() {
     dead = 0;
 }
 
-// The block of slots from `from` in vectors of four (a compiler extension of GCC and Clang, in which
-// a comparison sets all bits of each lane where it holds): the slots before the first one due take
-// their new sums, and their number is returned (Block when none is due). The padding past the last
-// timer is never due.
+namespace {
+
+using Floats = float __attribute__((vector_size(4 * sizeof(float))));
+using Bits = int32_t __attribute__((vector_size(4 * sizeof(float))));
+
+template <typename Vector, typename T>
+inline Vector Load(const T* from) {
+    Vector vector;
+    std::memcpy(&vector, from, sizeof vector);
+    return vector;
+}
+
+// One bit per lane (lane 0 lowest) where `next` is below `mark`.
+inline unsigned LanesBelow(Floats next, Floats mark) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(next, mark)));
+#else
+    const Bits below = next < mark;
+    return (below[0] & 1u) | (below[1] & 2u) | (below[2] & 4u) | (below[3] & 8u);
+#endif
+}
+
+}  // namespace
+
+// The block of slots from `from` in two vectors of four (a compiler extension of GCC and Clang):
+// the slots before the first one due take their new sums, and their number is returned (Block when
+// none is due). The padding past the last timer is never due.
 inline size_t TimerManager::CountUntilDue(size_t from, uint32_t deltaBits) {
-    using Floats = float __attribute__((vector_size(4 * sizeof(float))));
-    using Bits = int32_t __attribute__((vector_size(4 * sizeof(float))));
-    constexpr size_t Vectors = Block / 4;
-    Floats next[Vectors];
-    Bits below[Vectors];
-    for (size_t v = 0; v < Vectors; ++v) {
-        Floats sum, mark;
-        Bits mask;
-        const size_t at = from + v * 4;
-        std::memcpy(&sum, sums.data() + at, sizeof sum);
-        std::memcpy(&mark, firesAt.data() + at, sizeof mark);
-        std::memcpy(&mask, addMasks.data() + at, sizeof mask);
-        next[v] = sum + reinterpret_cast<Floats>(mask & static_cast<int32_t>(deltaBits));
-        below[v] = next[v] < mark;
-    }
-    uint64_t words[2 * Vectors];
-    std::memcpy(words, below, sizeof words);
-    uint64_t all = ~uint64_t{0};
-    for (uint64_t word : words) all &= word;
-    if (all == ~uint64_t{0}) {
-        std::memcpy(sums.data() + from, next, sizeof next);
+    static_assert(Block == 8);
+    float* sum = sums.data() + from;
+    const float* mark = firesAt.data() + from;
+    const uint32_t* mask = addMasks.data() + from;
+    const Bits delta = Bits{} + static_cast<int32_t>(deltaBits);
+    const Floats low = Load<Floats>(sum) + reinterpret_cast<Floats>(Load<Bits>(mask) & delta);
+    const Floats high = Load<Floats>(sum + 4) + reinterpret_cast<Floats>(Load<Bits>(mask + 4) & delta);
+    const unsigned below = LanesBelow(low, Load<Floats>(mark)) | LanesBelow(high, Load<Floats>(mark + 4)) << 4;
+    const Floats next[2] = {low, high};
+    if (below == 0xFF) {
+        std::memcpy(sum, next, sizeof next);
         return Block;
     }
-    size_t passed = 0;
-    while (below[passed / 4][passed % 4]) ++passed;
-    std::copy_n(reinterpret_cast<const float*>(next), passed, sums.data() + from);
+    const size_t passed = static_cast<size_t>(std::countr_one(static_cast<uint8_t>(below)));
+    std::copy_n(reinterpret_cast<const float*>(next), passed, sum);
     return passed;
 }
 
@@ -204,30 +254,33 @@ void TimerManager::Update() {
 
 bool TimerManager::Fire(size_t index, const Walk& running) {
     const int id = timers[index].id;
-    {
-        // Taken out of its slot while it runs, so that growing or emptying the arrays cannot free it;
-        // put back afterwards (also when it throws) if its timer is still there.
-        struct Borrowed {
+    if (Callbacks* box = callbacks[index]; box->callback && !box->firing) {
+        // Marked while it runs, so that a release under it (the timer's removal applied by a nested
+        // Update, Destroy, the service's end) leaves the box to be freed here, also when it throws.
+        struct Firing {
             TimerManager& owner;
             const Walk& running;
-            size_t index;
-            int id;
-            Callback callback;
-            ~Borrowed() {
-                if (!running.destroyed && owner.HasTimerAt(index, id))
-                    owner.callbacks[index].callback = std::move(callback);
+            Callbacks* box;
+            ~Firing() {
+                box->firing = false;
+                if (!box->released) return;
+                if (running.destroyed)
+                    Delete(box);
+                else
+                    owner.Release(box);
             }
-        } borrowed{*this, running, index, id, std::move(callbacks[index].callback)};
-        if (borrowed.callback) borrowed.callback();
-        if (running.destroyed) return false;
+        } firing{*this, running, box};
+        box->firing = true;
+        box->callback();
     }
+    if (running.destroyed) return false;
     if (!HasTimerAt(index, id)) return true;
     Timer& timer = timers[index];
     if (timer.useTick || timer.ticks < 1 || timer.ticksElapsed != timer.ticks) return true;
     timer.isActive = false;
     Derive(index);
-    removalPending.push_back(id);
-    Callback complete = std::move(callbacks[index].complete);
+    removalPending.push_back({id, index});
+    Callback complete = std::move(callbacks[index]->complete);
     if (complete) complete();
     return !running.destroyed;
 }
@@ -249,12 +302,13 @@ void TimerManager::UpdateTimer(int timerId, float interval) {
 
 // The released callbacks are destroyed after the arrays are empty, so their destructors may use the service.
 void TimerManager::Destroy() {
-    const std::vector<Callbacks> released = std::move(callbacks);
+    const std::vector<Callbacks*> released = std::move(callbacks);
     callbacks.clear();
     timers.clear();
     PadSlots(0);
     touched.clear();
     dead = 0;
+    for (Callbacks* box : released) Release(box);
 }
 
 }  // namespace game

@@ -16,10 +16,11 @@ namespace game {
 // callbacks, and what the frame walk reads of each in arrays of their own (the sum so far, the part
 // of the frame time it adds, the sum it fires at), so that a frame costs a few instructions per
 // timer that is not due. An applied removal finds its slot by binary search on the id and marks it
-// dead; the arrays are compacted once dead slots outnumber live ones, outside any walk, so a
-// removal costs O(1) amortised and indexes stay put while callbacks add timers. A firing callback
-// runs from the stack, so a callback may add timers, empty the service (Destroy) or destroy it
-// outright.
+// dead; the arrays are compacted once a quarter of the slots are dead, outside any walk, so a
+// removal costs O(1) amortised and indexes stay put while callbacks add timers. Each timer's
+// callbacks lie in a box of their own that never moves, and a callback runs in place in its box: a
+// callback may add timers, empty the service (Destroy) or destroy it outright, since a box whose
+// callback is running is freed only when the callback returns.
 class TimerManager : public Singleton<TimerManager> {
 public:
     using Callback = TimerCallback;
@@ -64,13 +65,23 @@ private:
     struct Callbacks {
         Callback callback;
         Callback complete;
+        // Set while the callback runs; a walk nested in it passes the timer by, as one without a callback.
+        bool firing = false;
+        // Released while firing: freed when the callback returns.
+        bool released = false;
     };
     struct Walk;
 
     static constexpr size_t NoTimer = static_cast<size_t>(-1);
     static constexpr size_t Block = 8;
 
-    int Append(Timer timer, Callbacks callbacks);
+    int Append(Timer timer, Callback callback, Callback complete);
+    // Storage for a box: a spare one, else a new one.
+    void* NewBox();
+    // Ends the callbacks in the box and keeps it for the next timer; a box whose callback is running
+    // is only marked, and its firing frees it.
+    void Release(Callbacks* box) noexcept;
+    static void Delete(Callbacks* box) noexcept;
     size_t IndexOf(int timerId) const;
     // Sets the part of the frame time and the mark the walk reads for the timer at `index` from its state.
     void Derive(size_t index);
@@ -90,7 +101,11 @@ private:
     bool HasTimerAt(size_t index, int id) const;
 
     std::vector<Timer> timers;
-    std::vector<Callbacks> callbacks;
+    // Per slot, the box of its callbacks; null once the removal is applied.
+    std::vector<Callbacks*> callbacks;
+    std::vector<Callbacks*> spareBoxes;
+    // Boxes made so far, in use or spare.
+    size_t boxes = 0;
     // Per slot, for the walk: the sum (Timer::last is a copy made by GetTimer), the bits of the
     // frame time the sum adds (all for a running interval timer, none else), and the sum at which
     // the timer fires (its interval; below any sum for a frame timer, above any for a stopped one).
@@ -98,8 +113,14 @@ private:
     std::vector<uint32_t> addMasks;
     std::vector<float> firesAt;
     std::vector<int> touched;
-    std::vector<int> removalPending;
-    std::vector<int> applying;
+    // Queued removals: the id, and the slot it was in when that is known (a finished timer), which
+    // holds unless a compaction came in between.
+    struct Removal {
+        int id;
+        size_t at;
+    };
+    std::vector<Removal> removalPending;
+    std::vector<Removal> applying;
     int idCounter = 0;
     size_t dead = 0;
     Walk* walk = nullptr;

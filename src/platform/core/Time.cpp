@@ -21,11 +21,12 @@ double Time::UnscaledTimeSinceStart() { return Clock().unscaledTime; }
 int64_t Time::FrameCount() { return Clock().frames; }
 
 void Time::BeginFrame(float unscaledDelta) {
-    Clock().unscaledDelta = unscaledDelta;
-    Clock().delta = unscaledDelta * Clock().scale;
-    Clock().time += Clock().delta;
-    Clock().unscaledTime += unscaledDelta;
-    ++Clock().frames;
+    FrameClock& clock = Clock();
+    clock.unscaledDelta = unscaledDelta;
+    clock.delta = unscaledDelta * clock.scale;
+    clock.time += clock.delta;
+    clock.unscaledTime += unscaledDelta;
+    ++clock.frames;
 }
 
 void Time::Reset() { Clock() = FrameClock{}; }

@@ -230,6 +230,32 @@ TEST_F(TimerManagerTest, ACallbackMayEmptyOrDestroyTheServiceUnderItsOwnWalk) {
     }
 }
 
+// A callback that pumps the service itself is passed by in the nested walk, and when that walk
+// applies the removal of the callback's own timer, the callback is freed only once it returns: it
+// goes on using its captures (the sanitiser build reports any read of freed memory).
+TEST_F(TimerManagerTest, ANestedUpdateNeitherRerunsNorFreesTheRunningCallback) {
+    const std::string label(40, 'x');
+    std::string copied;
+    int runs = 0, other = 0, self = 0;
+    self = timers().AddTimer(0.0f, [&, label] {
+        ++runs;
+        if (runs == 2) timers().RemoveTimer(self);
+        if (runs <= 2) timers().Update();
+        copied = label;
+    });
+    timers().AddTimer(0.0f, [&other] { ++other; });
+    Frame(0.1f);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(other, 2);  // in the nested walk and in this one
+    Frame(0.1f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(copied, label);
+    EXPECT_EQ(timers().Count(), 1u);
+    Frame(0.1f);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(other, 5);
+}
+
 namespace {
 // The service as it is meant to behave, frame by frame: every live interval timer adds the frame
 // time to its sum and fires when the sum is no longer below its interval, in id order.
