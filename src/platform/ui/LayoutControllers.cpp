@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
 
@@ -14,11 +15,13 @@ struct Entry {
     LayoutControllers::Kind kind;
 };
 
-// Never destroyed: controllers kept by templates in static caches go after every static.
-std::vector<Entry>& Entries() {
-    static auto* entries = new std::vector<Entry>;
-    return *entries;
-}
+// The controllers of the world, dropped with it. A controller that outlives the world (one kept
+// by a template of the parse cache) finds no list to leave.
+struct Listed {
+    std::vector<Entry> entries;
+};
+
+std::vector<Entry>& Entries() { return WorldState<Listed>().entries; }
 
 // Where a scene walk meets the controller, as a key that sorts in walk order: the root's place among
 // the scene's roots, the kind, one more than the sibling index of each object down from the root,
@@ -48,7 +51,9 @@ std::vector<size_t> WalkKey(const Entry& entry, const std::unordered_map<const S
 void LayoutControllers::Add(Component& controller, Kind kind) { Entries().push_back({&controller, kind}); }
 
 void LayoutControllers::Remove(Component& controller) {
-    auto& entries = Entries();
+    Listed* listed = ServiceRegistry::Find<Listed>();
+    if (!listed) return;
+    auto& entries = listed->entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.controller == &controller; }),
                   entries.end());
 }
