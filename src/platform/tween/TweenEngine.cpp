@@ -10,9 +10,10 @@ namespace platform {
 namespace {
 constexpr int kTweenSystemOrder = 0;
 
+// The world's tweens; the engine joins the frame when they are made.
 struct EngineState {
+    EngineState() { MainLoop::AddSystem({kTweenSystemOrder, &TweenEngine::Update}); }
     std::vector<std::shared_ptr<Tween>> live;
-    bool hooked = false;
 };
 EngineState& State() { return WorldState<EngineState>(); }
 
@@ -24,12 +25,7 @@ bool Playing(const Tween& tween) { return tween.IsActive() && !tween.IsNested();
 }  // namespace
 
 void TweenEngine::Add(std::shared_ptr<Tween> tween) {
-    auto& state = State();
-    if (!state.hooked) {
-        state.hooked = true;
-        MainLoop::AddSystem({kTweenSystemOrder, &TweenEngine::Update});
-    }
-    state.live.push_back(std::move(tween));
+    State().live.push_back(std::move(tween));
 }
 
 void TweenEngine::Update(float scaledDelta, float unscaledDelta) {

@@ -15,13 +15,11 @@ namespace {
 const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
 constexpr int kParticleSystemOrder = 3;
 
-std::vector<Weak<ParticleSystem>>& Systems() {
-    struct Live {
-        std::vector<Weak<ParticleSystem>> systems;
-        bool hooked = false;
-    };
-    Live& live = WorldState<Live>();
-    if (!std::exchange(live.hooked, true))
+std::vector<Weak<ParticleSystem>>& Systems();
+
+// The world's particle systems, advanced once a frame from when the list is made.
+struct Live {
+    Live() {
         MainLoop::AddSystem({kParticleSystemOrder,
                              // One pass, without a copy: advancing a system adds or drops none.
                              [](float scaled, float) {
@@ -31,8 +29,11 @@ std::vector<Weak<ParticleSystem>>& Systems() {
                                      return !system;
                                  });
                              }});
-    return live.systems;
-}
+    }
+    std::vector<Weak<ParticleSystem>> systems;
+};
+
+std::vector<Weak<ParticleSystem>>& Systems() { return WorldState<Live>().systems; }
 
 float Largest(const MinMaxCurve& curve) {
     switch (curve.mode) {

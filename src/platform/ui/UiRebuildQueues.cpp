@@ -35,7 +35,7 @@ SceneObject* LayoutRoot(SceneObject* object) {
 // The world's two queues; the queues are worked off every frame from the first element queued.
 struct Queues {
     std::vector<Weak<Component>> layout, graphic;
-    bool workedOff = false;
+    bool hooked = false;
 };
 Queues& TheQueues() { return WorldState<Queues>(); }
 std::vector<Weak<Component>>& LayoutEntries() { return TheQueues().layout; }
@@ -45,7 +45,7 @@ void Queue(std::vector<Weak<Component>>& queue, Component& element) {
     for (auto& entry : queue)
         if (entry.Get() == &element) return;
     queue.push_back(Weak<Component>(&element));
-    if (!std::exchange(TheQueues().workedOff, true))
+    if (!std::exchange(TheQueues().hooked, true))
         MainLoop::AddSystem({kRebuildSystemOrder, [](float, float) { UiRebuildQueues::WorkOff(); }});
 }
 }  // namespace
