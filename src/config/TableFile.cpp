@@ -9,16 +9,6 @@
 #include "platform/core/JsonInput.h"
 
 namespace game {
-namespace {
-// The thread's parser, reused while no document holds it, for texts up to 1 MB (its buffers fit
-// the largest read so far); a fresh one otherwise.
-std::shared_ptr<simdjson::dom::parser> FreeParser(std::string_view text) {
-    constexpr size_t kReusedCapacity = size_t{1} << 20;
-    thread_local auto reused = std::make_shared<simdjson::dom::parser>();
-    if (text.size() <= kReusedCapacity && reused.use_count() == 1) return reused;
-    return std::make_shared<simdjson::dom::parser>();
-}
-}  // namespace
 
 std::string TableAssetPath(std::string_view file) {
     return AssetManager::BuildGameResourcesUrl(ResConsts::TableConfigJson) + "/" + std::string(file) + ".json";
@@ -36,7 +26,7 @@ std::string ReadTableFile(const std::filesystem::path& path) {
 
 TableDocument ParseTableText(std::string_view file, std::string_view text) {
     try {
-        auto parser = FreeParser(text);
+        auto parser = platform::JsonInput::FreeParser(text.size());
         simdjson::dom::element root;
         if (platform::JsonInput::ParseTree(text, *parser, root)) return TableDocument(std::move(parser));
         return TableDocument(platform::JsonInput::Parse(text));

@@ -130,16 +130,13 @@ nlohmann::json Build(simdjson::dom::element element) {
 
 // The parsed text by the fast parser, or nothing where only the reference parser can tell the
 // value or the error: both accept the same texts and build the same values, and every error text
-// comes from the reference parser. Documents up to 1 MB reuse one parser's buffers per thread.
+// comes from the reference parser.
 std::optional<nlohmann::json> FastParse(std::string_view text) {
     // Empty text may come without a buffer, which the fast parser would copy from.
     if (text.empty() || NeedsReferenceParser(text)) return std::nullopt;
-    constexpr size_t kReusedCapacity = size_t{1} << 20;
-    thread_local simdjson::dom::parser reused;
-    simdjson::dom::parser once;
-    simdjson::dom::parser& parser = text.size() <= kReusedCapacity ? reused : once;
+    auto parser = JsonInput::FreeParser(text.size());
     simdjson::dom::element root;
-    if (parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    if (parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
     return Build(root);
 }
 
@@ -172,6 +169,13 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
 bool JsonInput::ParseTree(std::string_view text, simdjson::dom::parser& parser, simdjson::dom::element& root) {
     if (text.empty() || text.size() > kMaxBytes || NeedsReferenceParser(text)) return false;
     return parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS && KeepsLimits(root, 0);
+}
+
+std::shared_ptr<simdjson::dom::parser> JsonInput::FreeParser(size_t textSize) {
+    constexpr size_t kReusedCapacity = size_t{1} << 20;
+    thread_local auto reused = std::make_shared<simdjson::dom::parser>();
+    if (textSize <= kReusedCapacity && reused.use_count() == 1) return reused;
+    return std::make_shared<simdjson::dom::parser>();
 }
 
 nlohmann::json JsonInput::Build(const simdjson::dom::element& value) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -71,6 +72,10 @@ public:
     static bool ParseTree(std::string_view text, simdjson::dom::parser& parser, simdjson::dom::element& root);
     // A value of such a tree, built as Parse builds it.
     static nlohmann::json Build(const simdjson::dom::element& value);
+    // A parser for a text of this size: the thread's own while nothing else holds it and the text
+    // is at most 1 MB (its buffers fit the largest text so far, so they are rarely remade), else a
+    // fresh one. Keep it for as long as a tree parsed by it is read.
+    static std::shared_ptr<simdjson::dom::parser> FreeParser(size_t textSize);
 
     // The integer a number holds (a fraction is cut off toward zero) when it lies in [min, max].
     // Throws JsonFieldError "expected a number" or "expected a number from <min> to <max>" ("in
