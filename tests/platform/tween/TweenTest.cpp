@@ -281,6 +281,22 @@ TEST_F(TweenTest, ALongWaitEndsOnTheFrameItWouldEndVisitedEveryFrame) {
     }
 }
 
+// Entries play in time order however they were placed, also one placed while the line already
+// plays (and sleeps until its next entry) at a time before the entries still to come.
+TEST_F(TweenTest, SequenceEntriesPlayInTimeOrderHoweverPlaced) {
+    std::vector<std::pair<std::string, int64_t>> fired;
+    const auto note = [&fired](std::string what) {
+        return [&fired, what] { fired.emplace_back(what, Time::FrameCount()); };
+    };
+    auto seq = Tweens::Sequence();
+    seq->InsertCallback(30 * kFrame, note("thirty")).InsertCallback(20 * kFrame, note("twenty"));
+    Frames(5);
+    seq->InsertCallback(10 * kFrame, note("ten"));
+    Frames(30);
+    const std::vector<std::pair<std::string, int64_t>> expected{{"ten", 10}, {"twenty", 20}, {"thirty", 30}};
+    EXPECT_EQ(fired, expected);
+}
+
 TEST_F(TweenTest, LaterTweenOfAValueStartsWhereTheEarlierOneEnded) {
     auto* object = SceneObject::Create("o");
     auto seq = Tweens::Sequence();
