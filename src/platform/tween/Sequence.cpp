@@ -8,7 +8,8 @@
 namespace platform {
 
 std::shared_ptr<Sequence> Sequence::Create() {
-    std::shared_ptr<Sequence> sequence(new Sequence());
+    struct Made final : Sequence {};  // reaches the protected constructor, so one allocation holds both
+    std::shared_ptr<Sequence> sequence = std::make_shared<Made>();
     TweenEngine::Add(sequence);
     return sequence;
 }
