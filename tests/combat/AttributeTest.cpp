@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "combat/attr/AttrUtils.h"
@@ -78,6 +79,24 @@ TEST(AvatarBaseVoTest, BonusListIsOneObjectRefreshedAfterWrites) {
     block.SetFireResistance(0.4f);
     EXPECT_FLOAT_EQ(block.ResistanceList()[2], 0.4f);
     EXPECT_FLOAT_EQ(block.BonusList()[6], 0.3f);
+}
+
+// The direct read gives each element what the list holds at its place, so a switch arm wired to
+// the wrong field shows; an element past the seven throws as the list does.
+TEST(AvatarBaseVoTest, ResistanceReadsWhatTheListHoldsForEachElement) {
+    AvatarBaseVo block;
+    block.SetPhysicalResistance(0.1f);
+    block.SetWaterResistance(0.2f);
+    block.SetFireResistance(0.3f);
+    block.SetIceResistance(0.4f);
+    block.SetThunderResistance(0.5f);
+    block.SetGrassResistance(0.6f);
+    block.SetWindResistance(0.7f);
+    for (int element = 0; element < AvatarBaseVo::ElementCount; ++element)
+        EXPECT_EQ(block.Resistance(static_cast<ElementalType>(element)), block.ResistanceList()[element])
+            << "element " << element;
+    for (ElementalType past : {ElementalType::Surge, ElementalType::Burn, ElementalType::Freeze})
+        EXPECT_THROW(block.Resistance(past), std::out_of_range);
 }
 
 TEST(AvatarBaseVoTest, ClearZeroesSumsKeepsPercentagesAndTakesAngerFromOldCap) {

@@ -59,6 +59,19 @@ const std::vector<float>& AvatarBaseVo::ResistanceList() {
     return *resistanceList_;
 }
 
+float AvatarBaseVo::Resistance(ElementalType element) {
+    switch (element) {
+        case ElementalType::Physical: return PhysicalResistance_;
+        case ElementalType::Water: return WaterResistance_;
+        case ElementalType::Fire: return FireResistance_;
+        case ElementalType::Ice: return IceResistance_;
+        case ElementalType::Thunder: return ThunderResistance_;
+        case ElementalType::Grass: return GrassResistance_;
+        case ElementalType::Wind: return WindResistance_;
+        default: return ResistanceList().at(static_cast<size_t>(element));
+    }
+}
+
 // Zeroes the summed attributes; keeps Id, Lv, LvFactor, the three percentages, CombatDelay, Shield,
 // ShieldFactor, IsMonster and the listeners. Anger takes the cap as it stood before the reset.
 void AvatarBaseVo::Clear() {

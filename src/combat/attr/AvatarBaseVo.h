@@ -66,6 +66,9 @@ public:
     // reused: every reader gets the same object, refreshed when a write has marked it stale.
     const std::vector<float>& BonusList();
     const std::vector<float>& ResistanceList();
+    // The resistance to one element as ResistanceList holds it, read without building the list; an
+    // element past the seven throws std::out_of_range as the list does.
+    float Resistance(ElementalType element);
 
     // Resets the block for a fresh sum without announcing (see the member comments in the .cpp).
     void Clear();

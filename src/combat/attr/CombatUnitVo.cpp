@@ -88,8 +88,7 @@ float CombatUnitVo::GetBonus(game::ElementalType element) const {
 }
 
 float CombatUnitVo::GetResistance(game::ElementalType element) const {
-    auto index = static_cast<size_t>(element);
-    return Sum([index](game::AvatarBaseVo& b) { return b.ResistanceList().at(index); });
+    return Sum([element](game::AvatarBaseVo& b) { return b.Resistance(element); });
 }
 
 int CombatUnitVo::MaxAnger() const {

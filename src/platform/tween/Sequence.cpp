@@ -8,7 +8,8 @@
 namespace platform {
 
 std::shared_ptr<Sequence> Sequence::Create() {
-    std::shared_ptr<Sequence> sequence(new Sequence());
+    struct Made final : Sequence {};  // reaches the protected constructor, so one allocation holds both
+    std::shared_ptr<Sequence> sequence = std::make_shared<Made>();
     TweenEngine::Add(sequence);
     return sequence;
 }
@@ -27,6 +28,8 @@ void Sequence::Place(float at, const std::shared_ptr<Tween>& tween) {
         throw std::logic_error("a tween goes into one sequence, before it has started");
     if (tween->loops_ == kInfiniteLoops) tween->loops_ = 1;
     tween->parent_ = this;
+    tween->asleep_ = false;  // the sequence drives it now
+    TweenEngine::Release();
     const float start = at + tween->Delay();
     lastPlaced_ = start;
     SetQuietUntil(0);

@@ -36,7 +36,8 @@ public:
     Sequence& InsertCallback(float atPosition, Callback callback);
 
 protected:
-    Sequence() : Tween(0) {}
+    // Room for a short line (a skill cast's phases take three entries), so building one allocates once.
+    Sequence() : Tween(0) { entries_.reserve(4); }
     void Startup() override;
     bool Render(float time, int loop) override;
     void Rewind() override;

@@ -122,9 +122,10 @@ private:
     std::vector<size_t> fromStarts_, endStarts_;
 };
 
+// Shows nothing until its end, so it waits for it as a sequence waits for its next entry.
 class DelayTween : public Tween {
 public:
-    explicit DelayTween(float seconds) : Tween(seconds) {}
+    explicit DelayTween(float seconds) : Tween(seconds) { SetQuietUntil(Duration(false)); }
 
 protected:
     bool Render(float, int) override { return true; }

@@ -189,6 +189,114 @@ TEST_F(TweenTest, SequenceCallbacksFireOnTheirFramesInEveryLoopAndEveryFrameUpda
     EXPECT_TRUE(outer->IsComplete());
 }
 
+// Within a frame tweens run in the order they were made, whether they played every frame or slept
+// through a long wait; a tween made in a callback runs from the next frame, and one killed by an
+// earlier tween's callback does not run.
+TEST_F(TweenTest, TweensOfAFrameRunInTheOrderTheyWereMade) {
+    std::vector<std::string> log;
+    const auto note = [&log](std::string what) { return [&log, what] { log.push_back(what); }; };
+    auto* object = SceneObject::Create("o");
+    Tweens::DelayedCall(20 * kFrame, note("delayed call"));
+    Tweens::LocalMoveX(object, 1, 20 * kFrame)->OnComplete(note("move"));
+    Tweens::Sequence()->AppendInterval(20 * kFrame).AppendCallback(note("sequence"));
+    std::shared_ptr<Tween> doomed;
+    Tweens::DelayedCall(20 * kFrame, [&] {
+        log.push_back("killer");
+        doomed->Kill();
+        Tweens::DelayedCall(0, note("made in a callback"));
+    });
+    doomed = Tweens::DelayedCall(20 * kFrame, note("killed"));
+    Tweens::Value(0, 1, kFrame, [](float) {})->SetDelay(19 * kFrame).OnComplete(note("after a delay"));
+    Frames(19);
+    EXPECT_TRUE(log.empty());
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"delayed call", "move", "sequence", "killer", "after a delay"}));
+    Frames(1);
+    EXPECT_EQ(log.back(), "made in a callback");
+}
+
+// A callback pauses or re-times tweens that sleep through a wait, one made before the tween whose
+// callback it is (which has had its step of the frame) and one made after (which has not): each
+// goes on from the time it had reached.
+TEST_F(TweenTest, ATweenChangedWhileItSleepsGoesOnFromItsOwnTime) {
+    std::vector<std::pair<std::string, int64_t>> fired;
+    const auto note = [&fired](std::string what) {
+        return [&fired, what] { fired.emplace_back(what, Time::FrameCount()); };
+    };
+    auto before = Tweens::Sequence();
+    before->AppendInterval(40 * kFrame).AppendCallback(note("before"));
+    auto delayed = Tweens::DelayedCall(0, note("delayed"));
+    delayed->SetDelay(40 * kFrame);
+    std::shared_ptr<Sequence> after;
+    Tweens::DelayedCall(10 * kFrame, [&] {
+        before->Pause();
+        after->Pause();
+        delayed->SetDelay(20 * kFrame);
+    });
+    after = Tweens::Sequence();
+    after->AppendInterval(40 * kFrame).AppendCallback(note("after"));
+    Frames(10);
+    EXPECT_EQ(before->Elapsed(), 10 * kFrame);
+    EXPECT_EQ(after->Elapsed(), 9 * kFrame);
+    Frames(5);
+    before->Play();
+    after->Play();
+    Frames(40);
+    const std::vector<std::pair<std::string, int64_t>> expected{{"delayed", 20}, {"before", 45}, {"after", 46}};
+    EXPECT_EQ(fired, expected);
+}
+
+// A tween that sleeps through a long wait ends it on the frame a twin kept awake (an update
+// callback makes it visited every frame) does: with frame times that do not add up exactly, past
+// thousands of frames, on scaled time that stands still for a while and on real time.
+TEST_F(TweenTest, ALongWaitEndsOnTheFrameItWouldEndVisitedEveryFrame) {
+    struct Case {
+        float delta;
+        float wait;
+    };
+    for (const Case c : {Case{1.0f / 60, 100}, Case{0.1f, 0.3f}, Case{0.1f, 700}, Case{1.0f / 64, 80}}) {
+        MainLoop::ResetWorld();
+        std::vector<int64_t> fired(6, -1);
+        const auto note = [&fired](size_t i) { return [&fired, i] { fired[i] = Time::FrameCount(); }; };
+        for (const size_t first : {0, 3}) {
+            auto sequence = Tweens::Sequence();
+            sequence->AppendInterval(c.wait).AppendCallback(note(first));
+            auto real = Tweens::DelayedCall(c.wait, note(first + 1), true);
+            auto scaled = Tweens::DelayedCall(c.wait, note(first + 2));
+            if (first > 0)
+                for (Tween* tween : {static_cast<Tween*>(sequence.get()), real.get(), scaled.get()})
+                    tween->OnUpdate([] {});
+        }
+        const int frames = static_cast<int>(c.wait / c.delta);
+        Frames(frames / 2, c.delta);
+        Time::SetTimeScale(0);
+        Frames(7, c.delta);
+        Time::SetTimeScale(1);
+        Frames(frames - frames / 2 + 3, c.delta);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_NE(fired[i], -1) << i;
+            EXPECT_EQ(fired[i], fired[i + 3]) << i << " after " << c.wait << " s of " << c.delta << " s frames";
+        }
+        EXPECT_EQ(fired[2] - fired[1], 7) << "scaled time stood still for 7 frames";
+    }
+}
+
+// Entries play in time order however they were placed, also one placed while the line already
+// plays (and sleeps until its next entry) at a time before the entries still to come.
+TEST_F(TweenTest, SequenceEntriesPlayInTimeOrderHoweverPlaced) {
+    std::vector<std::pair<std::string, int64_t>> fired;
+    const auto note = [&fired](std::string what) {
+        return [&fired, what] { fired.emplace_back(what, Time::FrameCount()); };
+    };
+    auto seq = Tweens::Sequence();
+    seq->InsertCallback(30 * kFrame, note("thirty")).InsertCallback(20 * kFrame, note("twenty"));
+    Frames(5);
+    seq->InsertCallback(10 * kFrame, note("ten"));
+    Frames(30);
+    const std::vector<std::pair<std::string, int64_t>> expected{{"ten", 10}, {"twenty", 20}, {"thirty", 30}};
+    EXPECT_EQ(fired, expected);
+}
+
 TEST_F(TweenTest, LaterTweenOfAValueStartsWhereTheEarlierOneEnded) {
     auto* object = SceneObject::Create("o");
     auto seq = Tweens::Sequence();
