@@ -44,7 +44,11 @@ public:
     void Invoke(Args... args) const {
         const size_t count = entries_.size();
         if (count == 0) return;
-        if (count <= SnapshotOnStack) {
+        if (count == 1) {
+            // The usual case: a snapshot of one is the handler's own pointer.
+            const HandlerPtr only = entries_.front().handler;
+            Run(&only, 1, args...);
+        } else if (count <= SnapshotOnStack) {
             std::array<HandlerPtr, SnapshotOnStack> snapshot;
             Run(Snap(snapshot.data()), count, args...);
         } else {
