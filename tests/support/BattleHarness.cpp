@@ -211,9 +211,10 @@ const std::vector<AvatarUnitBase*>& BattleHarness::GetRightAliveAvatarUnits() {
     return Refill(rightUnits_, right, [](const Combatant& c) { return c.unit; });
 }
 
-bool BattleHarness::AnyAlive(bool heroSide) const {
-    const auto& side = heroSide ? left : right;
-    return std::any_of(side.begin(), side.end(), [](const Combatant& c) { return c.health->CurValue() > 0; });
+Unit* BattleHarness::FirstAlive(bool heroSide) const {
+    for (const Combatant& c : heroSide ? left : right)
+        if (c.health->CurValue() > 0) return c.unit;
+    return nullptr;
 }
 
 platform::Vector3 BattleHarness::SeatPosition(bool heroSide, int seat) const {

@@ -74,7 +74,9 @@ public:
     const std::vector<AvatarUnitBase*>& GetRightAliveAvatarUnits() override;
     bool IsCombating() const override { return combating; }
     // Whether anyone of the side still has hit points.
-    bool AnyAlive(bool heroSide) const;
+    bool AnyAlive(bool heroSide) const { return FirstAlive(heroSide) != nullptr; }
+    // The side's first unit with hit points, as its alive list would start; null when none has.
+    Unit* FirstAlive(bool heroSide) const;
     void GenerateSeedCore(AnimationActionController* caster, int seat) override;
     void TryReactionWithSeedCore(const AttachmentDataPtr& triggerData, int seat) override;
 

@@ -183,11 +183,11 @@ bool FightDriver::CastSkill(Combatant& combatant, bool heroSide, const std::shar
 }
 
 bool FightDriver::Aim(Combatant& combatant, bool heroSide) {
-    const auto& enemies = heroSide ? battle_.GetRightAliveAvatarUnits() : battle_.GetLeftAliveAvatarUnits();
+    AvatarUnitBase* enemy = battle_.FirstAlive(!heroSide);
     auto& targets = combatant.unit->CombatTargetAssigner->Targets;
     targets.clear();
-    if (enemies.empty()) return false;
-    targets.push_back(enemies.front());
+    if (!enemy) return false;
+    targets.push_back(enemy);
     return true;
 }
 

@@ -41,7 +41,7 @@ platform::SceneObject* RecordingFxStore::Recycled(int fxId, platform::SceneObjec
 std::vector<RecordingFxStore::Instance>::iterator RecordingFxStore::Playing(int instanceId) {
     auto it = std::lower_bound(playing_.begin(), playing_.end(), instanceId,
                                [](const Instance& instance, int id) { return instance.instanceId < id; });
-    return it != playing_.end() && it->instanceId == instanceId ? it : playing_.end();
+    return it != playing_.end() && it->instanceId == instanceId && !it->stopped ? it : playing_.end();
 }
 
 platform::SceneObject* RecordingFxStore::GetPlayingFx(int instanceId) {
@@ -51,24 +51,37 @@ platform::SceneObject* RecordingFxStore::GetPlayingFx(int instanceId) {
 
 void RecordingFxStore::StopFx(platform::SceneObject* parent) {
     for (size_t i = playing_.size(); i-- > 0;)
-        if (playing_[i].slot == parent) StopFx(playing_[i].instanceId);
+        if (!playing_[i].stopped && playing_[i].slot == parent) Stop(playing_[i]);
+    DropStopped();
 }
 
 void RecordingFxStore::StopFx(int instanceId) {
     auto it = Playing(instanceId);
     if (it == playing_.end()) return;
-    stopped.push_back(instanceId);
-    if (auto* object = it->object.Get()) {
+    Stop(*it);
+    DropStopped();
+}
+
+void RecordingFxStore::Stop(Instance& instance) {
+    stopped.push_back(instance.instanceId);
+    if (auto* object = instance.object.Get()) {
         object->SetActive(false);
-        idle_[it->fxId].push_back(it->object);
+        idle_[instance.fxId].push_back(instance.object);
     }
-    playing_.erase(it);
+    instance.stopped = true;
+    ++stoppedInPlaying_;
+}
+
+void RecordingFxStore::DropStopped() {
+    if (stoppedInPlaying_ * 2 <= playing_.size()) return;
+    std::erase_if(playing_, [](const Instance& instance) { return instance.stopped; });
+    stoppedInPlaying_ = 0;
 }
 
 std::vector<int> RecordingFxStore::PlayingOn(platform::SceneObject* slot) const {
     std::vector<int> ids;
     for (const auto& instance : playing_)
-        if (instance.slot == slot) ids.push_back(instance.fxId);
+        if (!instance.stopped && instance.slot == slot) ids.push_back(instance.fxId);
     return ids;
 }
 

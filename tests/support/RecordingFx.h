@@ -24,6 +24,8 @@ public:
         int instanceId;
         platform::Vector3 localPosition;
         platform::Weak<platform::SceneObject> object;
+        // Set once stopped (in the store's own list only).
+        bool stopped = false;
     };
     std::vector<Instance> played;
     std::vector<int> stopped;
@@ -42,8 +44,13 @@ private:
 
     // The instance playing with that id, or the end; playing_ is in rising instance ids.
     std::vector<Instance>::iterator Playing(int instanceId);
+    // Stops the instance in place, so that stopping costs no shift of the rest of the list.
+    void Stop(Instance& instance);
+    // The stopped instances leave the list once they are half of it.
+    void DropStopped();
 
     std::vector<Instance> playing_;
+    size_t stoppedInPlaying_ = 0;
     // The stopped objects of each effect id, longest stopped first.
     std::unordered_map<int, std::deque<platform::Weak<platform::SceneObject>>> idle_;
     int lastInstance_ = 0;

@@ -47,9 +47,11 @@ void TestActor::CleanupShield() {
         AvatarUnit->attachMonitor->RemoveAttachmentData(record.ShieldVo->AttachmentData);
 }
 
+// A skill still cooling down is refused first: the caster would refuse it too, without a word, and
+// the fight polls every skill ten times a second.
 bool TestActor::CheckCastSkill(const std::shared_ptr<SkillVo>& skill) {
-    if (!skillManager) return false;
-    const auto& level = skill ? skill->SkillLevel() : nullptr;
+    if (!skillManager || !skill || (skillManager->CheckSkillCd && skill->cd > 0)) return false;
+    const game::SkillLevel* level = skill->SkillLevel().get();
     return level && AvatarUnit->CombatUnitVo()->CurrentAnger >= level->Cost &&
            skillManager->CheckCastSkill(skill);
 }
