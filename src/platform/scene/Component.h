@@ -83,13 +83,13 @@ public:
         if (object) object_ = std::static_pointer_cast<T>(object->shared_from_this());
     }
 
-    T* Get() const {
-        auto locked = object_.lock();
-        return locked && !locked->IsDestroyed() ? locked.get() : nullptr;
-    }
+    T* Get() const { return Lock().get(); }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    std::shared_ptr<T> Lock() const { return Get() ? object_.lock() : nullptr; }
+    std::shared_ptr<T> Lock() const {
+        auto locked = object_.lock();
+        return locked && !locked->IsDestroyed() ? locked : nullptr;
+    }
 
 private:
     std::weak_ptr<T> object_;
