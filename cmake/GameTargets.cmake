@@ -66,9 +66,9 @@ function(game_fuzz name)
   endif()
 endfunction()
 
-# The libraries whose component, class and screen kinds register themselves by name when the
-# program starts: a program that builds objects from data links them whole, so every kind the data
-# names is present even when no code refers to it.
+# The libraries whose component kinds and screen templates are rows of linked tables
+# (platform/core/LinkedTable.h): a row comes only with its file, so a program that builds objects
+# from data links them whole, and every kind the data names is present even when no code refers to it.
 set(GAME_SELF_REGISTERING platform_ui platform_input platform_anim framework shell screens)
 
 # game_link_registrations(<target> [LIBS <libraries>...])

@@ -5,8 +5,9 @@
 // it. Reports the wall-clock cost per combatant per frame. With skills:0 nobody has skills, so the
 // difference to the same case with skills:1 is what the casts cost. bench/combat/callgrind_growth.sh
 // runs the cases under callgrind (FIGHT_GROWTH_ITERATIONS=1) and turns the instruction count of
-// RunFightFrames into instructions per combatant per frame and per skill cast. Heap allocations made
-// during the frames are counted too. The battle's skill effects despawn by themselves once played
+// RunFightFrames into instructions per combatant per frame, per hit and per skill cast. A hit is one
+// damage a combatant takes, as its took-damage event counts it. Heap allocations made during the
+// frames are counted too. The battle's skill effects despawn by themselves once played
 // and wait in its pool for the next play; the harness's store keeps an effect until it is stopped,
 // so the benchmark gives back every skill effect a second or two after it began (longer than any
 // cast's phases), and the store plays the next one of that effect on its object.
@@ -49,6 +50,14 @@ struct BenchFight {
     std::chrono::duration<double> took{};
     long allocations = 0;
 };
+
+// The damages the combatants of both sides have taken so far.
+long HitsTaken(ShippedFight& world) {
+    long hits = 0;
+    for (auto* side : {&world.battle().left, &world.battle().right})
+        for (const auto& combatant : *side) hits += combatant.tookDamageEvents;
+    return hits;
+}
 
 void FramesOf(FightDriver& fight, int frames) {
     for (int i = 0; i < frames && !fight.IsOver(); ++i) fight.Frame(FrameTime);
@@ -97,6 +106,7 @@ static void BM_UnwinnableFight(benchmark::State& state) {
     double wall = 0;
     double attacks = 0;
     double skillCasts = 0;
+    double hits = 0;
     double allocations = 0;
     int seed = 1;
     for (auto _ : state) {
@@ -111,7 +121,9 @@ static void BM_UnwinnableFight(benchmark::State& state) {
         bench.recentEffects.reserve(256);
         Seconds(bench, SettlingFrames, false);
         const int castsBefore = fight.Summary().skillCasts;
+        const long hitsBefore = HitsTaken(world);
         Seconds(bench, Frames, true);
+        hits += static_cast<double>(HitsTaken(world) - hitsBefore);
         allocations += static_cast<double>(bench.allocations);
         if (fight.IsOver()) state.SkipWithError("a side fell before 20 simulated seconds");
         state.SetIterationTime(bench.took.count());
@@ -125,6 +137,7 @@ static void BM_UnwinnableFight(benchmark::State& state) {
     state.counters["ns_per_combatant_frame"] = wall * 1e9 / combatantFrames;
     state.counters["attacks"] = attacks / iterations;
     state.counters["skill_casts"] = skillCasts / iterations;
+    state.counters["hits"] = hits / iterations;
     state.counters["allocs_per_frame"] = allocations / (iterations * Frames);
     if (skillCasts > 0) state.counters["allocs_per_cast"] = allocations / skillCasts;
     state.counters["us_per_frame"] = wall * 1e6 / (iterations * Frames);

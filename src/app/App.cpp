@@ -5,7 +5,6 @@
 #include "app/AppLevelPorts.h"
 #include "app/AppServices.h"
 #include "app/GamePorts.h"
-#include "battle/registry/BattleComponents.h"
 #include "battle/command/BattleCommandStack.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
@@ -81,7 +80,6 @@ void App::Awake() {
         .Connect();
     injector.Bind(std::make_shared<StageController>(*map));
     screens::ProvideScreens();
-    RegisterBattleComponents();  // the battle scene names the battle's component kinds
     platform::SceneFile::RegisterFolder(std::filesystem::path(platform::Settings::DataFolder()) / "Scenes");
     Init().Forget();
 }

@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/registry/BattleComponents.h"
 #include "platform/pool/ObjectPool.h"
 #include "platform/core/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -20,7 +19,6 @@ class FxStoreTest : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        RegisterBattleComponents();
         platform::ObjectPool::Reset();
         auto particle = [](float duration) {
             return nlohmann::json{{"kind", "ParticleSystem"},

@@ -143,13 +143,14 @@ struct Unrelated {
     int Mana() const { return 0; }
     void SetMana(int) {}
 };
-const bool registered = PropertyTable<HeroIn>::Register({Property<HeroIn>("Name", &HeroIn::Name),
-                                                         Property<HeroIn>("Level", &HeroIn::Level)}) &&
-                        PropertyTable<HeroOut>::Register({Property<HeroOut>("Level", &HeroOut::Level, &HeroOut::SetLevel),
-                                                          Property<HeroOut>("Name", &HeroOut::Name, &HeroOut::SetName),
-                                                          Property<HeroOut>("Power", &HeroOut::Power)}) &&
-                        PropertyTable<Unrelated>::Register({Property<Unrelated>("Mana", &Unrelated::Mana, &Unrelated::SetMana)});
 }  // namespace
+
+GAME_PROPERTY_TABLE(HeroIn, {Property<HeroIn>("Name", &HeroIn::Name),
+                             Property<HeroIn>("Level", &HeroIn::Level)})
+GAME_PROPERTY_TABLE(HeroOut, {Property<HeroOut>("Level", &HeroOut::Level, &HeroOut::SetLevel),
+                              Property<HeroOut>("Name", &HeroOut::Name, &HeroOut::SetName),
+                              Property<HeroOut>("Power", &HeroOut::Power)})
+GAME_PROPERTY_TABLE(Unrelated, {Property<Unrelated>("Mana", &Unrelated::Mana, &Unrelated::SetMana)})
 
 TEST(TransExp, CopiesWritablePropertiesByNameAndFailsForAMissingSource) {
     HeroOut out = TransExp<HeroIn, HeroOut>::Trans(HeroIn{});

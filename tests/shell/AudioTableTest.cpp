@@ -4,7 +4,6 @@
 #include <set>
 #include <sstream>
 
-#include "battle/registry/BattleComponents.h"
 #include "battle/fx/SceneFxStore.h"
 #include "platform/assets/Template.h"
 #include "platform/audio/AudioClip.h"
@@ -25,7 +24,6 @@ std::shared_ptr<platform::Template> Shipped(const std::string& file) {
 // Every clip the game asks for by name, and every sound an effect names, is in the shipped table.
 TEST(AudioTableTest, TheShippedTableHoldsEveryClipTheGameAndTheEffectsName) {
     platform::MainLoop::ResetWorld();
-    RegisterBattleComponents();
     auto table = Shipped("prefabs/common/AudioConfig.prefab")->GetComponent<AudioConfig>();
     ASSERT_NE(table, nullptr);
     std::set<std::string> wanted{"Click", "Swipe", "Pop", "Close", "Cast", "Win", "Lose", "Coins", "HallLoop",

@@ -77,7 +77,7 @@ public:
 // Inherits the probe's attribute, which does not count: an attribute names exactly its class.
 class UnmarkedUI : public ProbeUI {};
 
-const bool injected = game::Reflector::Register<ProbeUI>({game::Inject(&ProbeUI::controller)});
+GAME_INJECT_FIELDS(ProbeUI, {game::Inject(&ProbeUI::controller)});
 }  // namespace
 
 template <>

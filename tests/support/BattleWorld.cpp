@@ -1,6 +1,5 @@
 #include "support/BattleWorld.h"
 
-#include "battle/registry/BattleComponents.h"
 #include "platform/core/ServiceRegistry.h"
 #include "platform/pool/ObjectPool.h"
 #include "battle/actor/ActorController.h"
@@ -42,7 +41,6 @@ public:
 
 void BattleWorld::Open() {
     platform::Screen::Reset();
-    RegisterBattleComponents();
     platform::ObjectPool::Reset();
     CommandManager::Clear();
     Messenger::Cleanup();

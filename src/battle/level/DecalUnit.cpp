@@ -7,9 +7,9 @@
 namespace game {
 namespace {
 
-const bool registered = platform::ComponentRegistry::Register<DecalUnit>("DecalUnit") &&
-                        platform::ComponentRegistry::Register<FlareUnit>("FlareUnit") &&
-                        platform::ComponentRegistry::Register<DecalTile>("DecalTile");
+PLATFORM_COMPONENT_KIND(DecalUnit, "DecalUnit");
+PLATFORM_COMPONENT_KIND(FlareUnit, "FlareUnit");
+PLATFORM_COMPONENT_KIND(DecalTile, "DecalTile");
 
 // The object's own copy of the template material, given to its mesh renderer.
 std::shared_ptr<platform::TexturedMaterial> OwnCopy(platform::SceneObject& object,

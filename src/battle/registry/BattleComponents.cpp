@@ -1,5 +1,3 @@
-#include "battle/registry/BattleComponents.h"
-
 #include "battle/actor/AnimationStore.h"
 #include "battle/actor/HeroController.h"
 #include "battle/actor/MonsterController.h"
@@ -30,34 +28,33 @@
 
 namespace game {
 
-void RegisterBattleComponents() {
-    using platform::ComponentRegistry;
-    ComponentRegistry::Register<AnimationStore>("AnimationStore");
-    ComponentRegistry::Register<HeroController>("HeroController");
-    ComponentRegistry::Register<MonsterController>("MonsterController");
-    ComponentRegistry::Register<Health>("Health");
-    ComponentRegistry::Register<Enchanting>("Enchanting");
-    ComponentRegistry::Register<AttachMonitor>("AttachMonitor");
-    ComponentRegistry::Register<HeroUnit>("HeroUnit");
-    ComponentRegistry::Register<MonsterUnit>("MonsterUnit");
-    ComponentRegistry::Register<SkillManager>("SkillManager");
-    ComponentRegistry::Register<CombatFxStore>("CombatFxStore");
-    ComponentRegistry::Register<SceneFxStore>("FxStore");
-    ComponentRegistry::Register<FxConfig>("FxConfig");
-    ComponentRegistry::Register<CombatStage>("CombatStage");
-    ComponentRegistry::Register<Spawner>("Spawner");
-    ComponentRegistry::Register<DollyTrackController>("DollyTrackController");
-    ComponentRegistry::Register<LevelSegment>("LevelSegment");
-    ComponentRegistry::Register<TriggerAction>("TriggerAction");
-    ComponentRegistry::Register<GenerateCombatMonsters>("GenerateCombatMonsters");
-    ComponentRegistry::Register<Battleground>("Battleground");
-    ComponentRegistry::Register<DecalCtl>("DecalCtl");
-    ComponentRegistry::Register<CameraController>("CameraController");
-    ComponentRegistry::Register<TerrainGrid>("TerrainGrid");
-    ComponentRegistry::Register<SeedCore>("SeedCore");
-    ComponentRegistry::Register<UIStatus>("UIStatus");
-    ComponentRegistry::Register<FloatTipsText>("FloatTipsText");
-    ComponentRegistry::Register<platform::WeaponTrail>("WeaponTrail");
-}
+// The component kinds that battle templates and scene files name (actors, clip stores, the combat
+// model's parts of a model, effect stores, status bars, floating texts).
+PLATFORM_COMPONENT_KIND(AnimationStore, "AnimationStore");
+PLATFORM_COMPONENT_KIND(HeroController, "HeroController");
+PLATFORM_COMPONENT_KIND(MonsterController, "MonsterController");
+PLATFORM_COMPONENT_KIND(Health, "Health");
+PLATFORM_COMPONENT_KIND(Enchanting, "Enchanting");
+PLATFORM_COMPONENT_KIND(AttachMonitor, "AttachMonitor");
+PLATFORM_COMPONENT_KIND(HeroUnit, "HeroUnit");
+PLATFORM_COMPONENT_KIND(MonsterUnit, "MonsterUnit");
+PLATFORM_COMPONENT_KIND(SkillManager, "SkillManager");
+PLATFORM_COMPONENT_KIND(CombatFxStore, "CombatFxStore");
+PLATFORM_COMPONENT_KIND(SceneFxStore, "FxStore");
+PLATFORM_COMPONENT_KIND(FxConfig, "FxConfig");
+PLATFORM_COMPONENT_KIND(CombatStage, "CombatStage");
+PLATFORM_COMPONENT_KIND(Spawner, "Spawner");
+PLATFORM_COMPONENT_KIND(DollyTrackController, "DollyTrackController");
+PLATFORM_COMPONENT_KIND(LevelSegment, "LevelSegment");
+PLATFORM_COMPONENT_KIND(TriggerAction, "TriggerAction");
+PLATFORM_COMPONENT_KIND(GenerateCombatMonsters, "GenerateCombatMonsters");
+PLATFORM_COMPONENT_KIND(Battleground, "Battleground");
+PLATFORM_COMPONENT_KIND(DecalCtl, "DecalCtl");
+PLATFORM_COMPONENT_KIND(CameraController, "CameraController");
+PLATFORM_COMPONENT_KIND(TerrainGrid, "TerrainGrid");
+PLATFORM_COMPONENT_KIND(SeedCore, "SeedCore");
+PLATFORM_COMPONENT_KIND(UIStatus, "UIStatus");
+PLATFORM_COMPONENT_KIND(FloatTipsText, "FloatTipsText");
+PLATFORM_COMPONENT_KIND(platform::WeaponTrail, "WeaponTrail");
 
 }  // namespace game

@@ -17,20 +17,19 @@ namespace {
 
 using PassiveRegistry = platform::FactoryRegistry<PassiveBase>;
 
-// The eight kinds, registered under their class names on the first build.
-void RegisterKinds() {
-    static const bool registered = [] {
-        PassiveRegistry::Register<PassiveBase>("PassiveBase");
-        PassiveRegistry::Register<AttackDamageAmplify>("AttackDamageAmplify");
-        PassiveRegistry::Register<AttackWhenDamagedAmplify>("AttackWhenDamagedAmplify");
-        PassiveRegistry::Register<DefeatAmplify>("DefeatAmplify");
-        PassiveRegistry::Register<HealthSatisfyAmplify>("HealthSatisfyAmplify");
-        PassiveRegistry::Register<ReactionAmplify>("ReactionAmplify");
-        PassiveRegistry::Register<ShieldAmplify>("ShieldAmplify");
-        PassiveRegistry::Register<StampDamageAmplify>("StampDamageAmplify");
-        return true;
-    }();
-    (void)registered;
+// The eight kinds, by their class names.
+const PassiveRegistry& Kinds() {
+    static const PassiveRegistry kinds{
+        {"PassiveBase", &PassiveRegistry::Make<PassiveBase>},
+        {"AttackDamageAmplify", &PassiveRegistry::Make<AttackDamageAmplify>},
+        {"AttackWhenDamagedAmplify", &PassiveRegistry::Make<AttackWhenDamagedAmplify>},
+        {"DefeatAmplify", &PassiveRegistry::Make<DefeatAmplify>},
+        {"HealthSatisfyAmplify", &PassiveRegistry::Make<HealthSatisfyAmplify>},
+        {"ReactionAmplify", &PassiveRegistry::Make<ReactionAmplify>},
+        {"ShieldAmplify", &PassiveRegistry::Make<ShieldAmplify>},
+        {"StampDamageAmplify", &PassiveRegistry::Make<StampDamageAmplify>},
+    };
+    return kinds;
 }
 
 bool IsDamageKind(const std::string& className) {
@@ -71,7 +70,6 @@ void CopyKindFields(const PassiveBasePtr& passive, const PassiveSkill& row, cons
 }  // namespace
 
 PassiveBasePtr PassiveFactory::BuildPassiveSkill(int id, int lv) {
-    RegisterKinds();
     const auto& tables = *ConfigManager::Instance().tables;
     auto row = tables.TbPassiveSkill().GetOrDefault(id);
     auto level = tables.TbPassiveSkillLevel().Get(id, lv);
@@ -80,7 +78,7 @@ PassiveBasePtr PassiveFactory::BuildPassiveSkill(int id, int lv) {
                        " lv: " + std::to_string(lv));
         return nullptr;
     }
-    auto passive = PassiveRegistry::Create(row->ClassName);
+    auto passive = Kinds().Create(row->ClassName);
     if (!passive) {
         GAME_LOG_ERROR("BuildPassiveSkill unknown class name: " + row->ClassName +
                        " id: " + std::to_string(id));

@@ -31,6 +31,7 @@
 #include "combat/records/ShieldVo.h"
 #include "combat/unit/DamageSizing.h"
 #include "config/FxConsts.h"
+#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/ValueText.h"
@@ -216,14 +217,22 @@ void Unit::SetHealth(float value) {
     Health->SetCurValue(Health->Clamp(value));
 }
 
-// The action is kept inside the timer with the unit's handle, so a small one allocates nothing once
-// the fight has settled.
-template <typename Action>
-void Unit::After(float seconds, Action action) {
-    platform::Weak<Unit> self(this);
-    timers_.Once(seconds, [self, action = std::move(action)] {
-        if (Unit* unit = self.Get()) action(*unit);
-    });
+// One timer a merged hit, started as the hit comes in, so the entry shows what it gathered 0.1 s
+// after each of its hits. The callback is small enough to live inside the timer: a hit allocates
+// nothing, and nothing fires once the unit is gone.
+void Unit::FireMergedLater(const DamageInfoPtr& entry, ICombatUnit* source, bool defeated) {
+    TimerManager::Instance().Once(
+        MergeDelay,
+        [self = platform::Weak<Unit>(this), entry, source,
+         sourceHost = platform::Weak<platform::Component>(source ? source->Host() : nullptr), defeated] {
+            Unit* unit = self.Get();
+            if (!unit) return;
+            // The source counts while its host lives (a combatant is its own host).
+            ICombatUnit* current = sourceHost.Get() ? source : nullptr;
+            unit->SetEntrySource(*entry, current);
+            unit->FireOnTookDamage(entry, current, defeated);
+            CleanupDamageCache(*entry);
+        });
 }
 
 DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* source) {
@@ -252,15 +261,7 @@ DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* sourc
         FireOnTookDamage(record, source, defeated);
         return record;
     }
-    DamageInfoPtr entry = AddDamageCache(record);
-    // The source counts while its host lives (a combatant is its own host).
-    platform::Weak<platform::Component> sourceHost(source ? source->Host() : nullptr);
-    After(MergeDelay, [entry, source, sourceHost, defeated](Unit& unit) {
-        ICombatUnit* current = sourceHost.Get() ? source : nullptr;
-        entry->CombatUnit = current;
-        unit.FireOnTookDamage(entry, current, defeated);
-        CleanupDamageCache(*entry);
-    });
+    FireMergedLater(AddDamageCache(record), source, defeated);
     return record;
 }
 

@@ -10,7 +10,6 @@
 #include "combat/unit/AOEAffect.h"
 #include "combat/unit/DamageMergeCache.h"
 #include "combat/unit/ReactionDamageThrottle.h"
-#include "framework/core/OwnedTimers.h"
 #include "framework/core/RecyclingAllocator.h"
 #include "platform/scene/Component.h"
 
@@ -139,9 +138,8 @@ private:
     std::string Name() const;
     // A selector of kind Target over this unit's assigner.
     std::unique_ptr<IAbilityTargetSelector> AssignedTargets();
-    // A one-shot timer that calls `action` with this unit unless the unit is gone by then.
-    template <typename Action>
-    void After(float seconds, Action action);
+    // Raises OnTookDamage for the merged `entry` after MergeDelay, then zeroes it.
+    void FireMergedLater(const DamageInfoPtr& entry, ICombatUnit* source, bool defeated);
 
     // What the reaction damage hook sizes by: set by CastDamage, read by its hits.
     struct ReactionHit {
@@ -158,8 +156,6 @@ private:
     CombatEvent<float> onHealthGained_;
     CombatEvent<ICombatUnit*> onKilledEnemy_;
     DamageEvent onDealtDamage_;
-    // The one-shot timers of After, removed with the unit.
-    OwnedTimers timers_;
 };
 
 }  // namespace game

@@ -4,8 +4,7 @@
 
 namespace game {
 namespace {
-const bool registered =
-    StateMemberTable::Register<BaseProps, BaseState>({Field<BaseState>("ComponentType", &BaseProps::ComponentType)});
+GAME_STATE_MEMBERS(BaseProps, BaseState, {Field<BaseState>("ComponentType", &BaseProps::ComponentType)});
 }
 
 BaseProps::BaseProps() = default;

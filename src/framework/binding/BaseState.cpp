@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-const bool registered = StateMemberTable::Register<BaseState, void>({Property<BaseState>("Source", &BaseState::Source)});
+GAME_STATE_MEMBERS(BaseState, void, {Property<BaseState>("Source", &BaseState::Source)});
 }
 
 BaseState::BaseState() : curProptyChangeList(std::make_shared<std::vector<std::string>>()) {}

@@ -13,7 +13,7 @@ namespace game {
 
 // A state record whose public members are set by name; every set queues the member's name, and
 // the binding drains that queue to push the changed members to the screen. Each concrete class
-// registers its members with StateMemberTable.
+// lists its members in a row of StateMemberTable (GAME_STATE_MEMBERS).
 class BaseState : public IState, public IPropertyChange {
 public:
     BaseState();

@@ -8,8 +8,15 @@
 
 namespace game {
 
-std::unordered_map<std::type_index, StateMemberTable::Entry>& StateMemberTable::Tables() {
-    static std::unordered_map<std::type_index, Entry> tables;
+const std::unordered_map<std::type_index, StateMemberTable::Entry>& StateMemberTable::Tables() {
+    static const auto tables = platform::RowsByClass<Entry>(
+        game_state_members(),
+        [](const Row& row) {
+            std::optional<std::type_index> base;
+            if (*row.base != typeid(void)) base = *row.base;
+            return Entry{base, row.members(), row.clone};
+        },
+        "state class");
     return tables;
 }
 
@@ -28,13 +35,14 @@ std::shared_ptr<const MemberMap> StateMemberTable::Build(std::type_index stateCl
     std::unordered_set<std::string> ignoredProperties;
     for (const Entry* entry : chain)
         for (const StateMember& member : entry->members)
-            if (member.kind == StateMember::Kind::Property && member.ignored) ignoredProperties.insert(member.name);
+            if (member.kind == StateMember::Kind::Property && member.ignored)
+                ignoredProperties.insert(member.name);
     auto map = std::make_shared<MemberMap>();
     for (auto kind : {StateMember::Kind::Field, StateMember::Kind::Property})
         for (const Entry* entry : chain)
             for (const StateMember& member : entry->members) {
-                const bool ignored =
-                    member.ignored || (kind == StateMember::Kind::Property && ignoredProperties.contains(member.name));
+                const bool ignored = member.ignored || (kind == StateMember::Kind::Property &&
+                                                        ignoredProperties.contains(member.name));
                 if (member.kind == kind && !ignored) map->Put(member);
             }
     return map;

@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-const bool registered = StateMemberTable::Register<TestProps, BaseProps>({Field<BaseState>("name", &TestProps::name)});
+GAME_STATE_MEMBERS(TestProps, BaseProps, {Field<BaseState>("name", &TestProps::name)});
 }
 
 TestProps::TestProps() = default;

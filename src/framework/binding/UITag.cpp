@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<UITag>("UITag");
+PLATFORM_COMPONENT_KIND(UITag, "UITag");
 }
 
 void UITag::Configure(const nlohmann::json& settings) {

@@ -11,7 +11,7 @@ namespace game {
 using platform::SceneObject;
 
 namespace {
-const bool registered = platform::ComponentRegistry::Register<FindWhoRebuildUI>("FindWhoRebuildUI");
+PLATFORM_COMPONENT_KIND(FindWhoRebuildUI, "FindWhoRebuildUI");
 
 // The canvas that draws a graphic: the nearest one on its object or above.
 const SceneObject* CanvasOf(const platform::Graphic& graphic) {

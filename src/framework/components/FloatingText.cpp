@@ -15,7 +15,7 @@ using platform::SceneObject;
 using platform::Vector3;
 
 namespace {
-const bool registered = platform::ComponentRegistry::Register<FloatingText>("FloatingText");
+PLATFORM_COMPONENT_KIND(FloatingText, "FloatingText");
 
 const std::string CanvasName = "FloatingText";
 

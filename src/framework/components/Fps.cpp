@@ -4,6 +4,6 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<Fps>("Fps");
+PLATFORM_COMPONENT_KIND(Fps, "Fps");
 }
 }  // namespace game

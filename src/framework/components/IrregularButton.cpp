@@ -8,7 +8,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<IrregularButton>("IrregularButton");
+PLATFORM_COMPONENT_KIND(IrregularButton, "IrregularButton");
 }
 
 void IrregularButton::Awake() {

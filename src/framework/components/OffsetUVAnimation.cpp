@@ -9,7 +9,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<OffsetUVAnimation>("OffsetUVAnimation");
+PLATFORM_COMPONENT_KIND(OffsetUVAnimation, "OffsetUVAnimation");
 
 float Now() { return static_cast<float>(platform::Time::TimeSinceStart()); }
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<ScreenAutoRotation>("ScreenAutoRotation");
+PLATFORM_COMPONENT_KIND(ScreenAutoRotation, "ScreenAutoRotation");
 }
 
 void ScreenAutoRotation::Start() {

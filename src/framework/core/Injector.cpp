@@ -2,15 +2,11 @@
 
 namespace game {
 
-std::unordered_map<std::type_index, std::vector<InjectField>>& Reflector::Registry() {
-    static std::unordered_map<std::type_index, std::vector<InjectField>> registry;
-    return registry;
-}
-
 const std::vector<InjectField>& Reflector::Reflect(std::type_index type) {
+    static const auto registry = platform::ListsByClass(game_inject_fields(), "injected class");
     static const std::vector<InjectField> none;
-    auto it = Registry().find(type);
-    return it == Registry().end() ? none : it->second;
+    auto it = registry.find(type);
+    return it == registry.end() ? none : it->second;
 }
 
 Injector::Injector(bool autoBind, std::shared_ptr<Injector> parent)
@@ -35,7 +31,8 @@ std::shared_ptr<void> Injector::Get(std::type_index type, std::string_view typeN
 }
 
 void Injector::InjectInto(std::type_index type, void* object) {
-    for (const auto& field : Reflector::Reflect(type)) field.set(object, Get(field.type, field.typeName, field.create));
+    for (const auto& field : Reflector::Reflect(type))
+        field.set(object, Get(field.type, field.typeName, field.create));
 }
 
 void Injector::PostBindings() {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/LinkedTable.h"
 #include "platform/core/TypeName.h"
 
 namespace game {
@@ -32,20 +33,16 @@ struct InjectField {
     std::function<void(void* object, std::shared_ptr<void> value)> set;
 };
 
-// Fields marked for injection, registered per class in place of attribute reflection:
-//   const bool registered = Reflector::Register<MyScreen>({Inject(&MyScreen::stageController), ...});
+// Fields marked for injection, in place of attribute reflection: each class lists its own in a row
+// its source file gives:
+//   GAME_INJECT_FIELDS(MyScreen, {Inject(&MyScreen::stageController), ...});
 class Reflector {
 public:
-    template <typename C>
-    static bool Register(std::vector<InjectField> fields) {
-        Registry()[typeid(C)] = std::move(fields);
-        return true;
-    }
+    // Empty for a class without a row.
     static const std::vector<InjectField>& Reflect(std::type_index type);
-
-private:
-    static std::unordered_map<std::type_index, std::vector<InjectField>>& Registry();
 };
+
+PLATFORM_TABLE(game_inject_fields, platform::ClassListRow<InjectField>)
 
 template <typename T>
 std::shared_ptr<void> CreateDefault() {
@@ -118,3 +115,7 @@ private:
 };
 
 }  // namespace game
+
+// The fields of class C marked for injection (braces of InjectField); at namespace scope.
+#define GAME_INJECT_FIELDS(C, ...) \
+    PLATFORM_CLASS_LIST_ROW(game_inject_fields, ::game::InjectField, C, __VA_ARGS__)

@@ -4,6 +4,6 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<StackStateComponent>("StackStateComponent");
+PLATFORM_COMPONENT_KIND(StackStateComponent, "StackStateComponent");
 }
 }  // namespace game

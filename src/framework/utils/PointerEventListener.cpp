@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<PointerEventListener>("PointerEventListener");
+PLATFORM_COMPONENT_KIND(PointerEventListener, "PointerEventListener");
 }  // namespace
 
 PointerEventListener* PointerEventListener::Add(platform::SceneObject* object) {

@@ -4,6 +4,6 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<UiRectExtensions>("UiRectExtensions");
+PLATFORM_COMPONENT_KIND(UiRectExtensions, "UiRectExtensions");
 }  // namespace
 }  // namespace game

@@ -13,7 +13,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<AnimationPlayer>("AnimationPlayer");
+PLATFORM_COMPONENT_KIND(AnimationPlayer, "AnimationPlayer");
 
 AnimationClip ReadClip(const nlohmann::json& entry) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||

@@ -12,7 +12,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<AudioSource>("AudioSource");
+PLATFORM_COMPONENT_KIND(AudioSource, "AudioSource");
 constexpr int kAudioSystemOrder = 2;
 
 }  // namespace

@@ -4,6 +4,6 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<WeaponTrail>("WeaponTrail");
+PLATFORM_COMPONENT_KIND(WeaponTrail, "WeaponTrail");
 }  // namespace
 }  // namespace platform

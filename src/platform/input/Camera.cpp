@@ -10,7 +10,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Camera>("Camera");
+PLATFORM_COMPONENT_KIND(Camera, "Camera");
 
 float Width() { return static_cast<float>(Screen::Current().width); }
 float Height() { return static_cast<float>(Screen::Current().height); }

@@ -8,8 +8,8 @@
 
 namespace platform {
 namespace {
-const bool registered =
-    ComponentRegistry::Register<Collider>("BoxCollider") && ComponentRegistry::Register<Collider2D>("BoxCollider2D");
+PLATFORM_COMPONENT_KIND(Collider, "BoxCollider");
+PLATFORM_COMPONENT_KIND(Collider2D, "BoxCollider2D");
 
 Bounds BoxAround(const SceneObject& object, Vector3 center, Vector3 size) {
     Vector3 scale = WorldTransform::Scale(object);

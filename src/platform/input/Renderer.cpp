@@ -4,6 +4,6 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Renderer>("Renderer");
+PLATFORM_COMPONENT_KIND(Renderer, "Renderer");
 }
 }  // namespace platform

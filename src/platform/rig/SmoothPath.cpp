@@ -13,8 +13,8 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<SmoothPath>("SmoothPath") &&
-                        ComponentRegistry::Register<DollyCart>("DollyCart");
+PLATFORM_COMPONENT_KIND(SmoothPath, "SmoothPath");
+PLATFORM_COMPONENT_KIND(DollyCart, "DollyCart");
 
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
     auto axis = [t](float a, float b, float c, float d) {

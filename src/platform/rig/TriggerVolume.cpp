@@ -12,9 +12,9 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Tag>("Tag") &&
-                        ComponentRegistry::Register<TriggerVolume>("TriggerVolume") &&
-                        ComponentRegistry::Register<VirtualCamera>("VirtualCamera");
+PLATFORM_COMPONENT_KIND(Tag, "Tag");
+PLATFORM_COMPONENT_KIND(TriggerVolume, "TriggerVolume");
+PLATFORM_COMPONENT_KIND(VirtualCamera, "VirtualCamera");
 }  // namespace
 
 void Tag::Configure(const nlohmann::json& settings) { tag = settings.value("tag", tag); }

@@ -30,8 +30,13 @@ void Sequence::Place(float at, const std::shared_ptr<Tween>& tween) {
     const float start = at + tween->Delay();
     lastPlaced_ = start;
     SetQuietUntil(0);
-    entries_.push_back({start, tween, nullptr, false});
+    Push({start, tween, nullptr, false});
     Grow(start + PlayLength(*tween));
+}
+
+void Sequence::Push(Entry entry) {
+    inOrder_ = entries_.empty() || (inOrder_ && entry.start >= entries_.back().start);
+    entries_.push_back(std::move(entry));
 }
 
 Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
@@ -65,13 +70,13 @@ Sequence& Sequence::PrependInterval(float seconds) {
 
 Sequence& Sequence::AppendCallback(Callback callback) {
     lastPlaced_ = Duration(false);
-    entries_.push_back({lastPlaced_, nullptr, std::move(callback), false});
+    Push({lastPlaced_, nullptr, std::move(callback), false});
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atPosition, Callback callback) {
     const float at = atPosition > 0 ? atPosition : 0;
-    entries_.push_back({at, nullptr, std::move(callback), false});
+    Push({at, nullptr, std::move(callback), false});
     Grow(at);
     SetQuietUntil(0);
     return *this;
@@ -83,15 +88,21 @@ void Sequence::Startup() {
     const auto earlier = [](const Entry& a, const Entry& b) { return a.start < b.start; };
     if (!std::is_sorted(entries_.begin(), entries_.end(), earlier))
         std::stable_sort(entries_.begin(), entries_.end(), earlier);
+    inOrder_ = true;
 }
 
 // Also notes, for the first loop, the time of the next entry to start or go on (the end at most).
+// An entry placed during the render waits for the next one.
 bool Sequence::Render(float time, int loop) {
     float next = Duration(false);
-    for (Entry& entry : entries_) {
+    const size_t count = entries_.size();
+    while (firstLive_ < count && entries_[firstLive_].done) ++firstLive_;
+    for (size_t i = firstLive_; i < count; ++i) {
+        Entry& entry = entries_[i];
         if (entry.done) continue;
         if (time < entry.start) {
             next = std::min(next, entry.start);
+            if (inOrder_) break;  // every later entry starts later still
             continue;
         }
         if (!IsActive()) return true;
@@ -102,8 +113,9 @@ bool Sequence::Render(float time, int loop) {
         }
         const float length = PlayLength(*entry.tween);
         entry.tween->Goto(std::min(time - entry.start, length));
-        entry.done = entry.tween->ended_;
-        if (!entry.done) next = std::min(next, entry.start);
+        Entry& played = entries_[i];
+        played.done = played.tween->ended_;
+        if (!played.done) next = std::min(next, played.start);
     }
     SetQuietUntil(loop == 0 ? next : 0);
     return true;
@@ -112,6 +124,8 @@ bool Sequence::Render(float time, int loop) {
 void Sequence::Clear() {
     entries_.clear();
     lastPlaced_ = 0;
+    inOrder_ = true;
+    firstLive_ = 0;
     SetDuration(0);
 }
 
@@ -123,6 +137,7 @@ void Sequence::Reset(Tween& tween) {
 }
 
 void Sequence::Rewind() {
+    firstLive_ = 0;
     for (Entry& entry : entries_) {
         entry.done = false;
         if (entry.tween) Reset(*entry.tween);

@@ -50,12 +50,18 @@ private:
         bool done = false;
     };
     void Place(float at, const std::shared_ptr<Tween>& tween);
+    void Push(Entry entry);
     void Grow(float end);
     static float PlayLength(const Tween& tween);
     static void Reset(Tween& tween);
 
     std::vector<Entry> entries_;
     float lastPlaced_ = 0;
+    // Whether the entries stand in time order (they do once started, unless one is placed later),
+    // and the first that has not played in this loop: a render walks from there to the first
+    // entry still to come.
+    bool inOrder_ = true;
+    size_t firstLive_ = 0;
 };
 
 }  // namespace platform

@@ -102,19 +102,6 @@ void Tween::Renew() {
     TweenEngine::Add(shared_from_this());
 }
 
-void Tween::Advance(float scaledDelta, float unscaledDelta, int64_t frame) {
-    if (ended_ || paused_ || parent_ || createdFrame_ == frame) return;
-    float delta = unscaled_ ? unscaledDelta : scaledDelta;
-    if (delta <= 0) return;
-    if (delayElapsed_ < delay_) {
-        delayElapsed_ += delta;
-        if (delayElapsed_ < delay_) return;
-        delta = delayElapsed_ - delay_;
-        delayElapsed_ = delay_;
-    }
-    Goto(static_cast<double>(completedLoops_) * duration_ + loopTime_ + delta);
-}
-
 void Tween::Goto(double time) {
     if (ended_) return;
     if (!started_) {
@@ -128,7 +115,7 @@ void Tween::Goto(double time) {
         const float at = static_cast<float>(time);
         if (at < quietUntil_) {
             loopTime_ = at;
-            if (onUpdate_) Fire(onUpdate_);
+            Fire(onUpdate_);
             return;
         }
     }
@@ -138,7 +125,7 @@ void Tween::Goto(double time) {
     int loop = loops - 1;
     float at = duration_;
     if (!finished) {
-        loop = static_cast<int>(std::floor(time / duration_));
+        loop = time < duration_ ? 0 : static_cast<int>(std::floor(time / duration_));
         at = static_cast<float>(time - static_cast<double>(loop) * duration_);
     }
     while (completedLoops_ < loop) {
@@ -167,8 +154,7 @@ void Tween::End(bool completed) {
     Fire(onKill_);
 }
 
-void Tween::Fire(const Callback& callback) {
-    if (!callback) return;
+void Tween::Call(const Callback& callback) {
     try {
         callback();
     } catch (const std::exception& e) {

@@ -67,7 +67,9 @@ public:
     const void* Target() const { return target_; }
     const void* TargetOwner() const { return targetOwner_; }
 
-    // Driven by the tween engine in frame number `frame`: `delta` of the tween's own clock.
+    // Driven by the tween engine in frame number `frame`: `delta` of the tween's own clock. Inline,
+    // so the engine's walk moves a tween with nothing to show (waiting on its delay, or a sequence
+    // waiting for its next entry) without a call.
     void Advance(float scaledDelta, float unscaledDelta, int64_t frame);
     int64_t CreatedFrame() const { return createdFrame_; }
 
@@ -96,8 +98,14 @@ private:
     friend class Sequence;
     // Moves to `time` since the start (without delay), running the loops in between.
     void Goto(double time);
+    // The time since the start (without delay) once `delta` more has played.
+    double After(float delta) const { return static_cast<double>(completedLoops_) * duration_ + loopTime_ + delta; }
     void End(bool completed);
-    void Fire(const Callback& callback);
+    // Runs the callback if there is one; the check is inline, as most tweens set few callbacks.
+    void Fire(const Callback& callback) {
+        if (callback) Call(callback);
+    }
+    void Call(const Callback& callback);
     Tween* Outermost();
 
     float duration_;
@@ -120,5 +128,27 @@ private:
     Tween* parent_ = nullptr;
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 };
+
+inline void Tween::Advance(float scaledDelta, float unscaledDelta, int64_t frame) {
+    if (ended_ || paused_ || parent_ || createdFrame_ == frame) return;
+    float delta = unscaled_ ? unscaledDelta : scaledDelta;
+    if (delta <= 0) return;
+    if (delayElapsed_ < delay_) {
+        delayElapsed_ += delta;
+        if (delayElapsed_ < delay_) return;
+        delta = delayElapsed_ - delay_;
+        delayElapsed_ = delay_;
+    }
+    // Before the first loop's next change there is nothing to show: only the clock moves (Goto
+    // would do the same, and would fire the update callback, so a tween with one goes there).
+    if (started_ && completedLoops_ == 0 && !onUpdate_) {
+        const auto at = static_cast<float>(After(delta));
+        if (at < quietUntil_) {
+            loopTime_ = at;
+            return;
+        }
+    }
+    Goto(After(delta));
+}
 
 }  // namespace platform

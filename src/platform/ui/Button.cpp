@@ -4,7 +4,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Button>("Button");
+PLATFORM_COMPONENT_KIND(Button, "Button");
 }  // namespace
 
 void Button::OnPointerEvent(EventTriggerType type, const PointerEventData&) {

@@ -12,9 +12,9 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Canvas>("Canvas") &&
-                        ComponentRegistry::Register<CanvasRenderer>("CanvasRenderer") &&
-                        ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+PLATFORM_COMPONENT_KIND(Canvas, "Canvas");
+PLATFORM_COMPONENT_KIND(CanvasRenderer, "CanvasRenderer");
+PLATFORM_COMPONENT_KIND(CanvasGroup, "CanvasGroup");
 
 // Walks the enabled groups from `object` up, until one ignores its parents; `visit` returns false
 // to stop early.

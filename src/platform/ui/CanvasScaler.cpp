@@ -15,7 +15,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<CanvasScaler>("CanvasScaler");
+PLATFORM_COMPONENT_KIND(CanvasScaler, "CanvasScaler");
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
+PLATFORM_COMPONENT_KIND(ContentSizeFitter, "ContentSizeFitter");
 
 const LayoutElement* ElementOf(const RectTransform& rect) {
     const LayoutElement* element = rect.gameObject()->GetComponent<LayoutElement>();

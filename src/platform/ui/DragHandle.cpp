@@ -12,9 +12,9 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<DragHandle>("DragHandle") &&
-                        ComponentRegistry::Register<BringToFront>("BringToFront") &&
-                        ComponentRegistry::Register<PositionConstraint>("PositionConstraint");
+PLATFORM_COMPONENT_KIND(DragHandle, "DragHandle");
+PLATFORM_COMPONENT_KIND(BringToFront, "BringToFront");
+PLATFORM_COMPONENT_KIND(PositionConstraint, "PositionConstraint");
 }  // namespace
 
 void DragHandle::MoveTo(Vector2 screenPoint) {

@@ -12,7 +12,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<EventSystem>("EventSystem");
+PLATFORM_COMPONENT_KIND(EventSystem, "EventSystem");
 
 struct CurrentEventSystem {
     Weak<EventSystem> handle;

@@ -4,7 +4,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<EventTrigger>("EventTrigger");
+PLATFORM_COMPONENT_KIND(EventTrigger, "EventTrigger");
 }  // namespace
 
 void EventTrigger::OnPointerEvent(EventTriggerType type, const PointerEventData& data) {

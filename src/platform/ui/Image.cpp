@@ -9,7 +9,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Image>("Image");
+PLATFORM_COMPONENT_KIND(Image, "Image");
 }  // namespace
 
 void Image::SetNativeSize() {

@@ -11,7 +11,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<InputField>("InputField");
+PLATFORM_COMPONENT_KIND(InputField, "InputField");
 
 struct CodePoint {
     char32_t value;

@@ -6,7 +6,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<LayoutElement>("LayoutElement");
+PLATFORM_COMPONENT_KIND(LayoutElement, "LayoutElement");
 }  // namespace
 
 void LayoutElement::Configure(const nlohmann::json& settings) {

@@ -15,9 +15,9 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup") &&
-                        ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup") &&
-                        ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
+PLATFORM_COMPONENT_KIND(HorizontalLayoutGroup, "HorizontalLayoutGroup");
+PLATFORM_COMPONENT_KIND(VerticalLayoutGroup, "VerticalLayoutGroup");
+PLATFORM_COMPONENT_KIND(GridLayoutGroup, "GridLayoutGroup");
 }  // namespace
 
 std::vector<RectTransform*> LayoutGroup::Children() const {

@@ -6,7 +6,8 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Mask>("Mask") && ComponentRegistry::Register<Mask>("RectMask2D");
+PLATFORM_COMPONENT_KIND(Mask, "Mask");
+PLATFORM_COMPONENT_KIND(Mask, "RectMask2D");
 }  // namespace
 
 void Mask::Configure(const nlohmann::json& settings) {

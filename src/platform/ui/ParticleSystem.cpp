@@ -12,7 +12,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+PLATFORM_COMPONENT_KIND(ParticleSystem, "ParticleSystem");
 constexpr int kParticleSystemOrder = 3;
 }  // namespace
 

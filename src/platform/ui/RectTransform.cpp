@@ -6,7 +6,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<RectTransform>("RectTransform");
+PLATFORM_COMPONENT_KIND(RectTransform, "RectTransform");
 
 float Lower(float position, float size, float pivot) {
     return position - size * pivot;

@@ -13,7 +13,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<ScrollRect>("ScrollRect");
+PLATFORM_COMPONENT_KIND(ScrollRect, "ScrollRect");
 
 float Scale(const Component& component) {
     const Canvas* root = Canvas::RootOf(component.gameObject());

@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Slider>("Slider");
+PLATFORM_COMPONENT_KIND(Slider, "Slider");
 }  // namespace
 
 float Slider::Clamp(float value) const {

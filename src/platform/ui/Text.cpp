@@ -7,7 +7,7 @@
 
 namespace platform {
 namespace {
-const bool registered = ComponentRegistry::Register<Text>("Text");
+PLATFORM_COMPONENT_KIND(Text, "Text");
 }  // namespace
 
 void Text::Configure(const nlohmann::json& settings) {

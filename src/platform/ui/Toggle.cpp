@@ -6,8 +6,8 @@
 
 namespace platform {
 namespace {
-const bool registered =
-    ComponentRegistry::Register<Toggle>("Toggle") && ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
+PLATFORM_COMPONENT_KIND(Toggle, "Toggle");
+PLATFORM_COMPONENT_KIND(ToggleGroup, "ToggleGroup");
 }  // namespace
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }

@@ -4,6 +4,6 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<TestUI>("TestUI");
+PLATFORM_COMPONENT_KIND(TestUI, "TestUI");
 }
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 using platform::Vector2;
 
 namespace {
-const bool registered = platform::ComponentRegistry::Register<UiRectResizerHandler>("UiRectResizerHandler");
+PLATFORM_COMPONENT_KIND(UiRectResizerHandler, "UiRectResizerHandler");
 
 bool Skipped(const platform::SceneObject& child) { return std::string_view(child.Name()).ends_with('~'); }
 

@@ -14,7 +14,7 @@ using platform::Input;
 using platform::KeyCode;
 
 namespace {
-const bool registered = platform::ComponentRegistry::Register<TestFSM>("_TestFSM");
+PLATFORM_COMPONENT_KIND(TestFSM, "_TestFSM");
 
 float Now() { return static_cast<float>(platform::Time::TimeSinceStart()); }
 

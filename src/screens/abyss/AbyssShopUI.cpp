@@ -47,8 +47,8 @@ std::vector<ElementBinding> RuneCellMissing(const platform::SceneObject& root) {
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(AbyssShopUI::componentUI.path(), &AbyssShopMissing) &&
-                       BindingCatalog::Register(TemplateKey(ResConsts::RuneCellUrl), &RuneCellMissing);
+GAME_CATALOG_TEMPLATE(AbyssShopUI::componentUI.path(), &AbyssShopMissing);
+GAME_CATALOG_TEMPLATE(TemplateKey(ResConsts::RuneCellUrl), &RuneCellMissing);
 
 platform::Button* RootButton(platform::SceneObject* root) {
     return root ? root->GetComponent<platform::Button>() : nullptr;

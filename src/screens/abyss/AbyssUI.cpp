@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(AbyssUI::componentUI.path(), &AbyssUIComps::Missing);
+GAME_CATALOG_TEMPLATE(AbyssUI::componentUI.path(), &AbyssUIComps::Missing);
 }  // namespace
 
 void AbyssUI::Init() {

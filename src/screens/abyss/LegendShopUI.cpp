@@ -32,8 +32,8 @@ using abyssui::Write;
 using ShopTable = BindingTable<LegendShopUIComps>;
 using CellTable = BindingTable<LegendCellComps>;
 
-const bool cataloged = BindingCatalog::Register(LegendShopUI::componentUI.path(), &LegendShopUIComps::Missing) &&
-                       BindingCatalog::Register(TemplateKey(ResConsts::LegendCellUrl), &LegendCellComps::Missing);
+GAME_CATALOG_TEMPLATE(LegendShopUI::componentUI.path(), &LegendShopUIComps::Missing);
+GAME_CATALOG_TEMPLATE(TemplateKey(ResConsts::LegendCellUrl), &LegendCellComps::Missing);
 
 const Tables& DesignTables() { return *ConfigManager::Instance().tables; }
 

@@ -45,8 +45,8 @@ std::vector<ElementBinding> RuneDetailMissing(const platform::SceneObject& root)
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(RuneDetailUI::componentUI.path(), &RuneDetailMissing) &&
-                       BindingCatalog::Register(TemplateKey(ResConsts::RuneDetailCellUrl), &RuneDetailCellMissing);
+GAME_CATALOG_TEMPLATE(RuneDetailUI::componentUI.path(), &RuneDetailMissing);
+GAME_CATALOG_TEMPLATE(TemplateKey(ResConsts::RuneDetailCellUrl), &RuneDetailCellMissing);
 
 // The rune pick under the popup shows the new level at once.
 void RefreshOwnedRows() {

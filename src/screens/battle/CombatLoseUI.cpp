@@ -17,7 +17,7 @@ namespace game {
 namespace {
 using CombatLoseUITable = BindingTable<CombatLoseUIComps>;
 
-const bool cataloged = BindingCatalog::Register(CombatLoseUI::componentUI.path(), &CombatLoseUIComps::Missing);
+GAME_CATALOG_TEMPLATE(CombatLoseUI::componentUI.path(), &CombatLoseUIComps::Missing);
 
 bool StageMode() { return PlayerManager::Instance().CombatMode == CombatMode::StageMode; }
 

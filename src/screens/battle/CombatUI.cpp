@@ -39,8 +39,8 @@ std::vector<ElementBinding> CombatSkillMissing(const platform::SceneObject& root
 
 std::string WithoutExtension(std::string path) { return path.substr(0, path.rfind('.')); }
 
-const bool cataloged = BindingCatalog::Register(CombatUI::componentUI.path(), &CombatUIComps::Missing) &&
-                       BindingCatalog::Register(WithoutExtension(CombatSkillComps::kTemplatePath), &CombatSkillMissing);
+GAME_CATALOG_TEMPLATE(CombatUI::componentUI.path(), &CombatUIComps::Missing);
+GAME_CATALOG_TEMPLATE(WithoutExtension(CombatSkillComps::kTemplatePath), &CombatSkillMissing);
 
 platform::SceneObject* ObjectOf(const platform::Component* component) {
     return component ? component->gameObject() : nullptr;

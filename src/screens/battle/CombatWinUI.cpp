@@ -33,7 +33,7 @@ std::vector<ElementBinding> CombatWinUIMissing(const platform::SceneObject& root
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(CombatWinUI::componentUI.path(), &CombatWinUIMissing);
+GAME_CATALOG_TEMPLATE(CombatWinUI::componentUI.path(), &CombatWinUIMissing);
 
 std::shared_ptr<AbyssController> AbyssTower() { return Injected<AbyssController>(); }
 CombatMode Mode() { return PlayerManager::Instance().CombatMode; }

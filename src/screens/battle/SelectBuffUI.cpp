@@ -24,8 +24,8 @@ std::vector<ElementBinding> BuffSlotMissing(const platform::SceneObject& root) {
 }
 
 const std::string kSlotCatalogPath = "Prefabs/UI/Buff/BuffSlot";
-const bool cataloged = BindingCatalog::Register(SelectBuffUI::componentUI.path(), &SelectBuffUIComps::Missing) &&
-                       BindingCatalog::Register(kSlotCatalogPath, &BuffSlotMissing);
+GAME_CATALOG_TEMPLATE(SelectBuffUI::componentUI.path(), &SelectBuffUIComps::Missing);
+GAME_CATALOG_TEMPLATE(kSlotCatalogPath, &BuffSlotMissing);
 
 void SetText(platform::Text* text, const std::string& value) {
     if (text) text->text = value;

@@ -43,7 +43,7 @@ std::vector<ElementBinding> BlessMissing(const platform::SceneObject& root) {
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(BlessUI::componentUI.path(), &BlessMissing);
+GAME_CATALOG_TEMPLATE(BlessUI::componentUI.path(), &BlessMissing);
 
 BlessController& Mine() { return *GetController<BlessController>(); }
 

@@ -19,7 +19,7 @@ namespace game {
 namespace {
 using DailyTable = BindingTable<DailyBonusUIComps>;
 
-const bool cataloged = BindingCatalog::Register(DailyBonusUI::componentUI.path(), &DailyBonusUIComps::Missing);
+GAME_CATALOG_TEMPLATE(DailyBonusUI::componentUI.path(), &DailyBonusUIComps::Missing);
 
 void SetShown(platform::Component* element, bool visible) {
     ActiveUtils::SetActive(element ? element->gameObject() : nullptr, visible);

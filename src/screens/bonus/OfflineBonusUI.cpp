@@ -19,8 +19,8 @@ namespace game {
 namespace {
 using OfflineTable = BindingTable<OfflineBonusUIComps>;
 
-const bool cataloged = BindingCatalog::Register(OfflineBonusUI::componentUI.path(),
-                                                MissingWithNested<OfflineBonusUIComps, RewardsComps>("Rewards"));
+GAME_CATALOG_TEMPLATE(OfflineBonusUI::componentUI.path(),
+                      MissingWithNested<OfflineBonusUIComps, RewardsComps>("Rewards"));
 
 }  // namespace
 

@@ -9,8 +9,7 @@
 namespace game {
 namespace {
 using SettingTable = BindingTable<DecomposeSettingUIComps>;
-const bool cataloged =
-    BindingCatalog::Register(DecomposeSettingUI::componentUI.path(), &DecomposeSettingUIComps::Missing);
+GAME_CATALOG_TEMPLATE(DecomposeSettingUI::componentUI.path(), &DecomposeSettingUIComps::Missing);
 }  // namespace
 
 const SettingTable& DecomposeSettingUIComps::Table() {

@@ -35,7 +35,7 @@ std::vector<ElementBinding> FloatMissing(const platform::SceneObject& root) {
     }
     return missing;
 }
-const bool cataloged = BindingCatalog::Register(EquipFloatUI::componentUI.path(), &FloatMissing);
+GAME_CATALOG_TEMPLATE(EquipFloatUI::componentUI.path(), &FloatMissing);
 
 
 

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 using EquipRawTipsTable = BindingTable<EquipRawTipsComps>;
-const bool cataloged = BindingCatalog::Register(EquipRawTips::componentUI.path(), &EquipRawTipsComps::Missing);
+GAME_CATALOG_TEMPLATE(EquipRawTips::componentUI.path(), &EquipRawTipsComps::Missing);
 }  // namespace
 
 const EquipRawTipsTable& EquipRawTipsComps::Table() {

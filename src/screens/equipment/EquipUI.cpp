@@ -39,7 +39,7 @@ std::vector<ElementBinding> EquipUIMissing(const platform::SceneObject& root) {
         missing.push_back({"worn slots", "Popup/Group_Top/Group_Role", "8 SwapableTag"});
     return missing;
 }
-const bool cataloged = BindingCatalog::Register(EquipUI::componentUI.path(), &EquipUIMissing);
+GAME_CATALOG_TEMPLATE(EquipUI::componentUI.path(), &EquipUIMissing);
 
 constexpr float kCellPitch = 150;
 constexpr int kCellsPerPage = EquipUI::ROW * EquipUI::COL;

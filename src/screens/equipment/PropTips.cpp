@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 using PropTipsTable = BindingTable<PropTipsComps>;
-const bool cataloged = BindingCatalog::Register(PropTips::componentUI.path(), &PropTipsComps::Missing);
+GAME_CATALOG_TEMPLATE(PropTips::componentUI.path(), &PropTipsComps::Missing);
 
 void Run(const std::function<void()>& route) {
     if (route) route();

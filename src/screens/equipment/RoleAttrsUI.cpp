@@ -16,8 +16,8 @@ namespace game {
 namespace {
 using SheetTable = BindingTable<RoleAttrsUIComps>;
 using RowTable = BindingTable<RoleAttrCellComps>;
-const bool cataloged = BindingCatalog::Register(RoleAttrsUI::componentUI.path(), &RoleAttrsUIComps::Missing) &&
-                       BindingCatalog::Register("Prefabs/UI/Equip/RoleAttrCell", &RoleAttrCellComps::Missing);
+GAME_CATALOG_TEMPLATE(RoleAttrsUI::componentUI.path(), &RoleAttrsUIComps::Missing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Equip/RoleAttrCell", &RoleAttrCellComps::Missing);
 
 std::string WithExtra(int base, int extra) {
     return std::to_string(base) + "  +<color=green>" + std::to_string(extra) + "</color>";

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 using SlotCellTable = BindingTable<SlotCellComps>;
-const bool registered = platform::ComponentRegistry::Register<SlotCell>("SlotCell");
+PLATFORM_COMPONENT_KIND(SlotCell, "SlotCell");
 
 // The cell's root takes the taps and drags: its frame image, the cell, a drag handle and a
 // bring-to-front component, besides the elements of the table.
@@ -20,7 +20,7 @@ std::vector<ElementBinding> SlotCellMissing(const platform::SceneObject& root) {
     if (!root.GetComponent<platform::BringToFront>()) missing.push_back({"SlotCell", "", "BringToFront"});
     return missing;
 }
-const bool cataloged = BindingCatalog::Register(SlotCellComps::kTemplatePath, &SlotCellMissing);
+GAME_CATALOG_TEMPLATE(SlotCellComps::kTemplatePath, &SlotCellMissing);
 
 void Fade(platform::Graphic* graphic, float alpha) {
     if (graphic) graphic->color.a = alpha;

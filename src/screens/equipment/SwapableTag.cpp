@@ -8,7 +8,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<SwapableTag>("SwapableTag");
+PLATFORM_COMPONENT_KIND(SwapableTag, "SwapableTag");
 
 // A drop cell is a frame that can be tapped and carries its tag.
 std::vector<ElementBinding> EmptySlotMissing(const platform::SceneObject& root) {
@@ -18,7 +18,7 @@ std::vector<ElementBinding> EmptySlotMissing(const platform::SceneObject& root) 
     if (!root.GetComponent<SwapableTag>()) missing.push_back({"EmptySlot", "", "SwapableTag"});
     return missing;
 }
-const bool cataloged = BindingCatalog::Register(SwapableTag::kTemplatePath, &EmptySlotMissing);
+GAME_CATALOG_TEMPLATE(SwapableTag::kTemplatePath, &EmptySlotMissing);
 
 template <typename T>
 T* ChildComponent(const platform::SceneObject& root, const std::string& path) {

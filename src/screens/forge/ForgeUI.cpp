@@ -41,8 +41,8 @@ std::vector<ElementBinding> ForgeUIMissing(const platform::SceneObject& root) {
         missing.push_back({"Content", ForgeUIComps::Table().Path("Content"), "GridLayoutGroup"});
     return missing;
 }
-const bool cataloged = BindingCatalog::Register(ForgeUI::componentUI.path(), &ForgeUIMissing);
-const bool attrCataloged = BindingCatalog::Register("Prefabs/UI/Components/AttrCell", &AttrCellComps::Missing);
+GAME_CATALOG_TEMPLATE(ForgeUI::componentUI.path(), &ForgeUIMissing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/AttrCell", &AttrCellComps::Missing);
 
 constexpr float kDragDepth = -1500;
 constexpr float kDraggedAlpha = 0.6f;

@@ -17,8 +17,8 @@ namespace {
 using LootAlertTable = BindingTable<LootAlertComps>;
 
 // The alert's own elements and those of the reward panel nested at its Rewards element.
-const bool cataloged = BindingCatalog::Register(LootAlert::componentUI.path(),
-                                                MissingWithNested<LootAlertComps, RewardsComps>("Rewards"));
+GAME_CATALOG_TEMPLATE(LootAlert::componentUI.path(),
+                      MissingWithNested<LootAlertComps, RewardsComps>("Rewards"));
 }  // namespace
 
 const LootAlertTable& LootAlertComps::Table() {

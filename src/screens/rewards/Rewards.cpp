@@ -37,8 +37,8 @@ std::vector<ElementBinding> RewardItemMissing(const platform::SceneObject& root)
     return missing;
 }
 
-const bool registered = platform::ComponentRegistry::Register<Rewards>("Rewards");
-const bool cataloged = BindingCatalog::Register("Prefabs/UI/Components/RewardItem", &RewardItemMissing);
+PLATFORM_COMPONENT_KIND(Rewards, "Rewards");
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/RewardItem", &RewardItemMissing);
 
 constexpr const char* NoRoom = "没有足够的背包空间，请先清理背包~";
 

@@ -26,8 +26,8 @@ std::vector<ElementBinding> ChestCellMissing(const platform::SceneObject& root) 
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(ChestUI::componentUI.path(), &ChestUIComps::Missing) &&
-                       BindingCatalog::Register("Prefabs/UI/Components/ChestCell", &ChestCellMissing);
+GAME_CATALOG_TEMPLATE(ChestUI::componentUI.path(), &ChestUIComps::Missing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/ChestCell", &ChestCellMissing);
 
 void SetStartColor(platform::ParticleSystem* effect, const game::Color& color) {
     if (effect) effect->main.startColor = {color.r, color.g, color.b, color.a};

@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 using ShopCellTable = BindingTable<ShopCellComps>;
-const bool registered = platform::ComponentRegistry::Register<ShopCell>("ShopCell");
+PLATFORM_COMPONENT_KIND(ShopCell, "ShopCell");
 
 constexpr const char* kReady = "可开启";
 

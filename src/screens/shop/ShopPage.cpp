@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<ShopPage>("ShopPage");
+PLATFORM_COMPONENT_KIND(ShopPage, "ShopPage");
 constexpr size_t kCellsPerCurrency = 3;
 }  // namespace
 

@@ -75,8 +75,8 @@ std::vector<ElementBinding> PageMissing(const platform::SceneObject& root) {
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(ShopUI::componentUI.path(), &ShopUIMissing) &&
-                       BindingCatalog::Register(ShopUI::PagePath, &PageMissing);
+GAME_CATALOG_TEMPLATE(ShopUI::componentUI.path(), &ShopUIMissing);
+GAME_CATALOG_TEMPLATE(ShopUI::PagePath, &PageMissing);
 
 void SetShown(const platform::Component* element, bool shown) {
     if (element) element->gameObject()->SetActive(shown);

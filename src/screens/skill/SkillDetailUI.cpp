@@ -21,8 +21,8 @@ namespace {
 using DetailTable = BindingTable<SkillDetailUIComps>;
 
 // The popup's own elements and those of the cell nested at its SkillCell element.
-const bool cataloged = BindingCatalog::Register(SkillDetailUI::componentUI.path(),
-                                                MissingWithNested<SkillDetailUIComps, SkillCellComps>("SkillCell"));
+GAME_CATALOG_TEMPLATE(SkillDetailUI::componentUI.path(),
+                      MissingWithNested<SkillDetailUIComps, SkillCellComps>("SkillCell"));
 
 const RoleVo& Role() { return *PlayerManager::Instance().PlayerVo->RoleVo; }
 

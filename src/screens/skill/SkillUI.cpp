@@ -30,8 +30,8 @@ std::vector<ElementBinding> SkillCellMissing(const platform::SceneObject& root) 
     return missing;
 }
 
-const bool cataloged = BindingCatalog::Register(SkillUI::componentUI.path(), &SkillUIComps::Missing) &&
-                       BindingCatalog::Register("Prefabs/UI/Skill/SkillCell", &SkillCellMissing);
+GAME_CATALOG_TEMPLATE(SkillUI::componentUI.path(), &SkillUIComps::Missing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Skill/SkillCell", &SkillCellMissing);
 
 const RoleVo& Role() { return *PlayerManager::Instance().PlayerVo->RoleVo; }
 

@@ -22,9 +22,9 @@ std::vector<ElementBinding> StagePageMissing(const platform::SceneObject& root) 
     return missing;
 }
 
-const bool registered = platform::ComponentRegistry::Register<StagePage>("StagePage") &&
-                        BindingCatalog::Register(StageCellComps::kTemplatePath, &StageCellMissing) &&
-                        BindingCatalog::Register(StagePage::kTemplatePath, &StagePageMissing);
+PLATFORM_COMPONENT_KIND(StagePage, "StagePage");
+GAME_CATALOG_TEMPLATE(StageCellComps::kTemplatePath, &StageCellMissing);
+GAME_CATALOG_TEMPLATE(StagePage::kTemplatePath, &StagePageMissing);
 }  // namespace
 
 const StageCellTable& StageCellComps::Table() {

@@ -42,8 +42,8 @@ std::vector<ElementBinding> StageUIMissing(const platform::SceneObject& root) {
     AddNestedMissing<StageUIComps, AbyssUIComps>(missing, root, "AbyssUI");
     return missing;
 }
-const bool cataloged = BindingCatalog::Register(StageUI::componentUI.path(), &StageUIMissing);
-const bool injected = Reflector::Register<StageUI>({Inject(&StageUI::stageCtrl)});
+GAME_CATALOG_TEMPLATE(StageUI::componentUI.path(), &StageUIMissing);
+GAME_INJECT_FIELDS(StageUI, {Inject(&StageUI::stageCtrl)});
 
 PlayerVo& Record() { return *PlayerManager::Instance().PlayerVo; }
 

@@ -38,9 +38,9 @@ constexpr float kTallAspect = 0.5f;
 constexpr float kScrollSeconds = 0.5f;
 constexpr size_t kUnscrolledCells = 3;
 
-const bool cataloged = BindingCatalog::Register(StageUnitUI::componentUI.path(), &StageUnitUIComps::Missing) &&
-                       BindingCatalog::Register(StageUnitCellComps::kTemplatePath, &StageUnitCellComps::Missing);
-const bool injected = Reflector::Register<StageUnitUI>({Inject(&StageUnitUI::stageCtrl)});
+GAME_CATALOG_TEMPLATE(StageUnitUI::componentUI.path(), &StageUnitUIComps::Missing);
+GAME_CATALOG_TEMPLATE(StageUnitCellComps::kTemplatePath, &StageUnitCellComps::Missing);
+GAME_INJECT_FIELDS(StageUnitUI, {Inject(&StageUnitUI::stageCtrl)});
 
 PlayerVo& Record() { return *PlayerManager::Instance().PlayerVo; }
 

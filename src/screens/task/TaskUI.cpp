@@ -25,8 +25,8 @@ namespace {
 using TaskTable = BindingTable<TaskUIComps>;
 using CellTable = BindingTable<TaskCellComps>;
 
-const bool cataloged = BindingCatalog::Register(TaskUI::componentUI.path(), &TaskUIComps::Missing) &&
-                       BindingCatalog::Register("Prefabs/UI/Task/TaskCell", &TaskCellComps::Missing);
+GAME_CATALOG_TEMPLATE(TaskUI::componentUI.path(), &TaskUIComps::Missing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Task/TaskCell", &TaskCellComps::Missing);
 
 constexpr platform::Color White{1, 1, 1, 1};
 

@@ -14,7 +14,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<AudioConfig>("AudioConfig");
+PLATFORM_COMPONENT_KIND(AudioConfig, "AudioConfig");
 }  // namespace
 
 void AudioManager::OnInit(Lookup lookup) {

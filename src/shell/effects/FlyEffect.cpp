@@ -7,8 +7,8 @@
 namespace game {
 namespace {
 using FlyTable = BindingTable<FlyEffectComps>;
-const bool registered = platform::ComponentRegistry::Register<FlyEffect>("FlyEffect");
-const bool cataloged = BindingCatalog::Register("Prefabs/UI/Components/FlyEffect", &FlyEffectComps::Missing);
+PLATFORM_COMPONENT_KIND(FlyEffect, "FlyEffect");
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/FlyEffect", &FlyEffectComps::Missing);
 }  // namespace
 
 const FlyTable& FlyEffectComps::Table() {

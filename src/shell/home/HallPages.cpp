@@ -4,7 +4,7 @@
 namespace game::pages {
 // Every feature screen of the hall is built now; a page added again while its screen is rebuilt
 // provides itself here as a fallback (ScreenKinds::Provide<Page>(true)) and registers its template
-// with BindingCatalog::Register(Page::componentUI.path(), &HallPageComps::Missing).
+// with GAME_CATALOG_TEMPLATE(Page::componentUI.path(), &HallPageComps::Missing).
 void ProvideHallPages() {}
 
 const BindingTable<HallPageComps>& HallPageComps::Table() {

@@ -25,8 +25,8 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(MainUI::componentUI.path(), &MainUIComps::Missing) &&
-                       BindingCatalog::Register("Prefabs/UI/Components/Guide", &GuideComps::Missing);
+GAME_CATALOG_TEMPLATE(MainUI::componentUI.path(), &MainUIComps::Missing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/Guide", &GuideComps::Missing);
 
 constexpr float kTallBar = 340;
 constexpr float kShortBar = 200;

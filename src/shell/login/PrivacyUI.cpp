@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(PrivacyUI::componentUI.path(), &PrivacyUIComps::Missing);
+GAME_CATALOG_TEMPLATE(PrivacyUI::componentUI.path(), &PrivacyUIComps::Missing);
 }  // namespace
 
 const BindingTable<PrivacyUIComps>& PrivacyUIComps::Table() {

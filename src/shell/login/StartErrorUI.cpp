@@ -8,7 +8,7 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(StartErrorUI::componentUI.path(), &StartErrorUIComps::Missing);
+GAME_CATALOG_TEMPLATE(StartErrorUI::componentUI.path(), &StartErrorUIComps::Missing);
 }  // namespace
 
 const BindingTable<StartErrorUIComps>& StartErrorUIComps::Table() {

@@ -31,7 +31,7 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(StoryUI::componentUI.path(), &StoryUIComps::Missing);
+GAME_CATALOG_TEMPLATE(StoryUI::componentUI.path(), &StoryUIComps::Missing);
 
 constexpr float kTypewriterDelay = 0.3f;
 constexpr float kLoginChoicesDelay = 1.0f;

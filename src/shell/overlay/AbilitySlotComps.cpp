@@ -4,7 +4,7 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(AbilitySlotComps::TemplatePath, &AbilitySlotComps::Missing);
+GAME_CATALOG_TEMPLATE(AbilitySlotComps::TemplatePath, &AbilitySlotComps::Missing);
 }  // namespace
 
 const BindingTable<AbilitySlotComps>& AbilitySlotComps::Table() {

@@ -5,7 +5,7 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(FadeUI::componentUI.path(), &FadeUIComps::Missing);
+GAME_CATALOG_TEMPLATE(FadeUI::componentUI.path(), &FadeUIComps::Missing);
 }  // namespace
 
 const BindingTable<FadeUIComps>& FadeUIComps::Table() {

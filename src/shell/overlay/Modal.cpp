@@ -6,8 +6,8 @@
 
 namespace game {
 namespace {
-const bool cataloged = BindingCatalog::Register(Modal::componentUI.path(), &ModalComps::Missing);
-const bool injected = Reflector::Register<Modal>({Inject(&Modal::mapController)});
+GAME_CATALOG_TEMPLATE(Modal::componentUI.path(), &ModalComps::Missing);
+GAME_INJECT_FIELDS(Modal, {Inject(&Modal::mapController)});
 }  // namespace
 
 const BindingTable<ModalComps>& ModalComps::Table() {

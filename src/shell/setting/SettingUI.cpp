@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 using SettingTable = BindingTable<SettingUIComps>;
-const bool cataloged = BindingCatalog::Register(SettingUI::componentUI.path(), &SettingUIComps::Missing);
+GAME_CATALOG_TEMPLATE(SettingUI::componentUI.path(), &SettingUIComps::Missing);
 
 void PlayClick() { AudioManager::Instance().PlayAudio("Click", false, 1); }
 }  // namespace

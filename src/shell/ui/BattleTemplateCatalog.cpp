@@ -1,4 +1,3 @@
-#include "battle/registry/BattleComponents.h"
 #include "battle/ui/FloatTipsText.h"
 #include "platform/ui/Text.h"
 #include "shell/ui/BindingCatalog.h"
@@ -15,8 +14,7 @@ std::vector<ElementBinding> FloatTipsMissing(const platform::SceneObject& root) 
     return missing;
 }
 
-const bool cataloged = (RegisterBattleComponents(), true) &&
-                       BindingCatalog::Register("Prefabs/UI/Components/CombatFloatTips", &FloatTipsMissing);
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/CombatFloatTips", &FloatTipsMissing);
 
 }  // namespace
 }  // namespace game

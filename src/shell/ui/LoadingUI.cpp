@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 using LoadingTable = BindingTable<LoadingUIComps>;
-const bool cataloged = BindingCatalog::Register(LoadingUI::componentUI.path(), &LoadingUIComps::Missing);
+GAME_CATALOG_TEMPLATE(LoadingUI::componentUI.path(), &LoadingUIComps::Missing);
 }  // namespace
 
 const LoadingTable& LoadingUIComps::Table() {

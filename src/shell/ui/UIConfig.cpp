@@ -6,7 +6,7 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<UIConfig>("UIConfig");
+PLATFORM_COMPONENT_KIND(UIConfig, "UIConfig");
 }  // namespace
 
 void UIConfig::Configure(const nlohmann::json& settings) {

@@ -6,8 +6,8 @@
 
 namespace game {
 namespace {
-const bool registered = platform::ComponentRegistry::Register<WindowToggle>("WindowToggle") &&
-                        platform::ComponentRegistry::Register<WindowCloser>("WindowCloser");
+PLATFORM_COMPONENT_KIND(WindowToggle, "WindowToggle");
+PLATFORM_COMPONENT_KIND(WindowCloser, "WindowCloser");
 }  // namespace
 
 void WindowToggle::Configure(const nlohmann::json& settings) { isOn_ = settings.value("isOn", isOn_); }

@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 using AlertTable = BindingTable<AlertComps>;
-const bool cataloged = BindingCatalog::Register(Alert::componentUI.path(), &AlertComps::Missing);
+GAME_CATALOG_TEMPLATE(Alert::componentUI.path(), &AlertComps::Missing);
 }  // namespace
 
 const AlertTable& AlertComps::Table() {

@@ -14,9 +14,9 @@ namespace game {
 namespace {
 using BarTable = BindingTable<CountSliderBarComps>;
 using CountTable = BindingTable<CountComps>;
-const bool registered = platform::ComponentRegistry::Register<CountSliderBar>("CountSliderBar");
-const bool cataloged = BindingCatalog::Register("Prefabs/UI/Components/CountSliderBar", &CountSliderBarComps::Missing) &&
-                       BindingCatalog::Register(CountSliderBar::kCountTemplatePath, &CountComps::Missing);
+PLATFORM_COMPONENT_KIND(CountSliderBar, "CountSliderBar");
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/CountSliderBar", &CountSliderBarComps::Missing);
+GAME_CATALOG_TEMPLATE(CountSliderBar::kCountTemplatePath, &CountComps::Missing);
 
 void Show(platform::Component* element, bool visible) {
     if (element) element->gameObject()->SetActive(visible);

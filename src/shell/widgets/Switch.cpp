@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 using SwitchTable = BindingTable<SwitchComps>;
-const bool registered = platform::ComponentRegistry::Register<Switch>("Switch");
-const bool cataloged = BindingCatalog::Register("Prefabs/UI/Components/Switch", &SwitchComps::Missing);
+PLATFORM_COMPONENT_KIND(Switch, "Switch");
+GAME_CATALOG_TEMPLATE("Prefabs/UI/Components/Switch", &SwitchComps::Missing);
 }  // namespace
 
 const SwitchTable& SwitchComps::Table() {

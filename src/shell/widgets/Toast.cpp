@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 using ToastTable = BindingTable<ToastComps>;
-const bool cataloged = BindingCatalog::Register(Toast::componentUI.path(), &ToastComps::Missing);
+GAME_CATALOG_TEMPLATE(Toast::componentUI.path(), &ToastComps::Missing);
 
 constexpr float kWaitPerShowing = 0.5f;
 constexpr float kRiseTo = 200;

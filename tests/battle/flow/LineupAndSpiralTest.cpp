@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/registry/BattleComponents.h"
 #include "battle/flow/CombatController.h"
 #include "battle/flow/MapController.h"
 #include "battle/records/CombatMonsterConfig.h"
@@ -90,7 +89,6 @@ std::vector<GridCell> Spiral(int rows, int cols) {
 // whose line-up the scene file carries; without a spawner there are none.
 TEST(LevelLineUpTest, WithoutTheFileTheWavesComeFromTheScenesSpawner) {
     platform::MainLoop::ResetWorld();
-    RegisterBattleComponents();
     EXPECT_THROW(MapController::ConfigMonsterGroups(1, nullptr), std::runtime_error);
     testdata::TempDataFolder data;
     data.Write("Scenes/Level.scene.json", std::string(R"({"objects": [{"name": "Spawner", "components": [

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "TrackWorld.h"
-#include "battle/registry/BattleComponents.h"
 #include "battle/level/Battleground.h"
 #include "battle/level/CameraController.h"
 #include "battle/level/GenerateCombatMonsters.h"
@@ -32,7 +31,6 @@ class LevelSceneFile : public CombatFixture {
 protected:
     void SetUp() override {
         CombatFixture::SetUp();
-        RegisterBattleComponents();
         Port<CombatRequestPort>::Install(spy);
     }
     void Load(const std::string& objects) {
@@ -130,7 +128,6 @@ TEST_F(LevelSceneFile, BoardCameraAndGridTakeTheirSizesAndNamedObjects) {
 
 // Every level kind a scene file may name, with its settings read; bad settings name the field.
 TEST(LevelKindsTest, EveryLevelKindLoadsByNameWithItsSettings) {
-    RegisterBattleComponents();
     struct Case {
         const char* kind;
         const char* settings;

@@ -37,7 +37,6 @@ protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
         platform::Settings::Load(data.Path());
-        RegisterProbes();
         WriteData();
         Fresh();
     }

@@ -17,7 +17,6 @@ class AssetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::MainLoop::ResetWorld();
-        testdata::RegisterProbes();
         data.Write("ui/Panel.prefab",
                    R"({"components": [{"kind": "AssetsTestProbe", "settings": {"label": "panel"}}]})");
         data.Write("ui/Icon.png", testdata::TempDataFolder::Png(4, 4));

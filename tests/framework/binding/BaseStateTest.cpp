@@ -21,7 +21,7 @@ struct ScoreProps : BaseProps {
     void SetLevel(int level) { level_ = level; }
     int level_ = 1;
 };
-const bool registered = StateMemberTable::Register<ScoreProps, BaseProps>({
+GAME_STATE_MEMBERS(ScoreProps, BaseProps, {
     Property<BaseState>("Level", &ScoreProps::Level, &ScoreProps::SetLevel),
     Field<BaseState>("score", &ScoreProps::score),
     IgnoreAttribute::On(Field<BaseState>("secret", &ScoreProps::secret)),
@@ -79,11 +79,11 @@ struct ShinyBadgeProps : BadgeProps {
     int Rank() const { return 4; }
     std::string secret;
 };
-const bool badgeRegistered = StateMemberTable::Register<BadgeProps, BaseProps>({
+GAME_STATE_MEMBERS(BadgeProps, BaseProps, {
     IgnoreAttribute::On(Property<BaseState>("Rank", &BadgeProps::Rank)),
     Property<BaseState>("Stars", &BadgeProps::Stars),
 });
-const bool shinyRegistered = StateMemberTable::Register<ShinyBadgeProps, BadgeProps>({
+GAME_STATE_MEMBERS(ShinyBadgeProps, BadgeProps, {
     Property<BaseState>("Rank", &ShinyBadgeProps::Rank),
     Field<BaseState>("secret", &ShinyBadgeProps::secret),
 });

@@ -38,7 +38,7 @@ struct ShopProps : BaseProps {
     bool panelShown = false;
     float level = 0;
 };
-const bool propsRegistered = StateMemberTable::Register<ShopProps, BaseProps>({
+GAME_STATE_MEMBERS(ShopProps, BaseProps, {
     Field<BaseState>("title", &ShopProps::title),
     Field<BaseState>("count", &ShopProps::count),
     Field<BaseState>("icon", &ShopProps::icon),
@@ -69,7 +69,7 @@ struct ShopRefs {
     platform::Text* unknownText = nullptr;
     platform::Image* IconByPath() const { return iconImage; }
 };
-const bool refsRegistered = ComponentValueTable::Register<ShopRefs>({
+GAME_COMPONENT_VALUES(ShopRefs, {
     ComponentValue("title", &ShopRefs::titleText),
     ComponentValue("count", &ShopRefs::countText),
     ComponentValue("iconPath", &ShopRefs::IconByPath),
@@ -84,7 +84,7 @@ const bool refsRegistered = ComponentValueTable::Register<ShopRefs>({
 struct MeterRefs {
     Meter* meter = nullptr;
 };
-const bool meterRegistered = ComponentValueTable::Register<MeterRefs>({ComponentValue("level", &MeterRefs::meter)});
+GAME_COMPONENT_VALUES(MeterRefs, {ComponentValue("level", &MeterRefs::meter)});
 
 class BindingTest : public ::testing::Test {
 protected:

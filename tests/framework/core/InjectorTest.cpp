@@ -18,8 +18,7 @@ struct Screen {
     std::shared_ptr<ShopController> shop;
     std::shared_ptr<StageController> unmarked;
 };
-const bool screenFields =
-    game::Reflector::Register<Screen>({game::Inject(&Screen::stage), game::Inject(&Screen::shop)});
+GAME_INJECT_FIELDS(Screen, {game::Inject(&Screen::stage), game::Inject(&Screen::shop)});
 
 struct Plain {
     virtual ~Plain() = default;
@@ -96,5 +95,4 @@ TEST(Injector, InjectFillsOnlyMarkedFieldsAndStopsAtTheFirstFailure) {
     EXPECT_THROW(strict->Inject(partial), InjectorException);
     EXPECT_EQ(partial.stage, stage);  // set before the failing field
     EXPECT_EQ(partial.shop, nullptr);
-    (void)screenFields;
 }

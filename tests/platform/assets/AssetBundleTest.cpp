@@ -20,7 +20,6 @@ class AssetBundleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        testdata::RegisterProbes();
         data.Write("AssetBundles/Android/ui/login/LoginUI.prefab",
                    R"({"components": [{"kind": "AssetsTestProbe"}]})");
         data.Write("AssetBundles/Android/ui/login/Logo.png", testdata::TempDataFolder::Png(64, 32));

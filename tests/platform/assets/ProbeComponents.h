@@ -24,9 +24,8 @@ struct Probe : platform::Component {
 // A kind that templates of the tests never carry.
 struct Absent : platform::Component {};
 
-inline void RegisterProbes() {
-    platform::ComponentRegistry::Register<Probe>("AssetsTestProbe");
-    platform::ComponentRegistry::Register<Absent>("AssetsTestAbsent");
-}
+// Each file that includes this gives the same two rows; the table keeps one of each.
+PLATFORM_COMPONENT_KIND(Probe, "AssetsTestProbe");
+PLATFORM_COMPONENT_KIND(Absent, "AssetsTestAbsent");
 
 }  // namespace testdata

@@ -14,7 +14,6 @@ class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainLoop::ResetWorld();
-        testdata::RegisterProbes();
     }
     void TearDown() override { MainLoop::ResetWorld(); }
 };

@@ -31,7 +31,7 @@ struct PooledProbe : Component, PoolHandler {
     }
     void OnDespawned() override { g_hooks.push_back(gameObject()->Name() + ":OnDespawned"); }
 };
-const bool registered = ComponentRegistry::Register<PooledProbe>("PooledProbe");
+PLATFORM_COMPONENT_KIND(PooledProbe, "PooledProbe");
 
 class ObjectPoolTest : public ::testing::Test {
 protected:

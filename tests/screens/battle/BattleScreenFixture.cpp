@@ -1,7 +1,6 @@
 #include "screens/battle/BattleScreenFixture.h"
 
 #include "app/AppBattleHost.h"
-#include "battle/registry/BattleComponents.h"
 #include "battle/actor/ActorController.h"
 #include "battle/command/BattleCommandStack.h"
 #include "battle/command/CommandManager.h"
@@ -51,7 +50,6 @@ void KillSide(const std::vector<game::ActorController*>& side) {
 
 void BattleScreenTest::SetUp() {
     ScreenTest::SetUp();
-    game::RegisterBattleComponents();
     game::CommandManager::Clear();
     game::Messenger::Cleanup();
     game::AssetManager::useAssetBundle() = true;
