@@ -40,6 +40,7 @@ void AnimationState::FirePassed(float from, float to) {
             if (passed(at)) due.push_back({at, e.callback, false});
         }
     if (!ended_ && passed(Events.endNormalizedTime)) due.push_back({Events.endNormalizedTime, Events.OnEnd, true});
+    if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
     auto keepAlive = shared_from_this();
     for (const Due& d : due) {

@@ -37,11 +37,21 @@ void AnimationSystem::Complete(const std::shared_ptr<detail::TaskState<void>>& d
     State().finished.push_back(done);
 }
 
+// One pass over the players there were when the frame's step began, without a copy: a player made
+// during it (it joins at the end) waits for the next frame, and one destroyed during it is passed by
+// and dropped with the others that are gone.
 void AnimationSystem::Update(float scaledDelta) {
     auto& players = State().players;
-    std::erase_if(players, [](const auto& handle) { return !handle; });
-    for (auto& handle : std::vector(players))
-        if (AnimationPlayer* player = handle.Get(); player && player->IsActiveAndEnabled()) player->Update(scaledDelta);
+    const size_t count = players.size();
+    bool gone = false;
+    for (size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<AnimationPlayer> player = players[i].Lock();
+        if (!player)
+            gone = true;
+        else if (player->IsActiveAndEnabled())
+            player->Update(scaledDelta);
+    }
+    if (gone) std::erase_if(players, [](const auto& handle) { return !handle; });
     HandOver();
 }
 

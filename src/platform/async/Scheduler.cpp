@@ -1,6 +1,6 @@
 #include "platform/async/Scheduler.h"
 
-#include <deque>
+#include <vector>
 
 #include "platform/core/ServiceRegistry.h"
 
@@ -33,7 +33,7 @@ SchedulerState& State() { return WorldState<SchedulerState>(); }
 // post stop before it goes (ServiceRegistry::Stage::Threads).
 struct Posted {
     std::mutex mutex;
-    std::deque<std::function<void()>> calls;
+    std::vector<std::function<void()>> calls;
 };
 Posted& ThePosted() { return ServiceRegistry::FindOrMake<Posted>(); }
 
@@ -61,18 +61,16 @@ void Scheduler::After(float seconds, bool unscaled, std::function<void()> resume
 void Scheduler::RunDue(float scaledDelta, float unscaledDelta) {
     auto& state = State();
     // Take this frame's lists first: what they resume and schedule again waits for a later frame.
+    // The delays still waiting close up in place, so a frame allocates only for what is due.
     auto frame = std::move(state.nextFrame);
     state.nextFrame.clear();
     std::vector<std::function<void()>> due;
-    std::vector<Waiting> waiting;
-    for (auto& w : state.delays) {
+    std::erase_if(state.delays, [&](Waiting& w) {
         w.remaining -= w.unscaled ? unscaledDelta : scaledDelta;
-        if (w.remaining <= 0)
-            due.push_back(std::move(w.resume));
-        else
-            waiting.push_back(std::move(w));
-    }
-    state.delays = std::move(waiting);
+        if (w.remaining > 0) return false;
+        due.push_back(std::move(w.resume));
+        return true;
+    });
     for (auto& resume : frame) detail::RunContained(resume);
     for (auto& resume : due) detail::RunContained(resume);
 }
@@ -88,7 +86,7 @@ void MainThread::Post(std::function<void()> call) {
 }
 
 void MainThread::RunPosted() {
-    std::deque<std::function<void()>> calls;
+    std::vector<std::function<void()>> calls;
     {
         Posted& posted = ThePosted();
         std::lock_guard lock(posted.mutex);

@@ -15,25 +15,40 @@ namespace {
 PLATFORM_COMPONENT_KIND(AudioSource, "AudioSource");
 constexpr int kAudioSystemOrder = 2;
 
-std::vector<Weak<AudioSource>>& Playing();
+}  // namespace
 
-// The sources of the world that are playing, advanced once a frame from when the list is made.
-struct PlayingSources {
-    PlayingSources() {
+// The sources of the world that are playing, each once, in the order they started, advanced once a
+// frame from when the list is made.
+struct AudioSource::Playing {
+    Playing() {
         MainLoop::AddSystem({kAudioSystemOrder, [](float, float unscaled) {
-                                 for (auto& handle : std::vector(Playing()))
+                                 for (auto& handle : std::vector(List()))
                                      if (AudioSource* source = handle.Get()) source->Advance(unscaled);
-                                 std::erase_if(Playing(), [](auto& h) { return !h || !h->isPlaying(); });
+                                 std::erase_if(List(), [](auto& handle) {
+                                     AudioSource* source = handle.Get();
+                                     if (source) source->listed_ = source->playing_;
+                                     return !source || !source->listed_;
+                                 });
                              }});
     }
+    // A source that outlives the list joins the next one when it plays again.
+    ~Playing() {
+        for (const auto& handle : sources)
+            if (AudioSource* source = handle.Get()) source->listed_ = false;
+    }
+    // A source started again after a stop the frame has not yet seen goes to the end, once.
+    static void Join(AudioSource& source) {
+        if (source.listed_) std::erase_if(List(), [&](auto& handle) { return handle.Get() == &source; });
+        source.listed_ = true;
+        List().push_back(Weak<AudioSource>(&source));
+    }
+    static std::vector<Weak<AudioSource>>& List() { return WorldState<Playing>().sources; }
     std::vector<Weak<AudioSource>> sources;
 };
-std::vector<Weak<AudioSource>>& Playing() { return WorldState<PlayingSources>().sources; }
-}  // namespace
 
 std::vector<AudioSource*> AudioSource::PlayingSources() {
     std::vector<AudioSource*> sources;
-    for (auto& handle : Playing())
+    for (auto& handle : Playing::List())
         if (AudioSource* source = handle.Get(); source && source->isPlaying()) sources.push_back(source);
     return sources;
 }
@@ -44,7 +59,7 @@ void AudioSource::Play() {
     if (!clip || !IsActiveAndEnabled()) return;
     if (playing_) AudioLog::Record(AudioLog::Action::Stop, *this, clip->name);
     time_ = 0;
-    if (!playing_) Playing().push_back(Weak<AudioSource>(this));
+    if (!playing_) Playing::Join(*this);
     playing_ = true;
     AudioLog::Record(AudioLog::Action::Play, *this, clip->name);
 }

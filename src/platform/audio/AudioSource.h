@@ -40,9 +40,11 @@ public:
     void Configure(const nlohmann::json& settings) override;
 
 private:
+    struct Playing;
     float volume_ = 1;
     float time_ = 0;
     bool playing_ = false;
+    bool listed_ = false;  // in the world's list of playing sources
 };
 
 }  // namespace platform

@@ -35,18 +35,8 @@ public:
     // programming error, reported instead of deadlocking.
     template <typename T, typename Make>
     static T& FindOrMake(Make&& make, Stage stage = Stage::Services) {
-        if (T* existing = Find<T>()) return *existing;
-        std::lock_guard lock(Lock());
-        if (T* existing = Find<T>()) return *existing;
-        if (IsBeingMade(&Slot<T>::Clear))
-            throw std::logic_error(TypeName<T>() + "::Instance read from its own Init");
-        std::shared_ptr<T> object;
-        {
-            MakingGuard making(&Slot<T>::Clear);
-            object = make();
-        }
-        Store<T>(std::move(object), false, stage);
-        return *Find<T>();
+        if (T* existing = Find<T>()) [[likely]] return *existing;
+        return MakeFirst<T>(std::forward<Make>(make), stage);
     }
 
     template <typename T>
@@ -86,6 +76,23 @@ public:
 
 private:
     using Clear = void (*)();
+
+    // The first use, kept out of line so that every later one is a single read where it stands.
+    template <typename T, typename Make>
+    [[gnu::noinline]] static T& MakeFirst(Make&& make, Stage stage) {
+        std::lock_guard lock(Lock());
+        if (T* existing = Find<T>()) return *existing;
+        if (IsBeingMade(&Slot<T>::Clear))
+            throw std::logic_error(TypeName<T>() + "::Instance read from its own Init");
+        std::shared_ptr<T> object;
+        {
+            MakingGuard making(&Slot<T>::Clear);
+            object = make();
+        }
+        Store<T>(std::move(object), false, stage);
+        return *Find<T>();
+    }
+
     struct Entry {
         Clear clear;
         std::shared_ptr<void> object;

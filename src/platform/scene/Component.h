@@ -10,6 +10,7 @@ class Component;
 namespace detail {
 void DestroyComponentNow(Component& component);
 void ApplyPendingDestroys();
+void WakeComponent(Component& component);
 }  // namespace detail
 
 // Behaviour attached to a scene object. The main loop calls the hooks: Awake when added,
@@ -58,7 +59,9 @@ public:
 private:
     friend class SceneObject;
     friend class MainLoop;
+    friend class ComponentList;
     friend void detail::DestroyComponentNow(Component& component);
+    friend void detail::WakeComponent(Component& component);
     // Sets activeAndEnabled_ anew; called wherever what it sums up changes.
     void RefreshActive();
     SceneObject* owner_ = nullptr;
@@ -70,6 +73,8 @@ private:
     // Enabled, not destroyed, and on an object active in the hierarchy: kept up to date so that the
     // main loop's walks skip inactive components for the price of one read.
     bool activeAndEnabled_ = false;
+    // Set aside by a list of the main loop while inactive, to be taken back when active or destroyed.
+    bool asleep_ = false;
 };
 
 // A handle that reads as empty once its object is destroyed.
@@ -83,13 +88,13 @@ public:
         if (object) object_ = std::static_pointer_cast<T>(object->shared_from_this());
     }
 
-    T* Get() const {
-        auto locked = object_.lock();
-        return locked && !locked->IsDestroyed() ? locked.get() : nullptr;
-    }
+    T* Get() const { return Lock().get(); }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    std::shared_ptr<T> Lock() const { return Get() ? object_.lock() : nullptr; }
+    std::shared_ptr<T> Lock() const {
+        auto locked = object_.lock();
+        return locked && !locked->IsDestroyed() ? locked : nullptr;
+    }
 
 private:
     std::weak_ptr<T> object_;

@@ -36,9 +36,10 @@ void AdvanceSystems() {
         systems.changed = false;
     }
     const bool nested = std::exchange(systems.walking, true);
+    const float scaled = Time::DeltaTime(), unscaled = Time::UnscaledDeltaTime();
     for (MainLoop::FrameSystem* system : systems.walk) {
         try {
-            system->advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+            system->advance(scaled, unscaled);
         } catch (const std::exception& e) {
             GAME_LOG_ERROR(std::string("Frame system failed: ") + e.what());
         }

@@ -48,6 +48,12 @@ void DestroyComponentNow(Component& component) {
     component.RefreshActive();
 }
 
+void WakeComponent(Component& component) {
+    component.asleep_ = false;
+    if (auto* scene = ServiceRegistry::Find<SceneState>())
+        for (auto* list : {&scene->starting, &scene->updating, &scene->lateUpdating}) list->Wake(component);
+}
+
 void ApplyPendingDestroys() {
     auto& scene = Scene();
     auto components = std::move(scene.pendingComponentDestroys);
@@ -96,6 +102,7 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::RefreshActive() {
     activeAndEnabled_ = enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
+    if (asleep_ && (activeAndEnabled_ || destroyed_)) detail::WakeComponent(*this);
 }
 
 void SceneObject::RefreshComponents() {

@@ -3,38 +3,45 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/core/ServiceRegistry.h"
 #include "platform/scene/ComponentRegistry.h"
 #include "platform/scene/MainLoop.h"
 #include "platform/ui/UiSettings.h"
-#include <vector>
 
 namespace platform {
 namespace {
 PLATFORM_COMPONENT_KIND(ParticleSystem, "ParticleSystem");
 constexpr int kParticleSystemOrder = 3;
+}  // namespace
 
-std::vector<Weak<ParticleSystem>>& Systems();
-
-// The world's particle systems, advanced once a frame from when the list is made.
-struct Live {
-    Live() {
-        MainLoop::AddSystem({kParticleSystemOrder,
-                             // One pass, without a copy: advancing a system adds or drops none.
-                             [](float scaled, float) {
-                                 std::erase_if(Systems(), [scaled](const auto& handle) {
-                                     ParticleSystem* system = handle.Get();
-                                     if (system) system->Advance(scaled);
-                                     return !system;
-                                 });
-                             }});
+// The world's playing particle systems, each once, advanced once a frame from when the list is
+// made; a system leaves it when it is found stopped, so a frame walks only what plays.
+struct ParticleSystem::Playing {
+    Playing() {
+        MainLoop::AddSystem({kParticleSystemOrder, [](float scaled, float) { Advance(scaled); }});
     }
+    // A system that outlives the list joins the next one when it plays again.
+    ~Playing() {
+        for (const auto& handle : systems)
+            if (ParticleSystem* system = handle.Get()) system->listed_ = false;
+    }
+    // One pass, without a copy: advancing a system adds or drops none.
+    static void Advance(float scaled) {
+        std::erase_if(List(), [scaled](const auto& handle) {
+            ParticleSystem* system = handle.Get();
+            if (!system) return true;
+            system->Advance(scaled);
+            system->listed_ = system->playing_;
+            return !system->listed_;
+        });
+    }
+    static std::vector<Weak<ParticleSystem>>& List() { return WorldState<Playing>().systems; }
     std::vector<Weak<ParticleSystem>> systems;
 };
 
-std::vector<Weak<ParticleSystem>>& Systems() { return WorldState<Live>().systems; }
-
+namespace {
 float Largest(const MinMaxCurve& curve) {
     switch (curve.mode) {
         case MinMaxCurve::Mode::Constant: return curve.constant;
@@ -60,6 +67,9 @@ MinMaxCurve ReadCurve(const nlohmann::json& settings, const char* key, MinMaxCur
 void ParticleSystem::Play() {
     playing_ = true;
     time_ = 0;
+    if (listed_ || weak_from_this().expired()) return;
+    listed_ = true;
+    Playing::List().push_back(Weak<ParticleSystem>(this));
 }
 
 void ParticleSystem::Stop() {
@@ -79,8 +89,6 @@ void ParticleSystem::Advance(float seconds) {
     time_ += seconds;
     if (!main.loop && time_ >= Largest(main.startDelay) + main.duration + MaxStartLifetime()) playing_ = false;
 }
-
-void ParticleSystem::Awake() { Systems().push_back(Weak<ParticleSystem>(this)); }
 
 void ParticleSystem::OnEnable() {
     if (main.playOnAwake) Play();

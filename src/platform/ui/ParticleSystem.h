@@ -46,7 +46,6 @@ public:
     float MaxStartLifetime() const;
     void Advance(float seconds);
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 
@@ -56,7 +55,9 @@ public:
     void Configure(const nlohmann::json& settings) override;
 
 private:
+    struct Playing;
     bool playing_ = false;
+    bool listed_ = false;  // in the world's list of playing systems
     float time_ = 0;
 };
 

@@ -48,6 +48,22 @@ TEST_F(AudioSourceTest, OneShotClipStopsAtItsEndOnRealTimeAndLoopsPlayOn) {
     EXPECT_EQ(music->time(), 0.0625f);
 }
 
+// Stopped and started again before a frame sees the stop, a source is listed and advanced once, and
+// stands among the playing ones where it started last.
+TEST_F(AudioSourceTest, ASourceStartedAgainAfterAStopKeepsOneClock) {
+    AudioSource* first = Source("first", 0.25f, false);
+    AudioSource* second = Source("second", 1, true);
+    first->Play();
+    second->Play();
+    first->Stop();
+    first->Play();
+    EXPECT_EQ(AudioSource::PlayingSources(), (std::vector<AudioSource*>{second, first}));
+    for (int i = 0; i < 8; ++i) MainLoop::Step(kFrame);
+    EXPECT_EQ(first->time(), 0.125f);
+    EXPECT_TRUE(first->isPlaying());
+    EXPECT_EQ(AudioSource::PlayingSources(), (std::vector<AudioSource*>{second, first}));
+}
+
 TEST_F(AudioSourceTest, LogRecordsStartsAndStopsWithTheirSettings) {
     AudioSource* source = Source("fx", 1, false);
     source->pitch = 1.5f;

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneState.h"
 
 using namespace platform;
 
@@ -145,6 +146,41 @@ TEST_F(MainLoopTest, AComponentDestroyedOrDeactivatedDuringUpdateIsNotVisitedAft
     g_events.clear();
     MainLoop::Step(0.016f);
     EXPECT_EQ(UpdatesOf(g_events), (std::vector<std::string>{"doer:Update", "sleeper:Update", "last:Update"}));
+}
+
+// The walks set an inactive component aside and take it back in its own place once it is active
+// again: one woken by a component updating before it updates in that frame, one behind it from the
+// next, and either goes back among the others in the order it was added; a component destroyed
+// while set aside is let go.
+TEST_F(MainLoopTest, AComponentActiveAgainUpdatesInItsOwnPlace) {
+    auto* behind = SceneObject::Create("behind");
+    behind->AddComponent<Recorder>("behind");
+    auto* doer = SceneObject::Create("doer")->AddComponent<Doer>(nullptr);
+    auto* ahead = SceneObject::Create("ahead");
+    ahead->AddComponent<Recorder>("ahead");
+    auto* gone = SceneObject::Create("gone");
+    gone->AddComponent<Recorder>("gone");
+    auto* disabled = SceneObject::Create("disabled")->AddComponent<Recorder>("disabled");
+    auto updatesOfAFrame = [] {
+        g_events.clear();
+        MainLoop::Step(0.016f);
+        return UpdatesOf(g_events);
+    };
+    const auto everyone =
+        std::vector<std::string>{"behind:Update", "doer:Update", "ahead:Update", "gone:Update", "disabled:Update"};
+    EXPECT_EQ(updatesOfAFrame(), everyone);
+    for (auto* object : {behind, ahead, gone}) object->SetActive(false);
+    disabled->SetEnabled(false);
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(updatesOfAFrame(), (std::vector<std::string>{"doer:Update"}));
+    SceneObject::DestroyImmediate(gone);
+    doer->deed = [&] {
+        for (auto* object : {behind, ahead}) object->SetActive(true);
+        disabled->SetEnabled(true);
+    };
+    EXPECT_EQ(updatesOfAFrame(), (std::vector<std::string>{"doer:Update", "ahead:Update", "disabled:Update"}));
+    EXPECT_NE(std::find(g_events.begin(), g_events.end(), "behind:LateUpdate"), g_events.end());
+    EXPECT_EQ(updatesOfAFrame(), (std::vector<std::string>{"behind:Update", "doer:Update", "ahead:Update", "disabled:Update"}));
+    EXPECT_EQ(detail::Scene().updating.Size(), 4u);
 }
 
 TEST_F(MainLoopTest, WeakHandlesReadEmptyOnceDestroyed) {
