@@ -15,6 +15,7 @@
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSession.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/input/Screen.h"
 #include "platform/scene/SceneManager.h"
 #include "support/BootFixture.h"
@@ -34,7 +35,11 @@ std::unique_ptr<shelltest::Boot> FreshBoot() {
     // The console plays on a portrait phone of the canvas's own size, as the runner does.
     platform::Screen::Current().width = 1080;
     platform::Screen::Current().height = 1920;
-    return std::make_unique<shelltest::Boot>();
+    auto boot = std::make_unique<shelltest::Boot>();
+    // As in the runner's scripted modes, the stand-in SDKs answer on frames: a login tapped by the
+    // script completes within its wait however fast the frames run, on any number of cores.
+    platform::Settings::Set("SDK_TIMING", "frame");
+    return boot;
 }
 
 // Plays a script from the first scene's load; false (with the transcript as the error) when it fails.
