@@ -13,7 +13,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // seen through a camera places its elements in that camera's world at `planeDistance`; an
 // overlay canvas's world positions are its screen pixels. Its scale factor (set by a canvas
 // scaler) is how many screen pixels one canvas unit covers.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Weak<Camera> worldCamera;

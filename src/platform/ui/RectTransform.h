@@ -15,7 +15,7 @@ struct UiRect {
 // The rectangle of a UI element: anchors (fractions of the parent rectangle), pivot, and the
 // anchored position and size delta that place it against the anchors. The offsets are the
 // corners' distances from their anchors, derived from (and writable through) those fields.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
