@@ -271,7 +271,8 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
 void SceneObject::Walk(bool includeInactive, const std::function<void(const SceneObject&)>& visit) const {
     if (!includeInactive && !activeSelf_) return;
     visit(*this);
-    for (auto& child : std::vector(children_)) child->Walk(includeInactive, visit);
+    // A reading walk (the visit sees each object as const), so the child lists are walked in place.
+    for (const auto& child : children_) child->Walk(includeInactive, visit);
 }
 
 void SceneObject::Destroy(SceneObject* object) {
