@@ -211,7 +211,7 @@ void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings
 void SceneObject::Detach() {
     auto& siblings = Siblings();
     auto self = shared_from_this();
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), self), siblings.end());
+    if (const auto at = std::find(siblings.begin(), siblings.end(), self); at != siblings.end()) siblings.erase(at);
     parent_ = nullptr;
     RefreshChain();
 }
