@@ -194,7 +194,9 @@ bool FightDriver::Aim(Combatant& combatant, bool heroSide) {
 // The actor's clean-up at death: the fallen combatant's skill caster ends its casts.
 void FightDriver::WatchDeath(Combatant& combatant) {
     const int token = combatant.health->OnHealthUpdated.Add([this, &combatant](float) {
-        if (!combatant.health->IsDead() || !fallen_.insert(&combatant).second) return;
+        if (!combatant.health->IsDead()) return;
+        fell_ = true;
+        if (!fallen_.insert(&combatant).second) return;
         combatant.actor->skillManager->Cleanup();
     });
     deathWatches_.emplace_back(platform::Weak<game::Health>(combatant.health), token);
@@ -206,7 +208,8 @@ void FightDriver::Frame(float dt) {
     platform::TweenEngine::Update(platform::Time::DeltaTime(), platform::Time::UnscaledDeltaTime());
     ++frames_;
     seconds_ += dt;
-    if (!over_ && (!battle_.AnyAlive(true) || !battle_.AnyAlive(false))) End();
+    if (over_ || !std::exchange(fell_, false)) return;
+    if (!battle_.AnyAlive(true) || !battle_.AnyAlive(false)) End();
 }
 
 void FightDriver::End() {
@@ -239,7 +242,7 @@ FightDriver::Result FightDriver::Summary() const {
     return result;
 }
 
-int FightDriver::Repeat(float interval, std::function<void()> action) {
+int FightDriver::Repeat(float interval, TimerCallback action) {
     return TimerManager::Instance().AddTimer(interval, std::move(action));
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -7,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/TimerCallback.h"
 #include "platform/scene/Component.h"
 #include "support/BattleHarness.h"
 
@@ -94,12 +94,14 @@ private:
     bool Aim(Combatant& combatant, bool heroSide);
     void WatchDeath(Combatant& combatant);
     void End();
-    int Repeat(float interval, std::function<void()> action);
+    int Repeat(float interval, TimerCallback action);
 
     BattleHarness& battle_;
     std::vector<int> timers_;
     std::vector<std::pair<platform::Weak<game::Health>, int>> deathWatches_;
     std::set<const Combatant*> fallen_;
+    // Raised when a combatant falls; only then can a side have fallen, so only then does a frame look.
+    bool fell_ = true;
     bool over_ = false;
     int frames_ = 0;
     double seconds_ = 0;

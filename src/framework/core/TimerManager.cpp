@@ -1,6 +1,7 @@
 #include "framework/core/TimerManager.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -81,7 +82,8 @@ void* TimerManager::NewBox() {
     return box;
 }
 
-int TimerManager::Append(Timer timer, Callback callback, Callback complete) {
+int TimerManager::Append(Timer timer, Callback&& callback, Callback&& complete) {
+    ++changes;
     callbacks.push_back(::new (NewBox()) Callbacks{std::move(callback), std::move(complete)});
     timer.id = ++idCounter;
     timers.push_back(timer);
@@ -110,6 +112,17 @@ void TimerManager::TakeTouched() {
     touched.clear();
 }
 
+namespace {
+
+TimerManager::Timer Counted(float interval, int ticks) {
+    TimerManager::Timer timer;
+    timer.interval = std::max(interval, 0.0f);
+    timer.ticks = std::max(ticks, 0);
+    return timer;
+}
+
+}  // namespace
+
 int TimerManager::AddTimer(Callback callback) {
     Timer timer;
     timer.useTick = true;
@@ -117,18 +130,15 @@ int TimerManager::AddTimer(Callback callback) {
 }
 
 int TimerManager::AddTimer(float interval, Callback callback) {
-    return AddTimer(interval, 0, std::move(callback), nullptr);
+    return Append(Counted(interval, 0), std::move(callback), nullptr);
 }
 
 int TimerManager::AddTimer(float interval, int ticks, Callback callback, Callback complete) {
-    Timer timer;
-    timer.interval = std::max(interval, 0.0f);
-    timer.ticks = std::max(ticks, 0);
-    return Append(timer, std::move(callback), std::move(complete));
+    return Append(Counted(interval, ticks), std::move(callback), std::move(complete));
 }
 
 int TimerManager::Once(float interval, Callback callback) {
-    return AddTimer(interval, 1, std::move(callback), nullptr);
+    return Append(Counted(interval, 1), std::move(callback), nullptr);
 }
 
 void TimerManager::RemoveTimer(int timerId) { removalPending.push_back({timerId, NoTimer}); }
@@ -192,68 +202,50 @@ inline Vector Load(const T* from) {
     return vector;
 }
 
-// One bit per lane (lane 0 lowest) where `next` is below `mark`.
-inline unsigned LanesBelow(Floats next, Floats mark) {
+// One bit per lane (lane 0 lowest) that is set in `lanes`.
+inline unsigned LaneBits(Bits lanes) {
 #if defined(__SSE2__)
-    return static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(next, mark)));
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
 #else
-    const Bits below = next < mark;
-    return (below[0] & 1u) | (below[1] & 2u) | (below[2] & 4u) | (below[3] & 8u);
+    return (lanes[0] & 1u) | (lanes[1] & 2u) | (lanes[2] & 4u) | (lanes[3] & 8u);
 #endif
 }
 
+// Per lane count, the lanes up to it: all bits set in those lanes of a block, none in the others.
+struct Prefix {
+    alignas(16) int32_t lanes[8];
+};
+constexpr std::array<Prefix, 8> Prefixes = [] {
+    std::array<Prefix, 8> prefixes{};
+    for (int last = 0; last < 8; ++last)
+        for (int lane = 0; lane <= last; ++lane) prefixes[static_cast<size_t>(last)].lanes[lane] = -1;
+    return prefixes;
+}();
+
 }  // namespace
 
-// The block of slots from `from` in two vectors of four (a compiler extension of GCC and Clang):
-// the slots before the first one due take their new sums, and their number is returned (Block when
-// none is due). The padding past the last timer is never due.
-inline size_t TimerManager::CountUntilDue(size_t from, uint32_t deltaBits) {
-    static_assert(Block == 8);
-    float* sum = sums.data() + from;
-    const float* mark = firesAt.data() + from;
-    const uint32_t* mask = addMasks.data() + from;
-    const Bits delta = Bits{} + static_cast<int32_t>(deltaBits);
-    const Floats low = Load<Floats>(sum) + reinterpret_cast<Floats>(Load<Bits>(mask) & delta);
-    const Floats high = Load<Floats>(sum + 4) + reinterpret_cast<Floats>(Load<Bits>(mask + 4) & delta);
-    const unsigned below = LanesBelow(low, Load<Floats>(mark)) | LanesBelow(high, Load<Floats>(mark + 4)) << 4;
-    const Floats next[2] = {low, high};
-    if (below == 0xFF) {
-        std::memcpy(sum, next, sizeof next);
-        return Block;
-    }
-    const size_t passed = static_cast<size_t>(std::countr_one(static_cast<uint8_t>(below)));
-    std::copy_n(reinterpret_cast<const float*>(next), passed, sum);
-    return passed;
-}
+// A block of the walk with a due timer: the sums before the frame and after it (zero for a due
+// timer that counts time), two vectors of four each (a compiler extension of GCC and Clang).
+struct TimerManager::BlockLanes {
+    Floats old[2];
+    Floats after[2];
 
-// Every slot adds its part of the frame time to its sum, in id order, and fires when the sum is not
-// below its mark; a timer that fires counts from zero again (the excess over the interval is
-// dropped). The length is read anew after each firing: timers added by callbacks count this frame.
-void TimerManager::Update() {
-    if (!touched.empty()) TakeTouched();
-    if (!removalPending.empty()) ApplyRemovals();
-    const uint32_t deltaBits = std::bit_cast<uint32_t>(platform::Time::DeltaTime());
-    Walk running(*this);
-    size_t count = timers.size();
-    for (size_t i = 0; i < count;) {
-        const size_t passed = CountUntilDue(i, deltaBits);
-        if (passed == Block) {
-            i += Block;
-            continue;
+    // Stores the sums after the frame for the lanes up to `last`, the old ones past it.
+    void StoreUpTo(float* sum, unsigned last) const {
+        const Prefix& prefix = Prefixes[last];
+        for (size_t half = 0; half < 2; ++half) {
+            const Bits taken = Load<Bits>(prefix.lanes + 4 * half);
+            const Bits lanes =
+                (reinterpret_cast<Bits>(after[half]) & taken) | (reinterpret_cast<Bits>(old[half]) & ~taken);
+            std::memcpy(sum + 4 * half, &lanes, sizeof lanes);
         }
-        i += passed;
-        Timer& timer = timers[i];
-        if (!timer.useTick) sums[i] = 0;
-        ++timer.ticksElapsed;
-        if (!Fire(i, running)) return;
-        ++i;
-        if (!touched.empty()) TakeTouched();
-        count = timers.size();
     }
-}
+    void StoreAll(float* sum) const { std::memcpy(sum, after, sizeof after); }
+};
 
-bool TimerManager::Fire(size_t index, const Walk& running) {
+inline bool TimerManager::Fire(size_t index, const Walk& running) {
     const int id = timers[index].id;
+    const uint32_t seen = changes;
     if (Callbacks* box = callbacks[index]; box->callback && !box->firing) {
         // Marked while it runs, so that a release under it (the timer's removal applied by a nested
         // Update, Destroy, the service's end) leaves the box to be freed here, also when it throws.
@@ -274,20 +266,93 @@ bool TimerManager::Fire(size_t index, const Walk& running) {
         box->callback();
     }
     if (running.destroyed) return false;
-    if (!HasTimerAt(index, id)) return true;
-    Timer& timer = timers[index];
+    if (changes != seen && !HasTimerAt(index, id)) return true;
+    const Timer& timer = timers[index];
     if (timer.useTick || timer.ticks < 1 || timer.ticksElapsed != timer.ticks) return true;
-    timer.isActive = false;
+    return Complete(index, running);
+}
+
+bool TimerManager::Complete(size_t index, const Walk& running) {
+    timers[index].isActive = false;
     Derive(index);
-    removalPending.push_back({id, index});
+    removalPending.push_back({timers[index].id, index});
     Callback complete = std::move(callbacks[index]->complete);
     if (complete) complete();
     return !running.destroyed;
 }
 
+size_t TimerManager::FireDue(size_t from, const BlockLanes& lanes, unsigned due, const Walk& running) {
+    const uint32_t seen = changes;
+    float* sum = sums.data() + from;
+    for (;;) {
+        const auto lane = static_cast<unsigned>(std::countr_zero(due));
+        lanes.StoreUpTo(sum, lane);
+        const size_t index = from + lane;
+        ++timers[index].ticksElapsed;
+        if (!Fire(index, running)) return NoTimer;
+        if (changes != seen) {
+            if (!touched.empty()) TakeTouched();
+            return index + 1;
+        }
+        due &= due - 1;
+        if (due == 0) {
+            lanes.StoreAll(sum);
+            return from + Block;
+        }
+    }
+}
+
+// Every slot adds its part of the frame time to its sum, in id order, and fires when the sum is not
+// below its mark; a timer that fires counts from zero again (the excess over the interval is
+// dropped). After a firing that changed what the walk reads, the walk reads on from the next slot:
+// timers added by callbacks count this frame, and a change to a timer not reached yet counts for it.
+void TimerManager::Update() {
+    if (!touched.empty()) TakeTouched();
+    if (!removalPending.empty()) ApplyRemovals();
+    ++changes;
+    const Bits delta = Bits{} + std::bit_cast<int32_t>(platform::Time::DeltaTime());
+    Walk running(*this);
+    for (size_t i = 0; i < timers.size();) {
+        // The arrays as they stand; a firing that changes them brings the walk back here.
+        const uint32_t seen = changes;
+        const size_t count = timers.size();
+        float* const sum = sums.data();
+        const float* const mark = firesAt.data();
+        const uint32_t* const mask = addMasks.data();
+        while (i < count) {
+            unsigned below = 0;
+            Bits notDue[2];
+            Floats next[2];
+            for (size_t half = 0; half < 2; ++half) {
+                const size_t at = i + 4 * half;
+                next[half] = Load<Floats>(sum + at) + reinterpret_cast<Floats>(Load<Bits>(mask + at) & delta);
+                notDue[half] = next[half] < Load<Floats>(mark + at);
+                below |= LaneBits(notDue[half]) << (4 * half);
+            }
+            if (below == 0xFFu) {
+                for (size_t half = 0; half < 2; ++half)
+                    std::memcpy(sum + i + 4 * half, &next[half], sizeof next[half]);
+                i += Block;
+                continue;
+            }
+            BlockLanes lanes;
+            for (size_t half = 0; half < 2; ++half) {
+                const size_t at = i + 4 * half;
+                lanes.old[half] = Load<Floats>(sum + at);
+                lanes.after[half] = reinterpret_cast<Floats>(reinterpret_cast<Bits>(next[half]) &
+                                                             (notDue[half] | ~Load<Bits>(mask + at)));
+            }
+            i = FireDue(i, lanes, ~below & 0xFFu, running);
+            if (i == NoTimer) return;
+            if (changes != seen) break;
+        }
+    }
+}
+
 TimerManager::Timer* TimerManager::GetTimer(int timerId) {
     const size_t index = IndexOf(timerId);
     if (index == NoTimer) return nullptr;
+    ++changes;
     timers[index].last = sums[index];
     touched.push_back(timerId);
     return &timers[index];
@@ -296,12 +361,14 @@ TimerManager::Timer* TimerManager::GetTimer(int timerId) {
 void TimerManager::UpdateTimer(int timerId, float interval) {
     const size_t index = IndexOf(timerId);
     if (index == NoTimer) return;
+    ++changes;
     timers[index].interval = interval;
     Derive(index);
 }
 
 // The released callbacks are destroyed after the arrays are empty, so their destructors may use the service.
 void TimerManager::Destroy() {
+    ++changes;
     const std::vector<Callbacks*> released = std::move(callbacks);
     callbacks.clear();
     timers.clear();

@@ -15,12 +15,13 @@ namespace game {
 // The timers lie in arrays in the order they were added (so in id order): their state, their
 // callbacks, and what the frame walk reads of each in arrays of their own (the sum so far, the part
 // of the frame time it adds, the sum it fires at), so that a frame costs a few instructions per
-// timer that is not due. An applied removal finds its slot by binary search on the id and marks it
-// dead; the arrays are compacted once a quarter of the slots are dead, outside any walk, so a
-// removal costs O(1) amortised and indexes stay put while callbacks add timers. Each timer's
-// callbacks lie in a box of their own that never moves, and a callback runs in place in its box: a
-// callback may add timers, empty the service (Destroy) or destroy it outright, since a box whose
-// callback is running is freed only when the callback returns.
+// timer that is not due, and the due timers of a block of eight fire from one reading of the block
+// while their callbacks change nothing the walk reads. An applied removal finds its slot by binary
+// search on the id and marks it dead; the arrays are compacted once a quarter of the slots are
+// dead, outside any walk, so a removal costs O(1) amortised and indexes stay put while callbacks
+// add timers. Each timer's callbacks lie in a box of their own that never moves, and a callback
+// runs in place in its box: a callback may add timers, empty the service (Destroy) or destroy it
+// outright, since a box whose callback is running is freed only when the callback returns.
 class TimerManager : public Singleton<TimerManager> {
 public:
     using Callback = TimerCallback;
@@ -71,11 +72,12 @@ private:
         bool released = false;
     };
     struct Walk;
+    struct BlockLanes;
 
     static constexpr size_t NoTimer = static_cast<size_t>(-1);
     static constexpr size_t Block = 8;
 
-    int Append(Timer timer, Callback callback, Callback complete);
+    int Append(Timer timer, Callback&& callback, Callback&& complete);
     // Storage for a box: a spare one, else a new one.
     void* NewBox();
     // Ends the callbacks in the box and keeps it for the next timer; a box whose callback is running
@@ -85,9 +87,6 @@ private:
     size_t IndexOf(int timerId) const;
     // Sets the part of the frame time and the mark the walk reads for the timer at `index` from its state.
     void Derive(size_t index);
-    // Counts the frame time into the sums of the slots from `from` up to the first one due, at most
-    // Block of them; how many it counted.
-    size_t CountUntilDue(size_t from, uint32_t deltaBits);
     // Resizes the walk's arrays to `from` slots and Block stopped slots after them, so that a block
     // read from any slot stays inside them.
     void PadSlots(size_t from);
@@ -95,9 +94,15 @@ private:
     void TakeTouched();
     void ApplyRemovals();
     void Compact();
+    // Fires the due timers of the block from `from` in order, from one reading of it: the slot the
+    // walk goes on from (the next block, or the slot after a firing that changed what the walk
+    // reads), NoTimer when a callback destroyed the service.
+    size_t FireDue(size_t from, const BlockLanes& lanes, unsigned due, const Walk& walk);
     // Runs the firing of the timer at `index` (callback, then completion when due); false when a
     // callback destroyed the service.
     bool Fire(size_t index, const Walk& walk);
+    // The end of a counted timer whose last tick has fired: stopped, its removal queued, its completion run.
+    bool Complete(size_t index, const Walk& walk);
     bool HasTimerAt(size_t index, int id) const;
 
     std::vector<Timer> timers;
@@ -123,6 +128,10 @@ private:
     std::vector<Removal> applying;
     int idCounter = 0;
     size_t dead = 0;
+    // Counts the calls that may change what the walk reads (adding, a pointer handed out, a new
+    // interval, emptying, a nested walk): a walk whose callback left it unchanged goes on from the
+    // block it has read.
+    uint32_t changes = 0;
     Walk* walk = nullptr;
 };
 

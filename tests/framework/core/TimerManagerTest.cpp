@@ -391,3 +391,47 @@ TEST_F(TimerManagerTest, AChangeByACallbackCountsForTimersTheWalkHasNotReached) 
     Frame(0.1f);
     EXPECT_EQ(fired, (std::vector<int>{later}));
 }
+
+// A callback in the middle of a block of due timers that asks for a later timer's pointer, sets an
+// interval again or adds a timer makes the walk read on from the next slot: every other timer still
+// counts the frame exactly once and fires as the plain sum does, and the pointer reads the later
+// timer's sum before this frame.
+TEST_F(TimerManagerTest, ChangesByACallbackInsideABlockCountTheRestOfTheFrameOnce) {
+    constexpr float Dt = 1.0f / 60;
+    constexpr int Total = 20;
+    constexpr int Changer = 3;
+    constexpr int Read = 6;
+    constexpr int Reset = 10;
+    PlainTimers plain;
+    std::vector<int> fired;
+    int frame = 0;
+    float readLast = -1;
+    for (int id = 1; id <= Total; ++id) {
+        const float interval = id == Changer ? 0.0f : static_cast<float>(id % 7 + 1) * Dt;
+        timers().AddTimer(interval, [&, id] {
+            fired.push_back(id);
+            if (id != Changer) return;
+            switch (frame % 3) {
+                case 0:
+                    readLast = timers().GetTimer(Read)->last;
+                    break;
+                case 1:
+                    timers().UpdateTimer(Reset, static_cast<float>(Reset % 7 + 1) * Dt);
+                    break;
+                default:
+                    timers().Once(100.0f, [] {});
+            }
+        });
+        plain.timers.push_back({id, interval});
+    }
+    for (; frame < 120; ++frame) {
+        const float lastBefore = plain.timers[Read - 1].last;
+        fired.clear();
+        readLast = -1;
+        Frame(Dt);
+        ASSERT_EQ(fired, plain.Frame(Dt)) << "frame " << frame;
+        if (frame % 3 == 0) {
+            EXPECT_EQ(readLast, lastBefore) << "frame " << frame;
+        }
+    }
+}
