@@ -38,7 +38,7 @@ public:
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
-    void Append(Hit hit);
+    void Append(Hit&& hit);
     // Fires the hits in order. A firing that throws ends it: that hit is gone, the ones after it stay.
     void Fire();
     bool Empty() const { return !first_; }
@@ -95,7 +95,7 @@ void Batch::DropFirst() {
     Recycle{}(block);
 }
 
-void Batch::Append(Hit hit) {
+void Batch::Append(Hit&& hit) {
     if (!last_ || last_->end == Block::Capacity) {
         Block* block = Make<Block>();
         (last_ ? last_->next : first_) = block;
@@ -110,10 +110,12 @@ void Batch::Fire() {
     while (first_) {
         Block& block = *first_;
         while (block.begin < block.end) {
-            Hit& held = block.At(block.begin++);
-            const Hit hit = std::move(held);
-            held.~Hit();
-            Unit::FireMergedHit(hit);
+            // Taken off the block before it fires, and destroyed after, also when the firing throws.
+            struct Fired {
+                Hit& hit;
+                ~Fired() { hit.~Hit(); }
+            } fired{block.At(block.begin++)};
+            Unit::FireMergedHit(fired.hit);
         }
         DropFirst();
     }
@@ -135,7 +137,7 @@ void StartTimer(TimerManager& timers, BatchPtr batch, float delay) {
 
 }  // namespace
 
-void MergedHitTimers::Start(Hit hit) {
+void MergedHitTimers::Start(Hit&& hit) {
     TimerManager& timers = TimerManager::Instance();
     const unsigned pass = HitPass::Current();
     if (pass != 0 && open.batch && open.pass == pass && open.timers == timers.Count()) {

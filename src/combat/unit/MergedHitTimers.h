@@ -24,7 +24,7 @@ public:
     };
 
     // Fires `hit` through Unit::FireMergedHit after Unit::MergeDelay.
-    static void Start(Hit hit);
+    static void Start(Hit&& hit);
 };
 
 }  // namespace game

@@ -82,6 +82,14 @@ Unit::Unit() : ReactionDamageThrottle(static_cast<platform::Component&>(*this)) 
 
 Unit::~Unit() = default;
 
+const platform::Weak<Unit>& Unit::Self() {
+    if (!selfMade_) {
+        self_ = platform::Weak<Unit>(this);
+        selfMade_ = true;
+    }
+    return self_;
+}
+
 std::string Unit::Name() const {
     return gameObject() ? gameObject()->Name() : std::string();
 }
@@ -218,7 +226,7 @@ void Unit::SetHealth(float value) {
 }
 
 void Unit::FireMergedLater(const DamageInfoPtr& entry, ICombatUnit* source, bool defeated) {
-    MergedHitTimers::Start({platform::Weak<Unit>(this), entry, source,
+    MergedHitTimers::Start({Self(), entry, source,
                             platform::Weak<platform::Component>(source ? source->Host() : nullptr), defeated});
 }
 

@@ -140,6 +140,7 @@ private:
     void SetHealth(float value);
     void StopReactionFx(int instanceId);
     std::string Name() const;
+    const platform::Weak<Unit>& Self();
     // A selector of kind Target over this unit's assigner.
     std::unique_ptr<IAbilityTargetSelector> AssignedTargets();
     // Fires the merged `entry` after MergeDelay (MergedHitTimers), so that the entry shows what it
@@ -154,6 +155,9 @@ private:
     };
 
     ReactionHit reactionHit_;
+    // This unit's own handle, made on first use, for what must not reach it once it is gone.
+    platform::Weak<Unit> self_;
+    bool selfMade_ = false;
     std::vector<StateDecoratorPtr> stateDecorators_;
     std::vector<CombatUnitFlagBase*> flags_;
     CombatEvent<float> onSpentStamina_;

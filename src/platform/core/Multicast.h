@@ -1,8 +1,6 @@
 #pragma once
-#include <array>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,17 +11,18 @@ namespace platform {
 // still runs in it, one added does not). Handlers can be handed over to another event and taken
 // back by the tokens that event gave them.
 //
-// Each handler is held by a shared pointer made when it is added, so a snapshot copies pointers
-// only; for up to SnapshotOnStack handlers it lives on the stack and a raise allocates nothing.
+// Each handler lives in a node of its own, counted by the events that hold it and the raises that
+// run it, so a snapshot copies pointers only and keeps what it runs alive even when a handler
+// destroys the event; for up to SnapshotOnStack handlers it lives on the stack and a raise
+// allocates nothing. The counts are plain integers: an event and the events it handed handlers to
+// are used from one thread at a time.
 template <typename... Args>
 class Multicast {
 public:
     using Handler = std::function<void(Args...)>;
     using Token = int;
 
-    Token Add(Handler handler) {
-        return Append(handler ? std::make_shared<const Handler>(std::move(handler)) : nullptr);
-    }
+    Token Add(Handler handler) { return Append(handler ? HandlerRef(new Node{std::move(handler)}) : HandlerRef()); }
     bool Remove(Token token) {
         return std::erase_if(entries_, [token](const Entry& e) { return e.token == token; }) > 0;
     }
@@ -44,39 +43,78 @@ public:
     void Invoke(Args... args) const {
         const size_t count = entries_.size();
         if (count == 0) return;
-        if (count == 1) {
-            // The usual case: a snapshot of one is the handler's own pointer.
-            const HandlerPtr only = entries_.front().handler;
-            Run(&only, 1, args...);
-        } else if (count <= SnapshotOnStack) {
-            std::array<HandlerPtr, SnapshotOnStack> snapshot;
-            Run(Snap(snapshot.data()), count, args...);
+        if (count <= SnapshotOnStack) {
+            Node* snapshot[SnapshotOnStack];
+            Run(Snap(snapshot), count, args...);
         } else {
-            std::vector<HandlerPtr> snapshot(count);
+            std::vector<Node*> snapshot(count);
             Run(Snap(snapshot.data()), count, args...);
         }
     }
 
 private:
     static constexpr size_t SnapshotOnStack = 8;
-    using HandlerPtr = std::shared_ptr<const Handler>;
-    struct Entry {
-        Token token;
-        HandlerPtr handler;
+
+    struct Node {
+        Handler handler;
+        size_t holders = 1;
+
+        static void Hold(Node* node) {
+            if (node) ++node->holders;
+        }
+        static void Drop(Node* node) {
+            if (node && --node->holders == 0) delete node;
+        }
     };
 
-    Token Append(HandlerPtr handler) {
+    // One holder of a node (or of none, for a handler added empty).
+    class HandlerRef {
+    public:
+        HandlerRef() = default;
+        explicit HandlerRef(Node* node) : node_(node) {}
+        HandlerRef(const HandlerRef& other) : node_(other.node_) { Node::Hold(node_); }
+        HandlerRef(HandlerRef&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+        HandlerRef& operator=(HandlerRef other) noexcept {
+            std::swap(node_, other.node_);
+            return *this;
+        }
+        ~HandlerRef() { Node::Drop(node_); }
+        Node* get() const { return node_; }
+
+    private:
+        Node* node_ = nullptr;
+    };
+
+    struct Entry {
+        Token token;
+        HandlerRef handler;
+    };
+
+    // The raise's hold on its snapshot, let go also when a handler throws.
+    struct Held {
+        Node* const* snapshot;
+        size_t count;
+        ~Held() {
+            for (size_t i = 0; i < count; ++i) Node::Drop(snapshot[i]);
+        }
+    };
+
+    Token Append(HandlerRef handler) {
         entries_.push_back({++lastToken_, std::move(handler)});
         return lastToken_;
     }
-    HandlerPtr* Snap(HandlerPtr* snapshot) const {
-        for (size_t i = 0; i < entries_.size(); ++i) snapshot[i] = entries_[i].handler;
+    Node** Snap(Node** snapshot) const {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            snapshot[i] = entries_[i].handler.get();
+            Node::Hold(snapshot[i]);
+        }
         return snapshot;
     }
     // Runs from the snapshot only: a handler may destroy this event.
-    static void Run(const HandlerPtr* snapshot, size_t count, Args&... args) {
+    static void Run(Node* const* snapshot, size_t count, Args&... args) {
+        const Held held{snapshot, count};
         for (size_t i = 0; i < count; ++i)
-            if (snapshot[i]) (*snapshot[i])(args...);
+            if (snapshot[i]) snapshot[i]->handler(args...);
     }
 
     std::vector<Entry> entries_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,4 +71,24 @@ TEST(MulticastTest, HandedOverHandlersRunOnTheOtherEventUntilTakenBack) {
     EXPECT_EQ(sum, 11);
     EXPECT_FALSE(target.HasSubscribers());
     EXPECT_EQ(source.Count(), 2u);
+}
+
+TEST(MulticastTest, AThrowingHandlerEndsTheRaiseAndLetsGoOfEveryHandlerItHeld) {
+    // Under the leak checker a handler still held after the raise, or after the events, shows as a leak.
+    for (int handlers : {1, 3, 12}) {  // a snapshot of one, on the stack and on the heap
+        int ran = 0;
+        auto event = std::make_unique<Multicast<int>>();
+        event->Add([&ran](int) {
+            ++ran;
+            throw std::runtime_error("handler failed");
+        });
+        for (int i = 1; i < handlers; ++i) event->Add([&ran, label = std::string(40, 'x')](int) { ++ran; });
+        Multicast<int> copy = *event;
+        EXPECT_THROW(event->Invoke(1), std::runtime_error);
+        EXPECT_EQ(ran, 1);
+        event.reset();
+        EXPECT_THROW(copy.Invoke(2), std::runtime_error) << "a copy runs the same handlers";
+        EXPECT_EQ(ran, 2);
+        EXPECT_EQ(copy.Count(), static_cast<size_t>(handlers));
+    }
 }
