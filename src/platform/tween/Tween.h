@@ -84,8 +84,13 @@ protected:
     void Renew();
     virtual void Clear() {}
     void SetDuration(float duration) { duration_ = duration; }
-    // The eased share of the loop at `time`, with yoyo loops running backwards.
-    float Progress(float time, int loop) const;
+    // The eased share of the loop at `time`, with yoyo loops running backwards. Inline: a moving
+    // tween asks for it every frame.
+    float Progress(float time, int loop) const {
+        float share = duration_ > 0 ? time / duration_ : 1;
+        if (loopType_ == LoopType::Yoyo && loop % 2 == 1) share = 1 - share;
+        return EaseCurve::Evaluate(GetEase(), share);
+    }
     // Render shows nothing new before `time` of the first loop (a sequence waiting for its next
     // entry), so steps before it only move the clock; 0, the default, renders every step.
     void SetQuietUntil(float time) { quietUntil_ = time; }
@@ -143,8 +148,9 @@ inline void Tween::Step(float scaledDelta, float unscaledDelta, int64_t frame) {
     }
     // Before the first loop's next change there is nothing to show: only the clock moves (Goto
     // would do the same, and would fire the update callback, so a tween with one goes there).
+    // In the first loop that time is the loop's own, a sum of two floats that rounds as After's does.
     if (started_ && completedLoops_ == 0 && !onUpdate_) {
-        const auto at = static_cast<float>(After(loopTime_, delta));
+        const float at = loopTime_ + delta;
         if (at < quietUntil_) {
             loopTime_ = at;
             return;
