@@ -130,15 +130,19 @@ void Tween::Goto(double time) {
         if (ended_) return;
         Rewind();
     }
-    loopTime_ = at;
-    if (!Render(at, completedLoops_)) return End(false);
-    Fire(onUpdate_);
+    Show(at);
     if (!finished || ended_) return;
     Fire(onStepComplete_);
     if (ended_) return;
     complete_ = true;
     Fire(onComplete_);
     End(true);
+}
+
+void Tween::Show(float time) {
+    loopTime_ = time;
+    if (!Render(time, completedLoops_)) return End(false);
+    Fire(onUpdate_);
 }
 
 void Tween::End(bool completed) {
