@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -11,6 +13,12 @@
 #include "platform/tween/Tweens.h"
 
 using namespace platform;
+
+// TWEEN_FRAMES fixes the frames each benchmark runs, so that an instruction count over them (under
+// callgrind) divides into a count per frame.
+static void Frames(benchmark::internal::Benchmark* bench) {
+    if (const char* text = std::getenv("TWEEN_FRAMES")) bench->Iterations(std::max(1, std::atoi(text)));
+}
 
 // One frame of the tween engine with `range(0)` live tweens of local positions, each looping for
 // ever so the count stays fixed; the figure per tween is the time per iteration over the count.
@@ -36,7 +44,7 @@ static void BM_TweenFrame(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     MainLoop::ResetWorld();
 }
-BENCHMARK(BM_TweenFrame)->Arg(10000);
+BENCHMARK(BM_TweenFrame)->Arg(10000)->Apply(Frames);
 
 // One frame of `range(0)` sequences built like a skill cast's phases (a callback, a wait, a
 // callback, a wait, a callback), each built again on its renewed self once it has ended, so most
@@ -73,4 +81,4 @@ static void BM_CastSequenceFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()));
     MainLoop::ResetWorld();
 }
-BENCHMARK(BM_CastSequenceFrame)->Arg(100);
+BENCHMARK(BM_CastSequenceFrame)->Arg(100)->Apply(Frames);

@@ -21,9 +21,7 @@ float InOutPower(float t, int n) {
 }
 }  // namespace
 
-float EaseCurve::Evaluate(Ease ease, float t) {
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
+float EaseCurve::Curve(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);

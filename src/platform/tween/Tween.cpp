@@ -67,12 +67,6 @@ float Tween::Elapsed(bool includeLoops) const {
     return includeLoops ? static_cast<float>(completedLoops_) * duration_ + loopTime_ : loopTime_;
 }
 
-float Tween::Progress(float time, int loop) const {
-    float share = duration_ > 0 ? time / duration_ : 1;
-    if (loopType_ == LoopType::Yoyo && loop % 2 == 1) share = 1 - share;
-    return EaseCurve::Evaluate(GetEase(), share);
-}
-
 Tween* Tween::Outermost() {
     Tween* top = this;
     while (top->parent_) top = top->parent_;
@@ -136,15 +130,19 @@ void Tween::Goto(double time) {
         if (ended_) return;
         Rewind();
     }
-    loopTime_ = at;
-    if (!Render(at, completedLoops_)) return End(false);
-    Fire(onUpdate_);
+    Show(at);
     if (!finished || ended_) return;
     Fire(onStepComplete_);
     if (ended_) return;
     complete_ = true;
     Fire(onComplete_);
     End(true);
+}
+
+void Tween::Show(float time) {
+    loopTime_ = time;
+    if (!Render(time, completedLoops_)) return End(false);
+    Fire(onUpdate_);
 }
 
 void Tween::End(bool completed) {

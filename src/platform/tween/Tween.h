@@ -84,8 +84,13 @@ protected:
     void Renew();
     virtual void Clear() {}
     void SetDuration(float duration) { duration_ = duration; }
-    // The eased share of the loop at `time`, with yoyo loops running backwards.
-    float Progress(float time, int loop) const;
+    // The eased share of the loop at `time`, with yoyo loops running backwards. Inline: a moving
+    // tween asks for it every frame.
+    float Progress(float time, int loop) const {
+        float share = duration_ > 0 ? time / duration_ : 1;
+        if (loopType_ == LoopType::Yoyo && loop % 2 == 1) share = 1 - share;
+        return EaseCurve::Evaluate(GetEase(), share);
+    }
     // Render shows nothing new before `time` of the first loop (a sequence waiting for its next
     // entry), so steps before it only move the clock; 0, the default, renders every step.
     void SetQuietUntil(float time) { quietUntil_ = time; }
@@ -98,6 +103,8 @@ private:
     void Step(float scaledDelta, float unscaledDelta, int64_t frame);
     // Moves to `time` since the start (without delay), running the loops in between.
     void Goto(double time);
+    // Shows `time` of the loop being played, short of its end.
+    void Show(float time);
     // The time since the start (without delay) once `delta` more has played, from `loopTime`.
     double After(float loopTime, float delta) const {
         return static_cast<double>(completedLoops_) * duration_ + loopTime + delta;
@@ -141,14 +148,18 @@ inline void Tween::Step(float scaledDelta, float unscaledDelta, int64_t frame) {
         delta = delayElapsed_ - delay_;
         delayElapsed_ = delay_;
     }
-    // Before the first loop's next change there is nothing to show: only the clock moves (Goto
-    // would do the same, and would fire the update callback, so a tween with one goes there).
-    if (started_ && completedLoops_ == 0 && !onUpdate_) {
-        const auto at = static_cast<float>(After(loopTime_, delta));
+    // In the first loop the time is the loop's own, a sum of two floats that rounds as After's does.
+    // Before the loop's next change there is nothing to show: only the clock moves (Goto would do
+    // the same, and would fire the update callback, so a tween with one goes there). Short of the
+    // loop's end it shows the time, as Goto would (a moving tween's every frame).
+    if (started_ && completedLoops_ == 0) {
+        const float at = loopTime_ + delta;
         if (at < quietUntil_) {
+            if (onUpdate_) return Goto(After(loopTime_, delta));
             loopTime_ = at;
             return;
         }
+        if (static_cast<double>(loopTime_) + delta < duration_) return Show(at);
     }
     Goto(After(loopTime_, delta));
 }
