@@ -19,7 +19,7 @@ bool IsToast(const platform::ScreenElement& e) { return ScreenNameOf(e.path) == 
 }  // namespace
 
 bool ConsolePanel::Reads(const platform::Graphic& graphic) {
-    if (const auto* text = dynamic_cast<const platform::Text*>(&graphic); text && text->floating) return true;
+    if (const auto* text = graphic.As<platform::Text>(); text && text->floating) return true;
     const std::string& screen = ScreenNameOf(*graphic.gameObject());
     return screen == kToastScreen || screen == ConsoleBattlePanel::kCombatScreen;
 }

@@ -2,6 +2,9 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <type_traits>
+#include <utility>
+
+#include "platform/scene/ComponentKind.h"
 
 namespace platform {
 
@@ -48,15 +51,47 @@ public:
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
+    // This component as a T (a class it derives from, or an interface it also has), or null. What
+    // its class is, is kept from the first question on, so asking again searches no class tree.
+    template <typename T>
+    T* As() {
+        return const_cast<T*>(std::as_const(*this).template As<T>());
+    }
+    template <typename T>
+    const T* As() const {
+        using Plain = std::remove_const_t<T>;
+        if constexpr (std::is_base_of_v<Plain, Component>) {
+            return this;
+        } else {
+            if (!Is<Plain>()) return nullptr;
+            if constexpr (requires(const Component* c) { static_cast<const Plain*>(c); })
+                return static_cast<const Plain*>(this);
+            else
+                return dynamic_cast<const Plain*>(this);
+        }
+    }
+
     // Called where a component of kind T is made: a kind that leaves Update or LateUpdate to this
-    // class stays out of the main loop's list of that phase from the start.
+    // class stays out of the main loop's list of that phase from the start, and the component
+    // shares the answers of its class to what it is.
     template <typename T>
     void NoteKind() {
         updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
         lateUpdates_ = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        static ComponentKind kind;
+        kind_ = &kind;
     }
 
 private:
+    template <typename T>
+    bool Is() const {
+        const int question = ComponentKind::Question<T>();
+        const int answer = kind_ ? kind_->Answer(question) : -1;
+        if (answer >= 0) return answer == 1;
+        const bool is = dynamic_cast<const T*>(this) != nullptr;
+        return kind_ ? kind_->Learn(question, is) : is;
+    }
+
     friend class SceneObject;
     friend class MainLoop;
     friend class ComponentList;
@@ -75,6 +110,9 @@ private:
     bool activeAndEnabled_ = false;
     // Set aside by a list of the main loop while inactive, to be taken back when active or destroyed.
     bool asleep_ = false;
+    // The answers of the component's class, shared by every component of it; none for a component
+    // made elsewhere than AddComponent or the kind table, which is searched at each question.
+    ComponentKind* kind_ = nullptr;
 };
 
 // A handle that reads as empty once its object is destroyed.

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Vector.h"
@@ -83,7 +81,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* typed = As<T>(c.get()); typed && !c->IsDestroyed()) return typed;
+            if (auto* typed = c->template As<T>(); typed && !c->IsDestroyed()) return typed;
         return nullptr;
     }
     template <typename T>
@@ -96,7 +94,7 @@ public:
         std::vector<T*> out;
         Walk(includeInactive, [&out](const SceneObject& o) {
             for (auto& c : o.components_)
-                if (auto* typed = As<T>(c.get()); typed && !c->IsDestroyed()) out.push_back(typed);
+                if (auto* typed = c->template As<T>(); typed && !c->IsDestroyed()) out.push_back(typed);
         });
         return out;
     }
@@ -111,16 +109,6 @@ public:
     void Walk(bool includeInactive, const std::function<void(const SceneObject&)>& visit) const;
 
 private:
-    // The component as a T, or null: a final kind is told by its type alone, with no search of
-    // the class tree, which the UI's per-frame lookups (canvases, rectangles) would pay for.
-    template <typename T>
-    static T* As(Component* component) {
-        if constexpr (std::is_final_v<T>)
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-        else
-            return dynamic_cast<T*>(component);
-    }
-
     friend class SceneManager;
     friend class MainLoop;
     friend void detail::ApplyPendingDestroys();

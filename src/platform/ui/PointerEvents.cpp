@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 PointerHandler* Handler(Component& component, EventTriggerType type) {
-    auto* handler = dynamic_cast<PointerHandler*>(&component);
+    auto* handler = component.As<PointerHandler>();
     return handler && component.IsActiveAndEnabled() && handler->Handles(type) ? handler : nullptr;
 }
 }  // namespace

@@ -110,8 +110,8 @@ std::vector<ScreenElement> ScreenSnapshot::Take(const std::function<bool(const G
         const bool raycast = UiRaycast::IsRaycastable(*graphic);
         if (!visible || (color.a <= 0 && !raycast)) continue;
         const Selectable* control = object.GetComponent<Selectable>();
-        const auto* text = dynamic_cast<const Text*>(graphic);
-        const auto* image = dynamic_cast<const Image*>(graphic);
+        const auto* text = graphic->As<Text>();
+        const auto* image = graphic->As<Image>();
         screen.push_back({placements.Of(object).path,
                           KindOf(control ? static_cast<const Component&>(*control) : *graphic), *visible,
                           text ? text->text : std::string(), image && image->sprite ? image->sprite->name : std::string(),

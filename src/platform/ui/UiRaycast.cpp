@@ -34,7 +34,7 @@ void CollectDrawn(const SceneObject& object, const Canvas* root, const Canvas* s
     }
     if (const Canvas* placing = sorting ? sorting : root)
         for (const auto& component : object.Components())
-            if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled())
+            if (auto* graphic = component->As<Graphic>(); graphic && graphic->IsActiveAndEnabled())
                 drawn.push_back({graphic, placing->sortingOrder});
     for (const auto& child : object.Children()) CollectDrawn(*child, root, sorting, drawn);
 }

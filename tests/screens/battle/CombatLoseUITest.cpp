@@ -40,6 +40,7 @@ TEST_F(CombatLoseUITest, AWatchedVideoRevivesTheHeroAndTheFightRunsOn) {
     ReadyVideo("watch");
     Tap("Dimed/Button_Continue");
     EXPECT_FALSE(game::UIManager::Instance().IsShowing("CombatLoseUI"));
+    Settle();  // the video's end comes from the SDK's thread
     ASSERT_TRUE(RunUntil([&] { return Running(); }, 3)) << "revived";
     Settle();
     EXPECT_TRUE(HeroAlive());
