@@ -15,20 +15,93 @@
 
 namespace game {
 
+namespace {
+
+using Floats = float __attribute__((vector_size(4 * sizeof(float))));
+using Bits = int32_t __attribute__((vector_size(4 * sizeof(float))));
+
+template <typename Vector, typename T>
+inline Vector Load(const T* from) {
+    Vector vector;
+    std::memcpy(&vector, from, sizeof vector);
+    return vector;
+}
+
+// One bit per lane (lane 0 lowest) that is set in `lanes`.
+inline unsigned LaneBits(Bits lanes) {
+#if defined(__SSE2__)
+    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
+#else
+    return (lanes[0] & 1u) | (lanes[1] & 2u) | (lanes[2] & 4u) | (lanes[3] & 8u);
+#endif
+}
+
+// Per lane count, the lanes up to it: all bits set in those lanes of a block, none in the others.
+struct Prefix {
+    alignas(16) int32_t lanes[8];
+};
+constexpr std::array<Prefix, 8> Prefixes = [] {
+    std::array<Prefix, 8> prefixes{};
+    for (int last = 0; last < 8; ++last)
+        for (int lane = 0; lane <= last; ++lane) prefixes[static_cast<size_t>(last)].lanes[lane] = -1;
+    return prefixes;
+}();
+
+}  // namespace
+
+// A block of the walk with a due timer: the sums before the frame and after it (zero for a due
+// timer that counts time), two vectors of four each (a compiler extension of GCC and Clang).
+struct TimerManager::BlockLanes {
+    Floats old[2];
+    Floats after[2];
+
+    // Stores the sums after the frame for the lanes up to `last`, the old ones past it.
+    void StoreUpTo(float* sum, unsigned last) const {
+        const Prefix& prefix = Prefixes[last];
+        for (size_t half = 0; half < 2; ++half) {
+            const Bits taken = Load<Bits>(prefix.lanes + 4 * half);
+            const Bits lanes =
+                (reinterpret_cast<Bits>(after[half]) & taken) | (reinterpret_cast<Bits>(old[half]) & ~taken);
+            std::memcpy(sum + 4 * half, &lanes, sizeof lanes);
+        }
+    }
+    void StoreAll(float* sum) const { std::memcpy(sum, after, sizeof after); }
+};
+
 // One running Update. The service tells every running walk when it is destroyed, so that a walk
-// whose callback destroyed the service touches nothing of it afterwards.
+// whose callback destroyed the service touches nothing of it afterwards. While it fires the due
+// timers of a block, the block's new sums wait in the walk and are stored once the block is done,
+// or as soon as anything else reads or changes the sums (Settle), also when a callback throws.
 struct TimerManager::Walk {
     explicit Walk(TimerManager& owner) : owner(owner), outer(owner.walk) { owner.walk = this; }
     ~Walk() {
-        if (!destroyed) owner.walk = outer;
+        if (destroyed) return;
+        Settle();
+        owner.walk = outer;
     }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 
+    // The lanes up to the one firing take their new sums, the others keep the old ones.
+    void Settle() {
+        if (!pending) return;
+        pending = false;
+        lanes.StoreUpTo(owner.sums.data() + from, last);
+    }
+
     TimerManager& owner;
     Walk* outer;
     bool destroyed = false;
+    // The block being fired: its sums, its first slot, the lane firing, whether its sums wait.
+    BlockLanes lanes;
+    size_t from = 0;
+    unsigned last = 0;
+    bool pending = false;
 };
+
+void TimerManager::SettleWalks() {
+    for (Walk* running = walk; running; running = running->outer) running->Settle();
+}
 
 TimerManager::~TimerManager() {
     for (Walk* running = walk; running; running = running->outer) running->destroyed = true;
@@ -190,62 +263,8 @@ void TimerManager::Compact() {
     dead = 0;
 }
 
-namespace {
-
-using Floats = float __attribute__((vector_size(4 * sizeof(float))));
-using Bits = int32_t __attribute__((vector_size(4 * sizeof(float))));
-
-template <typename Vector, typename T>
-inline Vector Load(const T* from) {
-    Vector vector;
-    std::memcpy(&vector, from, sizeof vector);
-    return vector;
-}
-
-// One bit per lane (lane 0 lowest) that is set in `lanes`.
-inline unsigned LaneBits(Bits lanes) {
-#if defined(__SSE2__)
-    return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(lanes)));
-#else
-    return (lanes[0] & 1u) | (lanes[1] & 2u) | (lanes[2] & 4u) | (lanes[3] & 8u);
-#endif
-}
-
-// Per lane count, the lanes up to it: all bits set in those lanes of a block, none in the others.
-struct Prefix {
-    alignas(16) int32_t lanes[8];
-};
-constexpr std::array<Prefix, 8> Prefixes = [] {
-    std::array<Prefix, 8> prefixes{};
-    for (int last = 0; last < 8; ++last)
-        for (int lane = 0; lane <= last; ++lane) prefixes[static_cast<size_t>(last)].lanes[lane] = -1;
-    return prefixes;
-}();
-
-}  // namespace
-
-// A block of the walk with a due timer: the sums before the frame and after it (zero for a due
-// timer that counts time), two vectors of four each (a compiler extension of GCC and Clang).
-struct TimerManager::BlockLanes {
-    Floats old[2];
-    Floats after[2];
-
-    // Stores the sums after the frame for the lanes up to `last`, the old ones past it.
-    void StoreUpTo(float* sum, unsigned last) const {
-        const Prefix& prefix = Prefixes[last];
-        for (size_t half = 0; half < 2; ++half) {
-            const Bits taken = Load<Bits>(prefix.lanes + 4 * half);
-            const Bits lanes =
-                (reinterpret_cast<Bits>(after[half]) & taken) | (reinterpret_cast<Bits>(old[half]) & ~taken);
-            std::memcpy(sum + 4 * half, &lanes, sizeof lanes);
-        }
-    }
-    void StoreAll(float* sum) const { std::memcpy(sum, after, sizeof after); }
-};
-
-inline bool TimerManager::Fire(size_t index, const Walk& running) {
+inline bool TimerManager::Fire(size_t index, const Walk& running, uint32_t seen) {
     const int id = timers[index].id;
-    const uint32_t seen = changes;
     if (Callbacks* box = callbacks[index]; box->callback && !box->firing) {
         // Marked while it runs, so that a release under it (the timer's removal applied by a nested
         // Update, Destroy, the service's end) leaves the box to be freed here, also when it throws.
@@ -281,22 +300,24 @@ bool TimerManager::Complete(size_t index, const Walk& running) {
     return !running.destroyed;
 }
 
-size_t TimerManager::FireDue(size_t from, const BlockLanes& lanes, unsigned due, const Walk& running) {
+size_t TimerManager::FireDue(size_t from, unsigned due, Walk& running) {
     const uint32_t seen = changes;
-    float* sum = sums.data() + from;
+    running.from = from;
+    running.pending = true;
     for (;;) {
-        const auto lane = static_cast<unsigned>(std::countr_zero(due));
-        lanes.StoreUpTo(sum, lane);
-        const size_t index = from + lane;
+        running.last = static_cast<unsigned>(std::countr_zero(due));
+        const size_t index = from + running.last;
         ++timers[index].ticksElapsed;
-        if (!Fire(index, running)) return NoTimer;
+        if (!Fire(index, running, seen)) return NoTimer;
         if (changes != seen) {
+            running.Settle();
             if (!touched.empty()) TakeTouched();
             return index + 1;
         }
         due &= due - 1;
         if (due == 0) {
-            lanes.StoreAll(sum);
+            running.pending = false;
+            running.lanes.StoreAll(sums.data() + from);
             return from + Block;
         }
     }
@@ -307,6 +328,7 @@ size_t TimerManager::FireDue(size_t from, const BlockLanes& lanes, unsigned due,
 // dropped). After a firing that changed what the walk reads, the walk reads on from the next slot:
 // timers added by callbacks count this frame, and a change to a timer not reached yet counts for it.
 void TimerManager::Update() {
+    SettleWalks();
     if (!touched.empty()) TakeTouched();
     if (!removalPending.empty()) ApplyRemovals();
     ++changes;
@@ -335,14 +357,13 @@ void TimerManager::Update() {
                 i += Block;
                 continue;
             }
-            BlockLanes lanes;
             for (size_t half = 0; half < 2; ++half) {
                 const size_t at = i + 4 * half;
-                lanes.old[half] = Load<Floats>(sum + at);
-                lanes.after[half] = reinterpret_cast<Floats>(reinterpret_cast<Bits>(next[half]) &
-                                                             (notDue[half] | ~Load<Bits>(mask + at)));
+                running.lanes.old[half] = Load<Floats>(sum + at);
+                running.lanes.after[half] = reinterpret_cast<Floats>(reinterpret_cast<Bits>(next[half]) &
+                                                                     (notDue[half] | ~Load<Bits>(mask + at)));
             }
-            i = FireDue(i, lanes, ~below & 0xFFu, running);
+            i = FireDue(i, ~below & 0xFFu, running);
             if (i == NoTimer) return;
             if (changes != seen) break;
         }
@@ -353,6 +374,7 @@ TimerManager::Timer* TimerManager::GetTimer(int timerId) {
     const size_t index = IndexOf(timerId);
     if (index == NoTimer) return nullptr;
     ++changes;
+    SettleWalks();
     timers[index].last = sums[index];
     touched.push_back(timerId);
     return &timers[index];
@@ -369,6 +391,8 @@ void TimerManager::UpdateTimer(int timerId, float interval) {
 // The released callbacks are destroyed after the arrays are empty, so their destructors may use the service.
 void TimerManager::Destroy() {
     ++changes;
+    // The arrays go: no running walk stores its block's sums into them.
+    for (Walk* running = walk; running; running = running->outer) running->pending = false;
     const std::vector<Callbacks*> released = std::move(callbacks);
     callbacks.clear();
     timers.clear();

@@ -94,13 +94,15 @@ private:
     void TakeTouched();
     void ApplyRemovals();
     void Compact();
-    // Fires the due timers of the block from `from` in order, from one reading of it: the slot the
-    // walk goes on from (the next block, or the slot after a firing that changed what the walk
-    // reads), NoTimer when a callback destroyed the service.
-    size_t FireDue(size_t from, const BlockLanes& lanes, unsigned due, const Walk& walk);
-    // Runs the firing of the timer at `index` (callback, then completion when due); false when a
-    // callback destroyed the service.
-    bool Fire(size_t index, const Walk& walk);
+    // Fires the due timers of the walk's block from `from` in order, from one reading of it: the
+    // slot the walk goes on from (the next block, or the slot after a firing that changed what the
+    // walk reads), NoTimer when a callback destroyed the service.
+    size_t FireDue(size_t from, unsigned due, Walk& walk);
+    // Runs the firing of the timer at `index` (callback, then completion when due) with the count
+    // of changes `seen` before it; false when a callback destroyed the service.
+    bool Fire(size_t index, const Walk& walk, uint32_t seen);
+    // Stores the sums of the blocks the running walks are firing, before anything reads them.
+    void SettleWalks();
     // The end of a counted timer whose last tick has fired: stopped, its removal queued, its completion run.
     bool Complete(size_t index, const Walk& walk);
     bool HasTimerAt(size_t index, int id) const;
