@@ -155,9 +155,9 @@ void* TimerManager::NewBox() {
     return box;
 }
 
-int TimerManager::Append(Timer timer, Callback&& callback, Callback&& complete) {
+int TimerManager::Append(Timer timer, Callback&& callback) {
     ++changes;
-    callbacks.push_back(::new (NewBox()) Callbacks{std::move(callback), std::move(complete)});
+    callbacks.push_back(::new (NewBox()) Callbacks(std::move(callback)));
     timer.id = ++idCounter;
     timers.push_back(timer);
     // The new slot is the first of the padding; another stopped one closes it again.
@@ -199,19 +199,21 @@ TimerManager::Timer Counted(float interval, int ticks) {
 int TimerManager::AddTimer(Callback callback) {
     Timer timer;
     timer.useTick = true;
-    return Append(timer, std::move(callback), nullptr);
+    return Append(timer, std::move(callback));
 }
 
 int TimerManager::AddTimer(float interval, Callback callback) {
-    return Append(Counted(interval, 0), std::move(callback), nullptr);
+    return Append(Counted(interval, 0), std::move(callback));
 }
 
 int TimerManager::AddTimer(float interval, int ticks, Callback callback, Callback complete) {
-    return Append(Counted(interval, ticks), std::move(callback), std::move(complete));
+    const int id = Append(Counted(interval, ticks), std::move(callback));
+    callbacks.back()->complete = std::move(complete);
+    return id;
 }
 
 int TimerManager::Once(float interval, Callback callback) {
-    return Append(Counted(interval, 1), std::move(callback), nullptr);
+    return Append(Counted(interval, 1), std::move(callback));
 }
 
 void TimerManager::RemoveTimer(int timerId) { removalPending.push_back({timerId, NoTimer}); }

@@ -64,6 +64,10 @@ private:
     TimerManager() = default;
 
     struct Callbacks {
+        // Made with the callback alone (a completion is moved in after), so that making a box
+        // neither clears it first nor moves an empty completion.
+        explicit Callbacks(Callback&& callback) noexcept : callback(std::move(callback)) {}
+
         Callback callback;
         Callback complete;
         // Set while the callback runs; a walk nested in it passes the timer by, as one without a callback.
@@ -77,7 +81,7 @@ private:
     static constexpr size_t NoTimer = static_cast<size_t>(-1);
     static constexpr size_t Block = 8;
 
-    int Append(Timer timer, Callback&& callback, Callback&& complete);
+    int Append(Timer timer, Callback&& callback);
     // Storage for a box: a spare one, else a new one.
     void* NewBox();
     // Ends the callbacks in the box and keeps it for the next timer; a box whose callback is running
