@@ -1,11 +1,13 @@
 #include "combat/ability/AbilityDamageAction.h"
 
+#include "combat/HitPass.h"
 #include "combat/ability/UnitCast.h"
 
 namespace game {
 
 void AbilityDamageAction::DealDamageToTargets() {
     CombatUnitListPtr targets = TargetUnits;
+    HitPass pass;
     for (size_t i = 0; i < targets->size(); ++i) DealDamageToTarget((*targets)[i]);
 }
 

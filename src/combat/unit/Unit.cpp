@@ -30,8 +30,8 @@
 #include "combat/ports/AnimationActionController.h"
 #include "combat/records/ShieldVo.h"
 #include "combat/unit/DamageSizing.h"
+#include "combat/unit/MergedHitTimers.h"
 #include "config/FxConsts.h"
-#include "framework/core/TimerManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/core/ValueText.h"
@@ -217,22 +217,18 @@ void Unit::SetHealth(float value) {
     Health->SetCurValue(Health->Clamp(value));
 }
 
-// One timer a merged hit, started as the hit comes in, so the entry shows what it gathered 0.1 s
-// after each of its hits. The callback is small enough to live inside the timer: a hit allocates
-// nothing, and nothing fires once the unit is gone.
 void Unit::FireMergedLater(const DamageInfoPtr& entry, ICombatUnit* source, bool defeated) {
-    TimerManager::Instance().Once(
-        MergeDelay,
-        [self = platform::Weak<Unit>(this), entry, source,
-         sourceHost = platform::Weak<platform::Component>(source ? source->Host() : nullptr), defeated] {
-            Unit* unit = self.Get();
-            if (!unit) return;
-            // The source counts while its host lives (a combatant is its own host).
-            ICombatUnit* current = sourceHost.Get() ? source : nullptr;
-            unit->SetEntrySource(*entry, current);
-            unit->FireOnTookDamage(entry, current, defeated);
-            CleanupDamageCache(*entry);
-        });
+    MergedHitTimers::Start({platform::Weak<Unit>(this), entry, source,
+                            platform::Weak<platform::Component>(source ? source->Host() : nullptr), defeated});
+}
+
+void Unit::FireMergedHit(const MergedHitTimers::Hit& hit) {
+    Unit* unit = hit.unit.Get();
+    if (!unit) return;
+    ICombatUnit* current = hit.sourceHost.Get() ? hit.source : nullptr;
+    unit->SetEntrySource(*hit.entry, current);
+    unit->FireOnTookDamage(hit.entry, current, hit.defeated);
+    CleanupDamageCache(*hit.entry);
 }
 
 DamageInfoPtr Unit::TakeDamage(const DamageInfoPtr& incoming, ICombatUnit* source) {

@@ -9,6 +9,7 @@
 #include "combat/ability/AvatarUnitBase.h"
 #include "combat/unit/AOEAffect.h"
 #include "combat/unit/DamageMergeCache.h"
+#include "combat/unit/MergedHitTimers.h"
 #include "combat/unit/ReactionDamageThrottle.h"
 #include "framework/core/RecyclingAllocator.h"
 #include "platform/scene/Component.h"
@@ -95,6 +96,9 @@ public:
     // lets the source unit's defeat passives count one kill.
     void FireOnTookDamage(const DamageInfoPtr& record, ICombatUnit* source, bool defeated);
     void FireOnDealtDamage(const DamageInfoPtr& record, ICombatUnit* target);
+    // The firing of a merged hit: raises OnTookDamage for its entry, credited to its source while
+    // that lives, then zeroes the entry. Nothing fires once the unit is gone.
+    static void FireMergedHit(const MergedHitTimers::Hit& hit);
 
     // Star buff, dizziness and the start-of-fight delay.
     void AddStarBuff(int costStar);
@@ -138,7 +142,8 @@ private:
     std::string Name() const;
     // A selector of kind Target over this unit's assigner.
     std::unique_ptr<IAbilityTargetSelector> AssignedTargets();
-    // Raises OnTookDamage for the merged `entry` after MergeDelay, then zeroes it.
+    // Fires the merged `entry` after MergeDelay (MergedHitTimers), so that the entry shows what it
+    // gathered MergeDelay after each of its hits.
     void FireMergedLater(const DamageInfoPtr& entry, ICombatUnit* source, bool defeated);
 
     // What the reaction damage hook sizes by: set by CastDamage, read by its hits.

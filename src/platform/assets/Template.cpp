@@ -1,5 +1,7 @@
 #include "platform/assets/Template.h"
 
+#include <simdjson.h>
+
 #include <type_traits>
 #include <utility>
 
@@ -12,30 +14,83 @@ namespace {
 using json = nlohmann::json;
 constexpr int kLastLayer = 31;
 
-// Reads one node; `label` is the node's path of names, for messages.
-class NodeReader {
+// A value of a tree already built as nlohmann::json (a template inside a component's settings, a
+// scene file's object, a text only the reference parser reads).
+class TreeValue {
 public:
-    explicit NodeReader(const std::string& file) : file_(file) {}
+    explicit TreeValue(const json& value) : value_(&value) {}
 
-    Template::Node Read(const json& data, const std::string& defaultName, const std::string& parentLabel) {
-        Template::Node node;
-        if (!data.is_object()) Fail(Join(parentLabel, "?"), "expected an object");
-        node.name = Text(data, "name", defaultName, Join(parentLabel, "?"));
-        std::string label = Join(parentLabel, node.name);
-        node.active = Flag(data, "active", label);
-        node.layer = LayerOf(data, label);
-        ReadTransform(data, node, label);
-        if (data.contains("rect")) node.components.push_back(Build("RectTransform", data["rect"], label));
-        for (auto& entry : List(data, "components", label))
-            node.components.push_back(ReadComponent(entry, label));
-        for (auto& child : List(data, "children", label))
-            node.children.push_back(Read(child, "GameObject", label));
-        return node;
+    bool IsObject() const { return value_->is_object(); }
+    bool IsArray() const { return value_->is_array(); }
+    bool IsString() const { return value_->is_string(); }
+    bool IsBool() const { return value_->is_boolean(); }
+    bool IsNumber() const { return value_->is_number(); }
+    // The member under `key` of an object.
+    std::optional<TreeValue> Find(std::string_view key) const {
+        auto found = value_->find(key);
+        if (found == value_->end()) return std::nullopt;
+        return TreeValue(*found);
     }
+    std::string_view String() const { return value_->get_ref<const std::string&>(); }
+    bool Bool() const { return value_->get<bool>(); }
+    size_t Size() const { return value_->size(); }
+    template <typename Visit>
+    void EachItem(Visit visit) const {
+        for (const auto& item : *value_) visit(TreeValue(item));
+    }
+    json Json() const { return *value_; }
 
 private:
-    static std::string Join(const std::string& parent, const std::string& name) {
-        return parent.empty() ? name : parent + "/" + name;
+    const json* value_;
+};
+
+// A value of the fast parser's tree, read where it stands: only component settings are built as
+// nlohmann::json, the form components are configured from.
+class DomValue {
+public:
+    explicit DomValue(simdjson::dom::element value) : value_(value) {}
+
+    bool IsObject() const { return Is(Type::OBJECT); }
+    bool IsArray() const { return Is(Type::ARRAY); }
+    bool IsString() const { return Is(Type::STRING); }
+    bool IsBool() const { return Is(Type::BOOL); }
+    bool IsNumber() const { return Is(Type::INT64) || Is(Type::UINT64) || Is(Type::DOUBLE); }
+    // The member under `key` of an object: the last one when the key repeats, as a built tree
+    // keeps it.
+    std::optional<DomValue> Find(std::string_view key) const {
+        std::optional<DomValue> found;
+        if (!IsObject()) return found;
+        for (auto [name, member] : simdjson::dom::object(value_))
+            if (name == key) found.emplace(member);
+        return found;
+    }
+    std::string_view String() const { return std::string_view(value_); }
+    bool Bool() const { return bool(value_); }
+    size_t Size() const { return simdjson::dom::array(value_).size(); }
+    template <typename Visit>
+    void EachItem(Visit visit) const {
+        for (simdjson::dom::element item : simdjson::dom::array(value_)) visit(DomValue(item));
+    }
+    json Json() const { return JsonInput::Build(value_); }
+
+private:
+    using Type = simdjson::dom::element_type;
+    bool Is(Type type) const { return value_.type() == type; }
+
+    simdjson::dom::element value_;
+};
+
+// The failures of a template, each naming the file and the node's path of names.
+class NodeErrors {
+public:
+    explicit NodeErrors(const std::string& file) : file_(file) {}
+
+protected:
+    static std::string Join(const std::string& parent, std::string_view name) {
+        return parent.empty() ? std::string(name) : parent + "/" + std::string(name);
+    }
+    static std::string OfComponent(const std::string& label, const std::string& kind) {
+        return label + " component " + kind;
     }
 
     [[noreturn]] void Fail(const std::string& label, const std::string& problem) const {
@@ -48,50 +103,6 @@ private:
         throw AssetDataError(file_ + " node " + label + error.Located());
     }
 
-    std::string Text(const json& data, const char* key, const std::string& fallback,
-                     const std::string& label) const {
-        if (!data.contains(key)) return fallback;
-        if (!data[key].is_string()) Fail(label, key, "expected a string");
-        return data[key].get<std::string>();
-    }
-
-    bool Flag(const json& data, const char* key, const std::string& label) const {
-        if (!data.contains(key)) return true;
-        if (!data[key].is_boolean()) Fail(label, key, "expected true or false");
-        return data[key].get<bool>();
-    }
-
-    std::optional<int> LayerOf(const json& data, const std::string& label) const {
-        if (!data.contains("layer")) return std::nullopt;
-        auto& layer = data["layer"];
-        if (layer.is_number()) return Checked(label, [&] { return JsonInput::Integer(data, "layer", 0, 0, kLastLayer); });
-        int named = layer.is_string() ? Layers::NameToLayer(layer.get<std::string>()) : -1;
-        if (named < 0) Fail(label, "layer", "unknown layer " + layer.dump());
-        return named;
-    }
-
-    const json& List(const json& data, const char* key, const std::string& label) const {
-        static const json empty = json::array();
-        if (!data.contains(key)) return empty;
-        if (!data[key].is_array()) Fail(label, key, "expected a list");
-        return data[key];
-    }
-
-    Vector3 Vector(const json& data, const char* key, Vector3 fallback, const std::string& label) const {
-        if (!data.contains(key)) return fallback;
-        auto& v = data[key];
-        if (!v.is_array() || (v.size() != 2 && v.size() != 3))
-            Fail(label, std::string("transform.") + key, "expected a list of 2 or 3 numbers");
-        return Checked(label, [&] {
-            try {
-                return Vector3{JsonInput::ToFloat(v[0]), JsonInput::ToFloat(v[1]),
-                               v.size() == 3 ? JsonInput::ToFloat(v[2]) : 0.0f};
-            } catch (JsonFieldError& e) {
-                throw e.Within(std::string("transform.") + key);
-            }
-        });
-    }
-
     // Runs a read, turning its field error into the node's error.
     template <typename Read>
     std::invoke_result_t<Read> Checked(const std::string& label, Read read) const {
@@ -102,39 +113,124 @@ private:
         }
     }
 
-    void ReadTransform(const json& data, Template::Node& node, const std::string& label) const {
-        if (!data.contains("transform")) return;
-        auto& t = data["transform"];
-        if (!t.is_object()) Fail(label, "transform", "expected an object");
-        node.position = Vector(t, "position", node.position, label);
-        node.rotation = Vector(t, "rotation", node.rotation, label);
-        node.scale = Vector(t, "scale", node.scale, label);
-    }
-
-    Template::ComponentEntry ReadComponent(const json& entry, const std::string& label) const {
-        if (!entry.is_object() || !entry.contains("kind") || !entry["kind"].is_string())
-            Fail(label, "components", "a component needs a \"kind\" text");
-        return Build(entry["kind"].get<std::string>(), entry.value("settings", json::object()), label);
-    }
-
-    Template::ComponentEntry Build(const std::string& kind, const json& settings,
-                                   const std::string& label) const {
-        const std::string component = label + " component " + kind;
-        if (!settings.is_object()) Fail(component, "settings", "expected an object");
-        auto prototype = ComponentRegistry::Create(kind);
-        if (!prototype) Fail(label, "unknown component kind " + kind);
-        try {
-            prototype->Configure(settings);
-        } catch (const JsonFieldError& e) {
-            Fail(component, e);
-        } catch (const std::exception& e) {
-            Fail(component, std::string("bad settings: ") + e.what());
-        }
-        return {kind, settings, std::move(prototype)};
-    }
-
+private:
     const std::string& file_;
 };
+
+// Reads one node from either form of the parsed text; `label` is the node's path of names, for
+// messages.
+template <typename Value>
+class NodeReader : public NodeErrors {
+public:
+    using NodeErrors::NodeErrors;
+
+    Template::Node Read(const Value& data, const std::string& defaultName, const std::string& parentLabel) {
+        Template::Node node;
+        if (!data.IsObject()) Fail(Join(parentLabel, "?"), "expected an object");
+        node.name = NameOf(data, defaultName, parentLabel);
+        std::string label = Join(parentLabel, node.name);
+        node.active = Flag(data, "active", label);
+        node.layer = LayerOf(data, label);
+        ReadTransform(data, node, label);
+        if (auto rect = data.Find("rect")) node.components.push_back(Build("RectTransform", rect, label));
+        if (auto components = List(data, "components", label))
+            components->EachItem([&](const Value& entry) { node.components.push_back(ReadComponent(entry, label)); });
+        if (auto children = List(data, "children", label))
+            children->EachItem([&](const Value& child) { node.children.push_back(Read(child, "GameObject", label)); });
+        return node;
+    }
+
+private:
+    std::string NameOf(const Value& data, const std::string& fallback, const std::string& parentLabel) const {
+        auto name = data.Find("name");
+        if (!name) return fallback;
+        if (!name->IsString()) Fail(Join(parentLabel, "?"), "name", "expected a string");
+        return std::string(name->String());
+    }
+
+    bool Flag(const Value& data, const char* key, const std::string& label) const {
+        auto flag = data.Find(key);
+        if (!flag) return true;
+        if (!flag->IsBool()) Fail(label, key, "expected true or false");
+        return flag->Bool();
+    }
+
+    std::optional<int> LayerOf(const Value& data, const std::string& label) const {
+        auto layer = data.Find("layer");
+        if (!layer) return std::nullopt;
+        if (layer->IsNumber())
+            return Checked(label, [&] {
+                try {
+                    return JsonInput::ToInteger(layer->Json(), 0, kLastLayer);
+                } catch (JsonFieldError& e) {
+                    throw e.Within("layer");
+                }
+            });
+        int named = layer->IsString() ? Layers::NameToLayer(layer->String()) : -1;
+        if (named < 0) Fail(label, "layer", "unknown layer " + layer->Json().dump());
+        return named;
+    }
+
+    std::optional<Value> List(const Value& data, const char* key, const std::string& label) const {
+        auto list = data.Find(key);
+        if (list && !list->IsArray()) Fail(label, key, "expected a list");
+        return list;
+    }
+
+    Vector3 Vector(const Value& data, const char* key, Vector3 fallback, const std::string& label) const {
+        auto v = data.Find(key);
+        if (!v) return fallback;
+        if (!v->IsArray() || (v->Size() != 2 && v->Size() != 3))
+            Fail(label, std::string("transform.") + key, "expected a list of 2 or 3 numbers");
+        return Checked(label, [&] {
+            float numbers[3]{};
+            float* next = numbers;
+            try {
+                v->EachItem([&](const Value& item) { *next++ = JsonInput::ToFloat(item.Json()); });
+            } catch (JsonFieldError& e) {
+                throw e.Within(std::string("transform.") + key);
+            }
+            return Vector3{numbers[0], numbers[1], numbers[2]};
+        });
+    }
+
+    void ReadTransform(const Value& data, Template::Node& node, const std::string& label) const {
+        auto t = data.Find("transform");
+        if (!t) return;
+        if (!t->IsObject()) Fail(label, "transform", "expected an object");
+        node.position = Vector(*t, "position", node.position, label);
+        node.rotation = Vector(*t, "rotation", node.rotation, label);
+        node.scale = Vector(*t, "scale", node.scale, label);
+    }
+
+    Template::ComponentEntry ReadComponent(const Value& entry, const std::string& label) const {
+        auto kind = entry.IsObject() ? entry.Find("kind") : std::nullopt;
+        if (!kind || !kind->IsString()) Fail(label, "components", "a component needs a \"kind\" text");
+        return Build(std::string(kind->String()), entry.Find("settings"), label);
+    }
+
+    // Absent settings configure the component with none.
+    Template::ComponentEntry Build(const std::string& kind, const std::optional<Value>& settings,
+                                   const std::string& label) const {
+        if (settings && !settings->IsObject()) Fail(OfComponent(label, kind), "settings", "expected an object");
+        auto prototype = ComponentRegistry::Create(kind);
+        if (!prototype) Fail(label, "unknown component kind " + kind);
+        json data = settings ? settings->Json() : json::object();
+        try {
+            prototype->Configure(data);
+        } catch (const JsonFieldError& e) {
+            Fail(OfComponent(label, kind), e);
+        } catch (const std::exception& e) {
+            Fail(OfComponent(label, kind), std::string("bad settings: ") + e.what());
+        }
+        return {kind, std::move(data), std::move(prototype)};
+    }
+};
+
+template <typename Value>
+Template::Node ReadRoot(const Value& data, const std::string& file, const std::string& objectName) {
+    return NodeReader<Value>(file).Read(data, objectName, "");
+}
 
 SceneObject* CreateObjects(const Template::Node& node, SceneObject* parent,
                            std::vector<std::pair<const Template::Node*, SceneObject*>>& built) {
@@ -152,6 +248,14 @@ SceneObject* CreateObjects(const Template::Node& node, SceneObject* parent,
 
 std::shared_ptr<Template> Template::Parse(std::string_view text, const std::string& file,
                                           std::string objectName) {
+    // Read straight from the fast parser's tree when it can read the text; else the checked
+    // reader builds the tree or tells why the text is refused.
+    auto parser = JsonInput::FreeParser(text.size());
+    simdjson::dom::element root;
+    if (JsonInput::ParseTree(text, *parser, root)) {
+        Node node = ReadRoot(DomValue(root), file, objectName);
+        return Holding(std::move(node), std::move(objectName));
+    }
     json data;
     try {
         data = JsonInput::Parse(text);
@@ -162,8 +266,13 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
 }
 
 std::shared_ptr<Template> Template::Read(const json& data, const std::string& file, std::string objectName) {
+    Node node = ReadRoot(TreeValue(data), file, objectName);
+    return Holding(std::move(node), std::move(objectName));
+}
+
+std::shared_ptr<Template> Template::Holding(Node root, std::string objectName) {
     auto result = std::make_shared<Template>(std::move(objectName));
-    result->root_ = std::make_shared<const Node>(NodeReader(file).Read(data, result->name, ""));
+    result->root_ = std::make_shared<const Node>(std::move(root));
     return result;
 }
 

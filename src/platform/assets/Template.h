@@ -66,6 +66,8 @@ public:
     }
 
 private:
+    static std::shared_ptr<Template> Holding(Node root, std::string objectName);
+
     std::shared_ptr<const Node> root_ = std::make_shared<const Node>();
 };
 

@@ -28,8 +28,7 @@ void Sequence::Place(float at, const std::shared_ptr<Tween>& tween) {
         throw std::logic_error("a tween goes into one sequence, before it has started");
     if (tween->loops_ == kInfiniteLoops) tween->loops_ = 1;
     tween->parent_ = this;
-    tween->asleep_ = false;  // the sequence drives it now
-    TweenEngine::Release();
+    TweenEngine::Release();  // the sequence drives it now
     const float start = at + tween->Delay();
     lastPlaced_ = start;
     SetQuietUntil(0);

@@ -19,7 +19,6 @@ Tween& Tween::SetEase(Ease ease) {
     return *this;
 }
 Tween& Tween::SetDelay(float seconds) {
-    Wake();
     delay_ = seconds > 0 ? seconds : 0;
     return *this;
 }
@@ -29,7 +28,6 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 Tween& Tween::SetUpdate(bool independentOfTimeScale) {
-    Wake();
     unscaled_ = independentOfTimeScale;
     return *this;
 }
@@ -43,7 +41,6 @@ Tween& Tween::OnStart(Callback callback) {
     return *this;
 }
 Tween& Tween::OnUpdate(Callback callback) {
-    Wake();
     onUpdate_ = std::move(callback);
     return *this;
 }
@@ -67,20 +64,7 @@ float Tween::Duration(bool includeLoops) const {
 }
 
 float Tween::Elapsed(bool includeLoops) const {
-    const float loopTime = asleep_ && sleep_ == Wait::Quiet ? TweenEngine::WaitedSoFar(*this) : loopTime_;
-    return includeLoops ? static_cast<float>(completedLoops_) * duration_ + loopTime : loopTime;
-}
-
-void Tween::Pause() {
-    Wake();
-    paused_ = true;
-}
-
-void Tween::Rouse() { TweenEngine::Wake(*this); }
-
-void Tween::Advance(float scaledDelta, float unscaledDelta, int64_t frame) {
-    Wake();
-    Step(scaledDelta, unscaledDelta, frame);
+    return includeLoops ? static_cast<float>(completedLoops_) * duration_ + loopTime_ : loopTime_;
 }
 
 float Tween::Progress(float time, int loop) const {
@@ -98,7 +82,6 @@ Tween* Tween::Outermost() {
 void Tween::Kill(bool complete) {
     if (Tween* top = Outermost(); top != this) return top->Kill(complete);
     if (ended_) return;
-    Wake();  // its callbacks may read its time
     if (complete && loops_ != kInfiniteLoops) Goto(Duration());
     if (!ended_) End(false);
 }
@@ -109,7 +92,7 @@ void Tween::Renew() {
     loops_ = 1;
     loopType_ = LoopType::Restart;
     ease_ = Ease::Unset;
-    unscaled_ = paused_ = started_ = complete_ = ended_ = asleep_ = false;
+    unscaled_ = paused_ = started_ = complete_ = ended_ = false;
     completedLoops_ = 0;
     loopTime_ = quietUntil_ = 0;
     createdFrame_ = Time::FrameCount();
@@ -167,7 +150,6 @@ void Tween::Goto(double time) {
 void Tween::End(bool completed) {
     if (ended_) return;
     ended_ = true;
-    asleep_ = false;
     if (!parent_) TweenEngine::Release();
     complete_ = completed;
     Fire(onKill_);

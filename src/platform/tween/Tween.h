@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,7 +44,7 @@ public:
     // placed in a sequence kills the outermost sequence.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
-    void Pause();
+    void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
 
     bool IsActive() const { return !ended_; }
@@ -68,8 +67,6 @@ public:
     const void* Target() const { return target_; }
     const void* TargetOwner() const { return targetOwner_; }
 
-    // Driven by the tween engine in frame number `frame`: `delta` of the tween's own clock.
-    void Advance(float scaledDelta, float unscaledDelta, int64_t frame);
     int64_t CreatedFrame() const { return createdFrame_; }
 
 protected:
@@ -91,32 +88,14 @@ protected:
     float Progress(float time, int loop) const;
     // Render shows nothing new before `time` of the first loop (a sequence waiting for its next
     // entry), so steps before it only move the clock; 0, the default, renders every step.
-    void SetQuietUntil(float time) {
-        Wake();
-        quietUntil_ = time;
-    }
+    void SetQuietUntil(float time) { quietUntil_ = time; }
 
 private:
     friend class Sequence;
-    friend class TweenEngine;
     friend class TweenEngineWalk;
-    // What a frame's step left the tween doing: showing something, or only moving the clock of a
-    // wait (its delay, or the time until a sequence's next entry), which the engine may leave
-    // unvisited until the wait is nearly over (the tween is then asleep).
-    enum class Wait : uint8_t { None, Delay, Quiet };
-    // Inline, so the engine's walk moves the clock of a wait without a call.
-    Wait Step(float scaledDelta, float unscaledDelta, int64_t frame);
-    // The clock of a wait of that kind once `delta` more has played, as a frame's step moves it.
-    float Waited(Wait wait, float clock, float delta) const {
-        return wait == Wait::Delay ? clock + delta : static_cast<float>(After(clock, delta));
-    }
-    float& WaitClock(Wait wait) { return wait == Wait::Delay ? delayElapsed_ : loopTime_; }
-    float WaitEnd(Wait wait) const { return wait == Wait::Delay ? delay_ : quietUntil_; }
-    // Before a change that a wait depends on: an asleep tween takes up its clock and is visited again.
-    void Wake() {
-        if (asleep_) Rouse();
-    }
-    void Rouse();
+    // Inline, so the engine's walk moves the clock of a wait (the tween's delay, or the time until
+    // a sequence's next entry) without a call.
+    void Step(float scaledDelta, float unscaledDelta, int64_t frame);
     // Moves to `time` since the start (without delay), running the loops in between.
     void Goto(double time);
     // The time since the start (without delay) once `delta` more has played, from `loopTime`.
@@ -149,38 +128,29 @@ private:
     const void* target_ = nullptr;
     const void* targetOwner_ = nullptr;
     Tween* parent_ = nullptr;
-    // Kept by the engine: the place in its walk (order of adding), whether its walk holds the
-    // tween, and the wait the tween sleeps through (the ticket tells its wake-up from older ones).
-    uint64_t order_ = 0;
-    bool inWalk_ = false;
-    bool asleep_ = false;
-    Wait sleep_ = Wait::None;
-    uint32_t ticket_ = 0;
-    size_t sleptAt_ = 0;
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 };
 
-inline Tween::Wait Tween::Step(float scaledDelta, float unscaledDelta, int64_t frame) {
-    if (ended_ || paused_ || parent_ || createdFrame_ == frame) return Wait::None;
+inline void Tween::Step(float scaledDelta, float unscaledDelta, int64_t frame) {
+    if (ended_ || paused_ || parent_ || createdFrame_ == frame) return;
     float delta = unscaled_ ? unscaledDelta : scaledDelta;
-    if (delta <= 0) return Wait::None;
+    if (delta <= 0) return;
     if (delayElapsed_ < delay_) {
-        delayElapsed_ = Waited(Wait::Delay, delayElapsed_, delta);
-        if (delayElapsed_ < delay_) return Wait::Delay;
+        delayElapsed_ += delta;
+        if (delayElapsed_ < delay_) return;
         delta = delayElapsed_ - delay_;
         delayElapsed_ = delay_;
     }
     // Before the first loop's next change there is nothing to show: only the clock moves (Goto
     // would do the same, and would fire the update callback, so a tween with one goes there).
     if (started_ && completedLoops_ == 0 && !onUpdate_) {
-        const float at = Waited(Wait::Quiet, loopTime_, delta);
+        const auto at = static_cast<float>(After(loopTime_, delta));
         if (at < quietUntil_) {
             loopTime_ = at;
-            return Wait::Quiet;
+            return;
         }
     }
     Goto(After(loopTime_, delta));
-    return Wait::None;
 }
 
 }  // namespace platform

@@ -9,10 +9,8 @@ namespace platform {
 // Keeps the tweens that play by themselves and advances them once a frame, in the main loop's
 // frame systems (after the continuations, before the animation players): scaled tweens by the
 // scaled frame time (so they stand still at time scale 0), the others by real time. Tweens advance
-// in the order they were made (a renewed one as if made anew). A tween that only waits (on its
-// delay, or a sequence for its next entry) sleeps: the walk leaves it out until its wait is nearly
-// over, and it takes up the frame times it slept through, added one by one as its own steps would
-// have, so it wakes on the very frame it would have.
+// in the order they were made (a renewed one as if made anew); a tween that only waits (on its
+// delay, or a sequence for its next entry) moves its clock inline in the walk, without a call.
 class TweenEngine {
 public:
     static void Add(std::shared_ptr<Tween> tween);
@@ -30,10 +28,6 @@ private:
     friend class Sequence;
     // A tween ended or went into a sequence: the walk's end lets go of it.
     static void Release();
-    // An asleep tween takes up its wait's clock and joins the walk again at its place.
-    static void Wake(Tween& tween);
-    // The clock of an asleep tween's wait as it stands now.
-    static float WaitedSoFar(const Tween& tween);
 };
 
 }  // namespace platform

@@ -1,0 +1,152 @@
+#include "combat/unit/MergedHitTimers.h"
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "combat/HitPass.h"
+#include "combat/unit/Unit.h"
+#include "framework/core/RecyclingAllocator.h"
+#include "framework/core/TimerManager.h"
+
+namespace game {
+namespace {
+
+using Hit = MergedHitTimers::Hit;
+
+// Destroys an object made by Make and gives its block back to the recycling allocator.
+struct Recycle {
+    template <typename T>
+    void operator()(T* object) const noexcept {
+        object->~T();
+        RecyclingAllocator<T>{}.deallocate(object, 1);
+    }
+};
+
+template <typename T>
+T* Make() {
+    return ::new (static_cast<void*>(RecyclingAllocator<T>{}.allocate(1))) T();
+}
+
+// The hits one timer fires, first to last, kept in recycled blocks of a few, so that the hits of a
+// fight reach the heap only while its largest burst grows.
+class Batch {
+public:
+    Batch() = default;
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+    void Append(Hit hit);
+    // Fires the hits in order. A firing that throws ends it: that hit is gone, the ones after it stay.
+    void Fire();
+    bool Empty() const { return !first_; }
+
+private:
+    struct Block {
+        static constexpr size_t Capacity = 16;
+        // Leaves the storage as it is: only the hits appended are made.
+        Block() noexcept {}
+        ~Block() {
+            for (size_t i = begin; i < end; ++i) At(i).~Hit();
+        }
+        Hit& At(size_t i) { return std::launder(reinterpret_cast<Hit*>(storage))[i]; }
+
+        Block* next = nullptr;
+        // The hits not fired yet.
+        size_t begin = 0;
+        size_t end = 0;
+        alignas(Hit) unsigned char storage[Capacity * sizeof(Hit)];
+    };
+
+    // Stops hits from joining this batch.
+    void Close();
+    void DropFirst();
+
+    Block* first_ = nullptr;
+    Block* last_ = nullptr;
+};
+
+using BatchPtr = std::unique_ptr<Batch, Recycle>;
+
+// The batch the next hit may join: the pass it was started in, and the number of timers the
+// service held once its timer was started (the number grows with every timer started, and shrinks
+// only as an update begins).
+struct OpenBatch {
+    Batch* batch = nullptr;
+    unsigned pass = 0;
+    size_t timers = 0;
+};
+OpenBatch open;
+
+Batch::~Batch() {
+    Close();
+    while (first_) DropFirst();
+}
+
+void Batch::Close() {
+    if (open.batch == this) open.batch = nullptr;
+}
+
+void Batch::DropFirst() {
+    Block* block = std::exchange(first_, first_->next);
+    if (!first_) last_ = nullptr;
+    Recycle{}(block);
+}
+
+void Batch::Append(Hit hit) {
+    if (!last_ || last_->end == Block::Capacity) {
+        Block* block = Make<Block>();
+        (last_ ? last_->next : first_) = block;
+        last_ = block;
+    }
+    ::new (static_cast<void*>(&last_->At(last_->end))) Hit(std::move(hit));
+    ++last_->end;
+}
+
+void Batch::Fire() {
+    Close();
+    while (first_) {
+        Block& block = *first_;
+        while (block.begin < block.end) {
+            Hit& held = block.At(block.begin++);
+            const Hit hit = std::move(held);
+            held.~Hit();
+            Unit::FireMergedHit(hit);
+        }
+        DropFirst();
+    }
+}
+
+// Starts the timer that fires `batch` after `delay`. When a firing throws, the walk of the timers
+// ends there, so the hits after it fire on the next frame, as their own timers would have.
+void StartTimer(TimerManager& timers, BatchPtr batch, float delay) {
+    timers.Once(delay, [batch = std::move(batch)]() mutable {
+        if (!batch) return;
+        try {
+            batch->Fire();
+        } catch (...) {
+            if (!batch->Empty()) StartTimer(TimerManager::Instance(), std::move(batch), 0);
+            throw;
+        }
+    });
+}
+
+}  // namespace
+
+void MergedHitTimers::Start(Hit hit) {
+    TimerManager& timers = TimerManager::Instance();
+    const unsigned pass = HitPass::Current();
+    if (pass != 0 && open.batch && open.pass == pass && open.timers == timers.Count()) {
+        open.batch->Append(std::move(hit));
+        return;
+    }
+    BatchPtr batch(Make<Batch>());
+    batch->Append(std::move(hit));
+    Batch* started = batch.get();
+    StartTimer(timers, std::move(batch), Unit::MergeDelay);
+    open = {started, pass, timers.Count()};
+}
+
+}  // namespace game
