@@ -15,181 +15,6 @@
 
 namespace game {
 
-// One running Update. The service tells every running walk when it is destroyed, so that a walk
-// whose callback destroyed the service touches nothing of it afterwards.
-struct TimerManager::Walk {
-    explicit Walk(TimerManager& owner) : owner(owner), outer(owner.walk) { owner.walk = this; }
-    ~Walk() {
-        if (!destroyed) owner.walk = outer;
-    }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-
-    TimerManager& owner;
-    Walk* outer;
-    bool destroyed = false;
-};
-
-TimerManager::~TimerManager() {
-    for (Walk* running = walk; running; running = running->outer) running->destroyed = true;
-    for (Callbacks* box : callbacks)
-        if (box && box->firing)
-            box->released = true;
-        else if (box)
-            Delete(box);
-    for (Callbacks* box : spareBoxes) ::operator delete(box);
-}
-
-void TimerManager::Init() {
-    Destroy();
-    removalPending.clear();
-}
-
-void TimerManager::PadSlots(size_t from) {
-    sums.resize(from);
-    addMasks.resize(from);
-    firesAt.resize(from);
-    sums.resize(from + Block, 0);
-    addMasks.resize(from + Block, 0);
-    firesAt.resize(from + Block, std::numeric_limits<float>::infinity());
-}
-
-void TimerManager::Release(Callbacks* box) noexcept {
-    if (!box) return;
-    if (box->firing) {
-        box->released = true;
-        return;
-    }
-    box->~Callbacks();
-    spareBoxes.push_back(box);
-}
-
-void TimerManager::Delete(Callbacks* box) noexcept {
-    box->~Callbacks();
-    ::operator delete(box);
-}
-
-void* TimerManager::NewBox() {
-    if (!spareBoxes.empty()) {
-        void* box = spareBoxes.back();
-        spareBoxes.pop_back();
-        return box;
-    }
-    // Room for every box to come back, so that a release never allocates.
-    if (spareBoxes.capacity() <= boxes) spareBoxes.reserve(2 * boxes + Block);
-    void* box = ::operator new(sizeof(Callbacks));
-    ++boxes;
-    return box;
-}
-
-int TimerManager::Append(Timer timer, Callback&& callback, Callback&& complete) {
-    ++changes;
-    callbacks.push_back(::new (NewBox()) Callbacks{std::move(callback), std::move(complete)});
-    timer.id = ++idCounter;
-    timers.push_back(timer);
-    // The new slot is the first of the padding; another stopped one closes it again.
-    Derive(timers.size() - 1);
-    sums.push_back(0);
-    addMasks.push_back(0);
-    firesAt.push_back(std::numeric_limits<float>::infinity());
-    return idCounter;
-}
-
-void TimerManager::Derive(size_t index) {
-    const Timer& timer = timers[index];
-    const bool counting = timer.isActive && !timer.useTick;
-    addMasks[index] = counting ? ~0u : 0u;
-    constexpr float Infinity = std::numeric_limits<float>::infinity();
-    firesAt[index] = !timer.isActive ? Infinity : timer.useTick ? -Infinity : timer.interval;
-}
-
-void TimerManager::TakeTouched() {
-    for (int id : touched)
-        if (const size_t index = IndexOf(id); index != NoTimer) {
-            sums[index] = timers[index].last;
-            Derive(index);
-        }
-    touched.clear();
-}
-
-namespace {
-
-TimerManager::Timer Counted(float interval, int ticks) {
-    TimerManager::Timer timer;
-    timer.interval = std::max(interval, 0.0f);
-    timer.ticks = std::max(ticks, 0);
-    return timer;
-}
-
-}  // namespace
-
-int TimerManager::AddTimer(Callback callback) {
-    Timer timer;
-    timer.useTick = true;
-    return Append(timer, std::move(callback), nullptr);
-}
-
-int TimerManager::AddTimer(float interval, Callback callback) {
-    return Append(Counted(interval, 0), std::move(callback), nullptr);
-}
-
-int TimerManager::AddTimer(float interval, int ticks, Callback callback, Callback complete) {
-    return Append(Counted(interval, ticks), std::move(callback), std::move(complete));
-}
-
-int TimerManager::Once(float interval, Callback callback) {
-    return Append(Counted(interval, 1), std::move(callback), nullptr);
-}
-
-void TimerManager::RemoveTimer(int timerId) { removalPending.push_back({timerId, NoTimer}); }
-
-// Timers are appended with rising ids and compaction keeps their order, so the array is sorted by id.
-size_t TimerManager::IndexOf(int timerId) const {
-    auto it = std::lower_bound(timers.begin(), timers.end(), timerId,
-                               [](const Timer& timer, int id) { return timer.id < id; });
-    if (it == timers.end() || it->id != timerId || it->removed) return NoTimer;
-    return static_cast<size_t>(it - timers.begin());
-}
-
-bool TimerManager::HasTimerAt(size_t index, int id) const {
-    return index < timers.size() && timers[index].id == id && !timers[index].removed;
-}
-
-// Removals queued while this runs (by the destructors of released callbacks) wait for the next Update.
-void TimerManager::ApplyRemovals() {
-    std::swap(applying, removalPending);
-    for (const auto [id, at] : applying) {
-        const size_t index = HasTimerAt(at, id) ? at : IndexOf(id);
-        if (index == NoTimer) continue;
-        timers[index].removed = true;
-        timers[index].isActive = false;
-        Derive(index);
-        ++dead;
-        Release(std::exchange(callbacks[index], nullptr));
-    }
-    applying.clear();
-    if (!walk && dead * 4 > timers.size()) Compact();
-}
-
-void TimerManager::Compact() {
-    size_t kept = 0;
-    for (size_t i = 0; i < timers.size(); ++i) {
-        if (timers[i].removed) continue;
-        if (kept != i) {
-            timers[kept] = timers[i];
-            callbacks[kept] = callbacks[i];
-            sums[kept] = sums[i];
-            addMasks[kept] = addMasks[i];
-            firesAt[kept] = firesAt[i];
-        }
-        ++kept;
-    }
-    timers.resize(kept);
-    callbacks.resize(kept);
-    PadSlots(kept);
-    dead = 0;
-}
-
 namespace {
 
 using Floats = float __attribute__((vector_size(4 * sizeof(float))));
@@ -243,9 +68,205 @@ struct TimerManager::BlockLanes {
     void StoreAll(float* sum) const { std::memcpy(sum, after, sizeof after); }
 };
 
-inline bool TimerManager::Fire(size_t index, const Walk& running) {
+// One running Update. The service tells every running walk when it is destroyed, so that a walk
+// whose callback destroyed the service touches nothing of it afterwards. While it fires the due
+// timers of a block, the block's new sums wait in the walk and are stored once the block is done,
+// or as soon as anything else reads or changes the sums (Settle), also when a callback throws.
+struct TimerManager::Walk {
+    explicit Walk(TimerManager& owner) : owner(owner), outer(owner.walk) { owner.walk = this; }
+    ~Walk() {
+        if (destroyed) return;
+        Settle();
+        owner.walk = outer;
+    }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+    // The lanes up to the one firing take their new sums, the others keep the old ones.
+    void Settle() {
+        if (!pending) return;
+        pending = false;
+        lanes.StoreUpTo(owner.sums.data() + from, last);
+    }
+
+    TimerManager& owner;
+    Walk* outer;
+    bool destroyed = false;
+    // The block being fired: its sums, its first slot, the lane firing, whether its sums wait.
+    BlockLanes lanes;
+    size_t from = 0;
+    unsigned last = 0;
+    bool pending = false;
+};
+
+void TimerManager::SettleWalks() {
+    for (Walk* running = walk; running; running = running->outer) running->Settle();
+}
+
+TimerManager::~TimerManager() {
+    for (Walk* running = walk; running; running = running->outer) running->destroyed = true;
+    for (Callbacks* box : callbacks)
+        if (box && box->firing)
+            box->released = true;
+        else if (box)
+            Delete(box);
+    for (Callbacks* box : spareBoxes) ::operator delete(box);
+}
+
+void TimerManager::Init() {
+    Destroy();
+    removalPending.clear();
+}
+
+void TimerManager::PadSlots(size_t from) {
+    sums.resize(from);
+    addMasks.resize(from);
+    firesAt.resize(from);
+    sums.resize(from + Block, 0);
+    addMasks.resize(from + Block, 0);
+    firesAt.resize(from + Block, std::numeric_limits<float>::infinity());
+}
+
+void TimerManager::Release(Callbacks* box) noexcept {
+    if (!box) return;
+    if (box->firing) {
+        box->released = true;
+        return;
+    }
+    box->~Callbacks();
+    spareBoxes.push_back(box);
+}
+
+void TimerManager::Delete(Callbacks* box) noexcept {
+    box->~Callbacks();
+    ::operator delete(box);
+}
+
+void* TimerManager::NewBox() {
+    if (!spareBoxes.empty()) {
+        void* box = spareBoxes.back();
+        spareBoxes.pop_back();
+        return box;
+    }
+    // Room for every box to come back, so that a release never allocates.
+    if (spareBoxes.capacity() <= boxes) spareBoxes.reserve(2 * boxes + Block);
+    void* box = ::operator new(sizeof(Callbacks));
+    ++boxes;
+    return box;
+}
+
+int TimerManager::Append(Timer timer, Callback&& callback) {
+    ++changes;
+    callbacks.push_back(::new (NewBox()) Callbacks(std::move(callback)));
+    timer.id = ++idCounter;
+    timers.push_back(timer);
+    // The new slot is the first of the padding; another stopped one closes it again.
+    Derive(timers.size() - 1);
+    sums.push_back(0);
+    addMasks.push_back(0);
+    firesAt.push_back(std::numeric_limits<float>::infinity());
+    return idCounter;
+}
+
+void TimerManager::Derive(size_t index) {
+    const Timer& timer = timers[index];
+    const bool counting = timer.isActive && !timer.useTick;
+    addMasks[index] = counting ? ~0u : 0u;
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    firesAt[index] = !timer.isActive ? Infinity : timer.useTick ? -Infinity : timer.interval;
+}
+
+void TimerManager::TakeTouched() {
+    for (int id : touched)
+        if (const size_t index = IndexOf(id); index != NoTimer) {
+            sums[index] = timers[index].last;
+            Derive(index);
+        }
+    touched.clear();
+}
+
+namespace {
+
+TimerManager::Timer Counted(float interval, int ticks) {
+    TimerManager::Timer timer;
+    timer.interval = std::max(interval, 0.0f);
+    timer.ticks = std::max(ticks, 0);
+    return timer;
+}
+
+}  // namespace
+
+int TimerManager::AddTimer(Callback callback) {
+    Timer timer;
+    timer.useTick = true;
+    return Append(timer, std::move(callback));
+}
+
+int TimerManager::AddTimer(float interval, Callback callback) {
+    return Append(Counted(interval, 0), std::move(callback));
+}
+
+int TimerManager::AddTimer(float interval, int ticks, Callback callback, Callback complete) {
+    const int id = Append(Counted(interval, ticks), std::move(callback));
+    callbacks.back()->complete = std::move(complete);
+    return id;
+}
+
+int TimerManager::Once(float interval, Callback callback) {
+    return Append(Counted(interval, 1), std::move(callback));
+}
+
+void TimerManager::RemoveTimer(int timerId) { removalPending.push_back({timerId, NoTimer}); }
+
+// Timers are appended with rising ids and compaction keeps their order, so the array is sorted by id.
+size_t TimerManager::IndexOf(int timerId) const {
+    auto it = std::lower_bound(timers.begin(), timers.end(), timerId,
+                               [](const Timer& timer, int id) { return timer.id < id; });
+    if (it == timers.end() || it->id != timerId || it->removed) return NoTimer;
+    return static_cast<size_t>(it - timers.begin());
+}
+
+bool TimerManager::HasTimerAt(size_t index, int id) const {
+    return index < timers.size() && timers[index].id == id && !timers[index].removed;
+}
+
+// Removals queued while this runs (by the destructors of released callbacks) wait for the next Update.
+void TimerManager::ApplyRemovals() {
+    std::swap(applying, removalPending);
+    for (const auto [id, at] : applying) {
+        const size_t index = HasTimerAt(at, id) ? at : IndexOf(id);
+        if (index == NoTimer) continue;
+        timers[index].removed = true;
+        timers[index].isActive = false;
+        Derive(index);
+        ++dead;
+        Release(std::exchange(callbacks[index], nullptr));
+    }
+    applying.clear();
+    if (!walk && dead * 4 > timers.size()) Compact();
+}
+
+void TimerManager::Compact() {
+    size_t kept = 0;
+    for (size_t i = 0; i < timers.size(); ++i) {
+        if (timers[i].removed) continue;
+        if (kept != i) {
+            timers[kept] = timers[i];
+            callbacks[kept] = callbacks[i];
+            sums[kept] = sums[i];
+            addMasks[kept] = addMasks[i];
+            firesAt[kept] = firesAt[i];
+        }
+        ++kept;
+    }
+    timers.resize(kept);
+    callbacks.resize(kept);
+    PadSlots(kept);
+    dead = 0;
+}
+
+inline bool TimerManager::Fire(size_t index, const Walk& running, uint32_t seen) {
     const int id = timers[index].id;
-    const uint32_t seen = changes;
     if (Callbacks* box = callbacks[index]; box->callback && !box->firing) {
         // Marked while it runs, so that a release under it (the timer's removal applied by a nested
         // Update, Destroy, the service's end) leaves the box to be freed here, also when it throws.
@@ -281,22 +302,24 @@ bool TimerManager::Complete(size_t index, const Walk& running) {
     return !running.destroyed;
 }
 
-size_t TimerManager::FireDue(size_t from, const BlockLanes& lanes, unsigned due, const Walk& running) {
+size_t TimerManager::FireDue(size_t from, unsigned due, Walk& running) {
     const uint32_t seen = changes;
-    float* sum = sums.data() + from;
+    running.from = from;
+    running.pending = true;
     for (;;) {
-        const auto lane = static_cast<unsigned>(std::countr_zero(due));
-        lanes.StoreUpTo(sum, lane);
-        const size_t index = from + lane;
+        running.last = static_cast<unsigned>(std::countr_zero(due));
+        const size_t index = from + running.last;
         ++timers[index].ticksElapsed;
-        if (!Fire(index, running)) return NoTimer;
+        if (!Fire(index, running, seen)) return NoTimer;
         if (changes != seen) {
+            running.Settle();
             if (!touched.empty()) TakeTouched();
             return index + 1;
         }
         due &= due - 1;
         if (due == 0) {
-            lanes.StoreAll(sum);
+            running.pending = false;
+            running.lanes.StoreAll(sums.data() + from);
             return from + Block;
         }
     }
@@ -307,6 +330,7 @@ size_t TimerManager::FireDue(size_t from, const BlockLanes& lanes, unsigned due,
 // dropped). After a firing that changed what the walk reads, the walk reads on from the next slot:
 // timers added by callbacks count this frame, and a change to a timer not reached yet counts for it.
 void TimerManager::Update() {
+    SettleWalks();
     if (!touched.empty()) TakeTouched();
     if (!removalPending.empty()) ApplyRemovals();
     ++changes;
@@ -335,14 +359,13 @@ void TimerManager::Update() {
                 i += Block;
                 continue;
             }
-            BlockLanes lanes;
             for (size_t half = 0; half < 2; ++half) {
                 const size_t at = i + 4 * half;
-                lanes.old[half] = Load<Floats>(sum + at);
-                lanes.after[half] = reinterpret_cast<Floats>(reinterpret_cast<Bits>(next[half]) &
-                                                             (notDue[half] | ~Load<Bits>(mask + at)));
+                running.lanes.old[half] = Load<Floats>(sum + at);
+                running.lanes.after[half] = reinterpret_cast<Floats>(reinterpret_cast<Bits>(next[half]) &
+                                                                     (notDue[half] | ~Load<Bits>(mask + at)));
             }
-            i = FireDue(i, lanes, ~below & 0xFFu, running);
+            i = FireDue(i, ~below & 0xFFu, running);
             if (i == NoTimer) return;
             if (changes != seen) break;
         }
@@ -353,6 +376,7 @@ TimerManager::Timer* TimerManager::GetTimer(int timerId) {
     const size_t index = IndexOf(timerId);
     if (index == NoTimer) return nullptr;
     ++changes;
+    SettleWalks();
     timers[index].last = sums[index];
     touched.push_back(timerId);
     return &timers[index];
@@ -369,6 +393,8 @@ void TimerManager::UpdateTimer(int timerId, float interval) {
 // The released callbacks are destroyed after the arrays are empty, so their destructors may use the service.
 void TimerManager::Destroy() {
     ++changes;
+    // The arrays go: no running walk stores its block's sums into them.
+    for (Walk* running = walk; running; running = running->outer) running->pending = false;
     const std::vector<Callbacks*> released = std::move(callbacks);
     callbacks.clear();
     timers.clear();

@@ -64,6 +64,10 @@ private:
     TimerManager() = default;
 
     struct Callbacks {
+        // Made with the callback alone (a completion is moved in after), so that making a box
+        // neither clears it first nor moves an empty completion.
+        explicit Callbacks(Callback&& callback) noexcept : callback(std::move(callback)) {}
+
         Callback callback;
         Callback complete;
         // Set while the callback runs; a walk nested in it passes the timer by, as one without a callback.
@@ -77,7 +81,7 @@ private:
     static constexpr size_t NoTimer = static_cast<size_t>(-1);
     static constexpr size_t Block = 8;
 
-    int Append(Timer timer, Callback&& callback, Callback&& complete);
+    int Append(Timer timer, Callback&& callback);
     // Storage for a box: a spare one, else a new one.
     void* NewBox();
     // Ends the callbacks in the box and keeps it for the next timer; a box whose callback is running
@@ -94,13 +98,15 @@ private:
     void TakeTouched();
     void ApplyRemovals();
     void Compact();
-    // Fires the due timers of the block from `from` in order, from one reading of it: the slot the
-    // walk goes on from (the next block, or the slot after a firing that changed what the walk
-    // reads), NoTimer when a callback destroyed the service.
-    size_t FireDue(size_t from, const BlockLanes& lanes, unsigned due, const Walk& walk);
-    // Runs the firing of the timer at `index` (callback, then completion when due); false when a
-    // callback destroyed the service.
-    bool Fire(size_t index, const Walk& walk);
+    // Fires the due timers of the walk's block from `from` in order, from one reading of it: the
+    // slot the walk goes on from (the next block, or the slot after a firing that changed what the
+    // walk reads), NoTimer when a callback destroyed the service.
+    size_t FireDue(size_t from, unsigned due, Walk& walk);
+    // Runs the firing of the timer at `index` (callback, then completion when due) with the count
+    // of changes `seen` before it; false when a callback destroyed the service.
+    bool Fire(size_t index, const Walk& walk, uint32_t seen);
+    // Stores the sums of the blocks the running walks are firing, before anything reads them.
+    void SettleWalks();
     // The end of a counted timer whose last tick has fired: stopped, its removal queued, its completion run.
     bool Complete(size_t index, const Walk& walk);
     bool HasTimerAt(size_t index, int id) const;

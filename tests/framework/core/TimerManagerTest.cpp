@@ -392,20 +392,21 @@ TEST_F(TimerManagerTest, AChangeByACallbackCountsForTimersTheWalkHasNotReached) 
     EXPECT_EQ(fired, (std::vector<int>{later}));
 }
 
-// A callback in the middle of a block of due timers that asks for a later timer's pointer, sets an
+// A callback in the middle of a block of due timers that asks for timers' pointers, sets an
 // interval again or adds a timer makes the walk read on from the next slot: every other timer still
-// counts the frame exactly once and fires as the plain sum does, and the pointer reads the later
-// timer's sum before this frame.
+// counts the frame exactly once and fires as the plain sum does, and a pointer reads an earlier
+// timer's sum with this frame and a later one's without.
 TEST_F(TimerManagerTest, ChangesByACallbackInsideABlockCountTheRestOfTheFrameOnce) {
     constexpr float Dt = 1.0f / 60;
     constexpr int Total = 20;
+    constexpr int Earlier = 2;
     constexpr int Changer = 3;
     constexpr int Read = 6;
     constexpr int Reset = 10;
     PlainTimers plain;
     std::vector<int> fired;
     int frame = 0;
-    float readLast = -1;
+    float readLast = -1, earlierLast = -1;
     for (int id = 1; id <= Total; ++id) {
         const float interval = id == Changer ? 0.0f : static_cast<float>(id % 7 + 1) * Dt;
         timers().AddTimer(interval, [&, id] {
@@ -414,6 +415,7 @@ TEST_F(TimerManagerTest, ChangesByACallbackInsideABlockCountTheRestOfTheFrameOnc
             switch (frame % 3) {
                 case 0:
                     readLast = timers().GetTimer(Read)->last;
+                    earlierLast = timers().GetTimer(Earlier)->last;
                     break;
                 case 1:
                     timers().UpdateTimer(Reset, static_cast<float>(Reset % 7 + 1) * Dt);
@@ -427,11 +429,53 @@ TEST_F(TimerManagerTest, ChangesByACallbackInsideABlockCountTheRestOfTheFrameOnc
     for (; frame < 120; ++frame) {
         const float lastBefore = plain.timers[Read - 1].last;
         fired.clear();
-        readLast = -1;
+        readLast = earlierLast = -1;
         Frame(Dt);
         ASSERT_EQ(fired, plain.Frame(Dt)) << "frame " << frame;
         if (frame % 3 == 0) {
             EXPECT_EQ(readLast, lastBefore) << "frame " << frame;
+            EXPECT_EQ(earlierLast, plain.timers[Earlier - 1].last) << "frame " << frame;
         }
+    }
+}
+
+// A callback that fails after others of its block fired: those keep this frame's count (the ones
+// that fired start from zero), the ones after it keep their sums for the next frame, and from then
+// on every timer fires as the plain sum does.
+TEST_F(TimerManagerTest, AFailureInsideABlockKeepsTheCountOfTheTimersThatFiredBeforeIt) {
+    constexpr float Dt = 1.0f / 60;
+    PlainTimers plain;
+    std::vector<int> fired;
+    bool fail = false;
+    const std::vector<float> intervals{2 * Dt, Dt, 0.0f, 2 * Dt, 3 * Dt};
+    constexpr int Failing = 3;
+    for (int id = 1; id <= static_cast<int>(intervals.size()); ++id) {
+        const float interval = intervals[static_cast<size_t>(id - 1)];
+        timers().AddTimer(interval, [&, id] {
+            fired.push_back(id);
+            if (id == Failing && std::exchange(fail, false)) throw std::runtime_error("boom");
+        });
+        plain.timers.push_back({id, interval});
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        fired.clear();
+        Time::BeginFrame(Dt);
+        if (frame != 4) {
+            timers().Update();
+            ASSERT_EQ(fired, plain.Frame(Dt)) << "frame " << frame;
+            continue;
+        }
+        fail = true;
+        EXPECT_THROW(timers().Update(), std::runtime_error);
+        // The plain sum as far as the failing timer; those after it miss the frame.
+        std::vector<int> expected;
+        for (auto& timer : plain.timers) {
+            if (timer.id > Failing) break;
+            timer.last += Dt;
+            if (timer.last < timer.interval) continue;
+            timer.last = 0;
+            expected.push_back(timer.id);
+        }
+        ASSERT_EQ(fired, expected);
     }
 }
