@@ -61,21 +61,26 @@ std::string BreaksLimits(std::string_view text) {
 }
 
 // Whether a parsed value keeps the limits BreaksLimits checks in its text, `depth` objects and
-// lists around it: no deeper nesting, no longer list. Walking the tree costs less than the text.
+// lists around it: no deeper nesting, no longer list. Walking the tree costs less than the text;
+// only objects and lists are stepped into.
 bool KeepsLimits(simdjson::dom::element value, int depth) {
     using Type = simdjson::dom::element_type;
+    const auto keeps = [depth](simdjson::dom::element inner) {
+        const Type type = inner.type();
+        return (type != Type::ARRAY && type != Type::OBJECT) || KeepsLimits(inner, depth + 1);
+    };
     const Type type = value.type();
     if (type != Type::ARRAY && type != Type::OBJECT) return true;
     if (depth == JsonInput::kMaxDepth) return false;
     if (type == Type::OBJECT) {
         for (auto [key, member] : simdjson::dom::object(value))
-            if (!KeepsLimits(member, depth + 1)) return false;
+            if (!keeps(member)) return false;
         return true;
     }
     const simdjson::dom::array items(value);
     if (items.size() > JsonInput::kMaxListItems) return false;
     for (simdjson::dom::element item : items)
-        if (!KeepsLimits(item, depth + 1)) return false;
+        if (!keeps(item)) return false;
     return true;
 }
 
