@@ -122,19 +122,23 @@ private:
     const std::string& file_;
 };
 
-// Reads one node from either form of the parsed text; `label` is the node's path of names, for
-// messages.
+// Reads a tree of nodes from either form of the parsed text; `label` is the node's path of names,
+// for messages.
 template <typename Value>
 class NodeReader : public NodeErrors {
 public:
     using NodeErrors::NodeErrors;
 
-    Template::Node Read(const Value& data, const std::string& defaultName, const std::string& parentLabel) {
+    Template::Node Read(const Value& data, const std::string& defaultName) {
         Template::Node node;
-        if (!data.IsObject()) Fail(Join(parentLabel, "?"), "expected an object");
+        if (!data.IsObject()) Fail(Join(label_, "?"), "expected an object");
         const auto [name, active, layer, transform, rect, components, children] = data.Members(kNodeKeys);
-        node.name = NameOf(name, defaultName, parentLabel);
-        std::string label = Join(parentLabel, node.name);
+        node.name = NameOf(name, defaultName);
+        // The path grows by the node's name while it is read, and is cut back after it.
+        const size_t parentEnd = label_.size();
+        if (parentEnd > 0) label_ += '/';
+        label_ += node.name;
+        const std::string& label = label_;
         node.active = Flag(active, "active", label);
         node.layer = LayerOf(layer, label);
         ReadTransform(transform, node, label);
@@ -147,8 +151,9 @@ public:
         if (List(children, "children", label)) {
             node.children.reserve(children->Size());
             children->EachItem(
-                [&](const Value& child) { node.children.push_back(Read(child, "GameObject", label)); });
+                [&](const Value& child) { node.children.push_back(Read(child, "GameObject")); });
         }
+        label_.resize(parentEnd);
         return node;
     }
 
@@ -157,10 +162,9 @@ private:
     static constexpr std::array<std::string_view, 7> kNodeKeys{"name", "active",     "layer",   "transform",
                                                                "rect", "components", "children"};
 
-    std::string NameOf(const Member& name, const std::string& fallback,
-                       const std::string& parentLabel) const {
+    std::string NameOf(const Member& name, const std::string& fallback) const {
         if (!name) return fallback;
-        if (!name->IsString()) Fail(Join(parentLabel, "?"), "name", "expected a string");
+        if (!name->IsString()) Fail(Join(label_, "?"), "name", "expected a string");
         return std::string(name->String());
     }
 
@@ -240,11 +244,13 @@ private:
         }
         return {kind, std::move(data), std::move(prototype)};
     }
+
+    std::string label_;  // the path of names of the node being read
 };
 
 template <typename Value>
 Template::Node ReadRoot(const Value& data, const std::string& file, const std::string& objectName) {
-    return NodeReader<Value>(file).Read(data, objectName, "");
+    return NodeReader<Value>(file).Read(data, objectName);
 }
 
 SceneObject* CreateObjects(const Template::Node& node, SceneObject* parent,
