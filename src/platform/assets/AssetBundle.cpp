@@ -97,9 +97,11 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address)
     bundle->name_ = BundleNameOf(address);
     try {
         const fs::path root = DataRoot(address);
-        auto add = [&](const fs::directory_entry& entry, const std::string& name) {
+        // The folders are walked without following links, and the bundle folder lies in the data
+        // folder: only a link, or any file of a tree that itself leads elsewhere, can lie outside.
+        auto add = [&](const fs::directory_entry& entry, const std::string& name, bool checkEach) {
             if (!entry.is_regular_file() || IsHidden(entry.path())) return;
-            if (!Inside(root, entry.path())) {
+            if ((checkEach || entry.is_symlink()) && !Inside(root, entry.path())) {
                 GAME_LOG_WARNING("AssetBundle " + bundle->name_ + ": " + entry.path().string() +
                                  " leads outside the data folder " + root.string() + ", left out");
                 return;
@@ -107,15 +109,21 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& address)
             bundle->entries_[name] = {entry.path().string(), {}};
         };
         std::string own = std::string(kAssetRoot) + bundle->name_ + "/";
-        for (auto& entry : fs::directory_iterator(address))
-            add(entry, own + AssetPath::ToLower(entry.path().filename().string()));
-        fs::path assets = ChildFolder(address, "assets");
+        fs::path assets;
+        for (auto& entry : fs::directory_iterator(address)) {
+            std::string lowerName = AssetPath::ToLower(entry.path().filename().string());
+            if (assets.empty() && lowerName == "assets" && entry.is_directory()) assets = entry.path();
+            add(entry, own + lowerName, false);
+        }
         fs::path tree = assets.empty() ? fs::path() : ChildFolder(assets, "gameresources");
         if (tree.empty()) return bundle;
+        const bool treeOutside = !Inside(root, tree);
         // Named by the path as listed, never through links, so no name holds "..".
         for (auto& entry : fs::recursive_directory_iterator(tree))
-            add(entry, std::string(kAssetRoot) +
-                           AssetPath::ToLower(entry.path().lexically_relative(tree).generic_string()));
+            add(entry,
+                std::string(kAssetRoot) +
+                    AssetPath::ToLower(entry.path().lexically_relative(tree).generic_string()),
+                treeOutside);
     } catch (const fs::filesystem_error& e) {
         throw Unreadable(address, e.what());
     }

@@ -99,8 +99,8 @@ std::shared_ptr<AssetObject> ReadDataAsset(const Source& source) {
 
 // Bundles are opened again for every request that needs them, so each template file is parsed once
 // per text it holds: a file read again with the same text yields a template of its own over the
-// tree parsed before.
-std::shared_ptr<AssetObject> ReadTemplate(const Source& source) {
+// tree parsed before. The text read is kept for that comparison.
+std::shared_ptr<AssetObject> ReadTemplate(Source& source) {
     struct Parsed {
         std::string content;
         std::shared_ptr<Template> tree;
@@ -115,7 +115,7 @@ std::shared_ptr<AssetObject> ReadTemplate(const Source& source) {
     if (!known.tree || known.content != source.content) {
         known.tree.reset();
         known.tree = Template::Parse(source.content, source.file, source.name);
-        known.content = source.content;
+        known.content = std::move(source.content);
     }
     return known.tree->Alias(source.name);
 }
@@ -124,7 +124,7 @@ std::shared_ptr<AssetObject> ReadText(const Source& source) {
     return std::make_shared<TextAsset>(source.name, source.content);
 }
 
-using Reader = std::function<std::shared_ptr<AssetObject>(const Source&)>;
+using Reader = std::function<std::shared_ptr<AssetObject>(Source&)>;
 const std::map<std::string, Reader, std::less<>>& Readers() {
     static const std::map<std::string, Reader, std::less<>> readers{
         {".prefab", ReadTemplate}, {".png", ReadImage},     {".jpg", ReadImage},      {".tga", ReadImage},

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <array>
 #include <type_traits>
 #include <utility>
 
@@ -25,11 +26,13 @@ public:
     bool IsString() const { return value_->is_string(); }
     bool IsBool() const { return value_->is_boolean(); }
     bool IsNumber() const { return value_->is_number(); }
-    // The member under `key` of an object.
-    std::optional<TreeValue> Find(std::string_view key) const {
-        auto found = value_->find(key);
-        if (found == value_->end()) return std::nullopt;
-        return TreeValue(*found);
+    // The members of an object under `keys`, in their order; empty where a key is absent.
+    template <size_t N>
+    std::array<std::optional<TreeValue>, N> Members(const std::array<std::string_view, N>& keys) const {
+        std::array<std::optional<TreeValue>, N> found;
+        for (size_t i = 0; i < N; ++i)
+            if (auto member = value_->find(keys[i]); member != value_->end()) found[i].emplace(*member);
+        return found;
     }
     std::string_view String() const { return value_->get_ref<const std::string&>(); }
     bool Bool() const { return value_->get<bool>(); }
@@ -55,13 +58,15 @@ public:
     bool IsString() const { return Is(Type::STRING); }
     bool IsBool() const { return Is(Type::BOOL); }
     bool IsNumber() const { return Is(Type::INT64) || Is(Type::UINT64) || Is(Type::DOUBLE); }
-    // The member under `key` of an object: the last one when the key repeats, as a built tree
-    // keeps it.
-    std::optional<DomValue> Find(std::string_view key) const {
-        std::optional<DomValue> found;
+    // The members of an object under `keys`, gathered in one walk: the last one when a key
+    // repeats, as a built tree keeps it.
+    template <size_t N>
+    std::array<std::optional<DomValue>, N> Members(const std::array<std::string_view, N>& keys) const {
+        std::array<std::optional<DomValue>, N> found;
         if (!IsObject()) return found;
         for (auto [name, member] : simdjson::dom::object(value_))
-            if (name == key) found.emplace(member);
+            for (size_t i = 0; i < N; ++i)
+                if (name == keys[i]) found[i].emplace(member);
         return found;
     }
     std::string_view String() const { return std::string_view(value_); }
@@ -117,46 +122,59 @@ private:
     const std::string& file_;
 };
 
-// Reads one node from either form of the parsed text; `label` is the node's path of names, for
-// messages.
+// Reads a tree of nodes from either form of the parsed text; `label` is the node's path of names,
+// for messages.
 template <typename Value>
 class NodeReader : public NodeErrors {
 public:
     using NodeErrors::NodeErrors;
 
-    Template::Node Read(const Value& data, const std::string& defaultName, const std::string& parentLabel) {
+    Template::Node Read(const Value& data, const std::string& defaultName) {
         Template::Node node;
-        if (!data.IsObject()) Fail(Join(parentLabel, "?"), "expected an object");
-        node.name = NameOf(data, defaultName, parentLabel);
-        std::string label = Join(parentLabel, node.name);
-        node.active = Flag(data, "active", label);
-        node.layer = LayerOf(data, label);
-        ReadTransform(data, node, label);
-        if (auto rect = data.Find("rect")) node.components.push_back(Build("RectTransform", rect, label));
-        if (auto components = List(data, "components", label))
-            components->EachItem([&](const Value& entry) { node.components.push_back(ReadComponent(entry, label)); });
-        if (auto children = List(data, "children", label))
-            children->EachItem([&](const Value& child) { node.children.push_back(Read(child, "GameObject", label)); });
+        if (!data.IsObject()) Fail(Join(label_, "?"), "expected an object");
+        const auto [name, active, layer, transform, rect, components, children] = data.Members(kNodeKeys);
+        node.name = NameOf(name, defaultName);
+        // The path grows by the node's name while it is read, and is cut back after it.
+        const size_t parentEnd = label_.size();
+        if (parentEnd > 0) label_ += '/';
+        label_ += node.name;
+        const std::string& label = label_;
+        node.active = Flag(active, "active", label);
+        node.layer = LayerOf(layer, label);
+        ReadTransform(transform, node, label);
+        if (rect) node.components.push_back(Build("RectTransform", rect, label));
+        if (List(components, "components", label)) {
+            node.components.reserve(node.components.size() + components->Size());
+            components->EachItem(
+                [&](const Value& entry) { node.components.push_back(ReadComponent(entry, label)); });
+        }
+        if (List(children, "children", label)) {
+            node.children.reserve(children->Size());
+            children->EachItem(
+                [&](const Value& child) { node.children.push_back(Read(child, "GameObject")); });
+        }
+        label_.resize(parentEnd);
         return node;
     }
 
 private:
-    std::string NameOf(const Value& data, const std::string& fallback, const std::string& parentLabel) const {
-        auto name = data.Find("name");
+    using Member = std::optional<Value>;
+    static constexpr std::array<std::string_view, 7> kNodeKeys{"name", "active",     "layer",   "transform",
+                                                               "rect", "components", "children"};
+
+    std::string NameOf(const Member& name, const std::string& fallback) const {
         if (!name) return fallback;
-        if (!name->IsString()) Fail(Join(parentLabel, "?"), "name", "expected a string");
+        if (!name->IsString()) Fail(Join(label_, "?"), "name", "expected a string");
         return std::string(name->String());
     }
 
-    bool Flag(const Value& data, const char* key, const std::string& label) const {
-        auto flag = data.Find(key);
+    bool Flag(const Member& flag, const char* key, const std::string& label) const {
         if (!flag) return true;
         if (!flag->IsBool()) Fail(label, key, "expected true or false");
         return flag->Bool();
     }
 
-    std::optional<int> LayerOf(const Value& data, const std::string& label) const {
-        auto layer = data.Find("layer");
+    std::optional<int> LayerOf(const Member& layer, const std::string& label) const {
         if (!layer) return std::nullopt;
         if (layer->IsNumber())
             return Checked(label, [&] {
@@ -171,14 +189,13 @@ private:
         return named;
     }
 
-    std::optional<Value> List(const Value& data, const char* key, const std::string& label) const {
-        auto list = data.Find(key);
+    // Whether the list is there; one of another kind fails.
+    bool List(const Member& list, const char* key, const std::string& label) const {
         if (list && !list->IsArray()) Fail(label, key, "expected a list");
-        return list;
+        return list.has_value();
     }
 
-    Vector3 Vector(const Value& data, const char* key, Vector3 fallback, const std::string& label) const {
-        auto v = data.Find(key);
+    Vector3 Vector(const Member& v, const char* key, Vector3 fallback, const std::string& label) const {
         if (!v) return fallback;
         if (!v->IsArray() || (v->Size() != 2 && v->Size() != 3))
             Fail(label, std::string("transform.") + key, "expected a list of 2 or 3 numbers");
@@ -194,25 +211,27 @@ private:
         });
     }
 
-    void ReadTransform(const Value& data, Template::Node& node, const std::string& label) const {
-        auto t = data.Find("transform");
+    void ReadTransform(const Member& t, Template::Node& node, const std::string& label) const {
         if (!t) return;
         if (!t->IsObject()) Fail(label, "transform", "expected an object");
-        node.position = Vector(*t, "position", node.position, label);
-        node.rotation = Vector(*t, "rotation", node.rotation, label);
-        node.scale = Vector(*t, "scale", node.scale, label);
+        const auto [position, rotation, scale] =
+            t->Members(std::array<std::string_view, 3>{"position", "rotation", "scale"});
+        node.position = Vector(position, "position", node.position, label);
+        node.rotation = Vector(rotation, "rotation", node.rotation, label);
+        node.scale = Vector(scale, "scale", node.scale, label);
     }
 
     Template::ComponentEntry ReadComponent(const Value& entry, const std::string& label) const {
-        auto kind = entry.IsObject() ? entry.Find("kind") : std::nullopt;
+        const auto [kind, settings] = entry.Members(std::array<std::string_view, 2>{"kind", "settings"});
         if (!kind || !kind->IsString()) Fail(label, "components", "a component needs a \"kind\" text");
-        return Build(std::string(kind->String()), entry.Find("settings"), label);
+        return Build(std::string(kind->String()), settings, label);
     }
 
     // Absent settings configure the component with none.
     Template::ComponentEntry Build(const std::string& kind, const std::optional<Value>& settings,
                                    const std::string& label) const {
-        if (settings && !settings->IsObject()) Fail(OfComponent(label, kind), "settings", "expected an object");
+        if (settings && !settings->IsObject())
+            Fail(OfComponent(label, kind), "settings", "expected an object");
         auto prototype = ComponentRegistry::Create(kind);
         if (!prototype) Fail(label, "unknown component kind " + kind);
         json data = settings ? settings->Json() : json::object();
@@ -225,11 +244,13 @@ private:
         }
         return {kind, std::move(data), std::move(prototype)};
     }
+
+    std::string label_;  // the path of names of the node being read
 };
 
 template <typename Value>
 Template::Node ReadRoot(const Value& data, const std::string& file, const std::string& objectName) {
-    return NodeReader<Value>(file).Read(data, objectName, "");
+    return NodeReader<Value>(file).Read(data, objectName);
 }
 
 SceneObject* CreateObjects(const Template::Node& node, SceneObject* parent,

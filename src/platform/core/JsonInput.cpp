@@ -61,21 +61,26 @@ std::string BreaksLimits(std::string_view text) {
 }
 
 // Whether a parsed value keeps the limits BreaksLimits checks in its text, `depth` objects and
-// lists around it: no deeper nesting, no longer list. Walking the tree costs less than the text.
+// lists around it: no deeper nesting, no longer list. Walking the tree costs less than the text;
+// only objects and lists are stepped into.
 bool KeepsLimits(simdjson::dom::element value, int depth) {
     using Type = simdjson::dom::element_type;
+    const auto keeps = [depth](simdjson::dom::element inner) {
+        const Type type = inner.type();
+        return (type != Type::ARRAY && type != Type::OBJECT) || KeepsLimits(inner, depth + 1);
+    };
     const Type type = value.type();
     if (type != Type::ARRAY && type != Type::OBJECT) return true;
     if (depth == JsonInput::kMaxDepth) return false;
     if (type == Type::OBJECT) {
         for (auto [key, member] : simdjson::dom::object(value))
-            if (!KeepsLimits(member, depth + 1)) return false;
+            if (!keeps(member)) return false;
         return true;
     }
     const simdjson::dom::array items(value);
     if (items.size() > JsonInput::kMaxListItems) return false;
     for (simdjson::dom::element item : items)
-        if (!KeepsLimits(item, depth + 1)) return false;
+        if (!keeps(item)) return false;
     return true;
 }
 
@@ -129,14 +134,12 @@ nlohmann::json Build(simdjson::dom::element element) {
 }
 
 // The parsed text by the fast parser, or nothing where only the reference parser can tell the
-// value or the error: both accept the same texts and build the same values, and every error text
-// comes from the reference parser.
+// value or the error: both accept the same texts within the limits and build the same values, and
+// every error text comes from the reference parser.
 std::optional<nlohmann::json> FastParse(std::string_view text) {
-    // Empty text may come without a buffer, which the fast parser would copy from.
-    if (text.empty() || NeedsReferenceParser(text)) return std::nullopt;
     auto parser = JsonInput::FreeParser(text.size());
     simdjson::dom::element root;
-    if (parser->parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) return std::nullopt;
+    if (!JsonInput::ParseTree(text, *parser, root)) return std::nullopt;
     return Build(root);
 }
 
@@ -157,8 +160,8 @@ std::string JsonFieldError::Located() const {
 
 nlohmann::json JsonInput::Parse(std::string_view text) {
     if (text.size() > kMaxBytes) throw JsonSyntaxError(TooLarge());
-    if (std::string why = BreaksLimits(text); !why.empty()) throw JsonSyntaxError(why);
     if (auto parsed = FastParse(text)) return std::move(*parsed);
+    if (std::string why = BreaksLimits(text); !why.empty()) throw JsonSyntaxError(why);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& e) {
@@ -167,6 +170,7 @@ nlohmann::json JsonInput::Parse(std::string_view text) {
 }
 
 bool JsonInput::ParseTree(std::string_view text, simdjson::dom::parser& parser, simdjson::dom::element& root) {
+    // Empty text may come without a buffer, which the fast parser would copy from.
     if (text.empty() || text.size() > kMaxBytes || NeedsReferenceParser(text)) return false;
     return parser.parse(text.data(), text.size()).get(root) == simdjson::SUCCESS && KeepsLimits(root, 0);
 }

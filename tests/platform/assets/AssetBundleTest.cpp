@@ -265,4 +265,11 @@ TEST_F(AssetBundleTest, EntriesLeadingOutsideTheDataFolderAreLeftOutAndNoNameHol
     auto linked = bundle->LoadAsset<TextAsset>(std::string(kLogin) + "linked.txt");
     ASSERT_TRUE(linked);  // a link that stays inside the data folder is an entry like any other
     EXPECT_EQ(linked->text, "inside");
+
+    // A bundle whose asset tree is a link elsewhere: none of the tree's plain files is an entry.
+    outside.Write("assets/GameResources/Sprites/Far.txt", "outside");
+    data.Write("AssetBundles/Android/ui/linked/Own.txt", "own");
+    fs::create_symlink(outside.Path("assets"), data.Path("AssetBundles/Android/ui/linked/Assets"));
+    EXPECT_EQ(Fetched("ui/linked")->GetAllAssetNames(),
+              std::vector<std::string>{"assets/gameresources/ui/linked/own.txt"});
 }
