@@ -30,11 +30,14 @@ T* Above(const platform::SceneObject& object) {
 template <typename T>
 const T* ScreenOver(const platform::SceneObject& object) {
     if (!UIManager::HasInstance()) return nullptr;
+    // Whether a screen holds the object is asked first: a search of the screen's class tree costs more.
     for (const auto& [name, screen] : UIManager::Instance().viewDict) {
-        const auto* found = dynamic_cast<const T*>(screen.get());
-        const platform::SceneObject* root = found ? found->transform() : nullptr;
+        const platform::SceneObject* root = screen->transform();
         for (const platform::SceneObject* o = &object; root && o; o = o->Parent())
-            if (o == root) return found;
+            if (o == root) {
+                if (const auto* found = dynamic_cast<const T*>(screen.get())) return found;
+                break;
+            }
     }
     return nullptr;
 }

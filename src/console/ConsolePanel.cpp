@@ -1,5 +1,8 @@
 #include "console/ConsolePanel.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "console/ConsoleBattlePanel.h"
 #include "console/ConsoleView.h"
 #include "platform/scene/SceneObject.h"
@@ -16,12 +19,29 @@ std::string Quoted(const std::deque<std::string>& entries) {
 constexpr const char* kToastScreen = "Toast";
 
 bool IsToast(const platform::ScreenElement& e) { return ScreenNameOf(e.path) == kToastScreen; }
+
+// Whether the object lies on a screen the panel reads. An object's screen follows from names and
+// parents alone, so the answers are kept while the tree stays as it is: the panel asks about every
+// drawn graphic every few frames.
+bool OnReadScreen(const platform::SceneObject& object) {
+    static std::uint64_t treeChanges = 0;
+    static std::unordered_map<const platform::SceneObject*, bool> known;
+    if (treeChanges != platform::SceneObject::TreeChanges()) {
+        known.clear();
+        treeChanges = platform::SceneObject::TreeChanges();
+    }
+    auto [entry, added] = known.try_emplace(&object, false);
+    if (added) {
+        const std::string& screen = ScreenNameOf(object);
+        entry->second = screen == kToastScreen || screen == ConsoleBattlePanel::kCombatScreen;
+    }
+    return entry->second;
+}
 }  // namespace
 
 bool ConsolePanel::Reads(const platform::Graphic& graphic) {
     if (const auto* text = graphic.As<platform::Text>(); text && text->floating) return true;
-    const std::string& screen = ScreenNameOf(*graphic.gameObject());
-    return screen == kToastScreen || screen == ConsoleBattlePanel::kCombatScreen;
+    return OnReadScreen(*graphic.gameObject());
 }
 
 void ConsolePanel::Note(const std::vector<platform::ScreenElement>& screen) {

@@ -9,6 +9,12 @@
 
 namespace platform {
 
+namespace {
+// Never reset, so that a count kept from an earlier world cannot match a later one.
+std::uint64_t treeChanges = 0;
+void NoteTreeChange() { ++treeChanges; }
+}  // namespace
+
 namespace detail {
 namespace {
 // Destroys every scene object when the world goes, first (ServiceRegistry::Stage::Scene), so
@@ -45,6 +51,7 @@ void DestroyComponentNow(Component& component) {
     if (wasActive) component.OnDisable();
     component.OnDestroy();
     component.destroyed_ = true;
+    NoteTreeChange();
     component.RefreshActive();
 }
 
@@ -61,9 +68,11 @@ void ApplyPendingDestroys() {
     for (auto& weak : components)
         if (auto c = weak.lock()) {
             DestroyComponentNow(*c);
-            if (auto* owner = c->gameObject())
+            if (auto* owner = c->gameObject()) {
                 owner->components_.erase(std::remove(owner->components_.begin(), owner->components_.end(), c),
                                          owner->components_.end());
+                NoteTreeChange();
+            }
         }
     auto objects = std::move(scene.pendingObjectDestroys);
     scene.pendingObjectDestroys.clear();
@@ -92,6 +101,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     bool objectActive = owner_ && owner_->ActiveInHierarchy();
     enabled_ = enabled;
+    NoteTreeChange();
     RefreshActive();
     if (!objectActive || destroyed_) return;
     if (enabled)
@@ -101,7 +111,9 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RefreshActive() {
-    activeAndEnabled_ = enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
+    const bool active = enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy();
+    if (active != activeAndEnabled_) NoteTreeChange();
+    activeAndEnabled_ = active;
     if (asleep_ && (activeAndEnabled_ || destroyed_)) detail::WakeComponent(*this);
 }
 
@@ -122,6 +134,13 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)), instanceId_
 
 SceneObject::~SceneObject() = default;
 
+std::uint64_t SceneObject::TreeChanges() { return treeChanges; }
+
+void SceneObject::SetName(std::string name) {
+    name_ = std::move(name);
+    NoteTreeChange();
+}
+
 SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     std::shared_ptr<SceneObject> object(new SceneObject(std::move(name)));
     if (parent) {
@@ -132,6 +151,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         detail::Scene().roots.push_back(object);
     }
     object->RefreshChain();
+    NoteTreeChange();
     return object.get();
 }
 
@@ -163,6 +183,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    NoteTreeChange();
     RefreshChain();
     if (parentActive) NotifyActive(active);
 }
@@ -183,6 +204,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         parent->children_.push_back(self);
     else
         detail::Scene().roots.push_back(self);
+    NoteTreeChange();
 }
 
 std::vector<std::shared_ptr<SceneObject>>& SceneObject::Siblings() const {
@@ -204,6 +226,7 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(at), std::move(self));
+    NoteTreeChange();
 }
 
 void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
@@ -213,6 +236,7 @@ void SceneObject::Detach() {
     auto self = shared_from_this();
     if (const auto at = std::find(siblings.begin(), siblings.end(), self); at != siblings.end()) siblings.erase(at);
     parent_ = nullptr;
+    NoteTreeChange();
     RefreshChain();
 }
 
@@ -258,6 +282,7 @@ void SceneObject::Attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     component->RefreshActive();
     components_.push_back(component);
+    NoteTreeChange();
     const int order = component->ExecutionOrder();
     auto& scene = detail::Scene();
     scene.components.Add(component, order);
@@ -289,6 +314,7 @@ void SceneObject::DestroyImmediate(Component* component) {
     detail::DestroyComponentNow(*component);
     if (SceneObject* owner = component->gameObject())
         std::erase_if(owner->components_, [component](const auto& c) { return c.get() == component; });
+    NoteTreeChange();
 }
 
 void SceneObject::DestroyTree() {
@@ -297,6 +323,7 @@ void SceneObject::DestroyTree() {
     }
     for (auto& c : std::vector(components_)) detail::DestroyComponentNow(*c);
     destroyed_ = true;
+    NoteTreeChange();
     RefreshComponents();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +31,15 @@ public:
     static void Destroy(Component* component);
     static void DestroyImmediate(Component* component);  // now: disabled, destroyed, removed
     static std::vector<SceneObject*> Roots();
+    // A count that grows whenever the tree changes shape or order, an object is renamed or turns
+    // active or inactive by its own flag, or a component comes, goes or turns on or off: what a
+    // reader worked out from the tree alone holds while the count stays.
+    static std::uint64_t TreeChanges();
 
     ~SceneObject();
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     int InstanceId() const { return instanceId_; }
     bool IsDestroyed() const { return destroyed_; }
     Weak<SceneObject> Handle() { return Weak<SceneObject>(shared_from_this()); }

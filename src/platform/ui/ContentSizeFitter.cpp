@@ -55,6 +55,7 @@ float ContentSize(const RectTransform& rect, int axis) {
     return size;
 }
 
+// Laying out sets sizes and places only, it never changes the tree: the child lists are walked in place.
 template <typename T, typename Visit>
 void EachInTree(SceneObject& root, bool postOrder, Visit visit) {
     if (!root.ActiveInHierarchy()) return;
@@ -62,7 +63,7 @@ void EachInTree(SceneObject& root, bool postOrder, Visit visit) {
         if (T* c = root.GetComponent<T>(); c && c->enabled()) visit(*c);
     };
     if (!postOrder) visitHere();
-    for (auto& child : std::vector(root.Children())) EachInTree<T>(*child, postOrder, visit);
+    for (const auto& child : root.Children()) EachInTree<T>(*child, postOrder, visit);
     if (postOrder) visitHere();
 }
 

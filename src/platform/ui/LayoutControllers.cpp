@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutControllers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -16,12 +17,16 @@ struct Entry {
 };
 
 // The controllers of the world, dropped with it. A controller that outlives the world (one kept
-// by a template of the parse cache) finds no list to leave.
+// by a template of the parse cache) finds no list to leave. The last scene order worked out is
+// kept with the tree's change count it holds for, until the count or the list changes.
 struct Listed {
     std::vector<Entry> entries;
+    std::vector<Component*> ordered;
+    std::uint64_t treeChanges = 0;
+    bool kept = false;
 };
 
-std::vector<Entry>& Entries() { return WorldState<Listed>().entries; }
+Listed& TheList() { return WorldState<Listed>(); }
 
 // Where a scene walk meets the controller, as a key that sorts in walk order: the root's place among
 // the scene's roots, the kind, one more than the sibling index of each object down from the root,
@@ -48,7 +53,11 @@ std::vector<size_t> WalkKey(const Entry& entry, const std::unordered_map<const S
 }
 }  // namespace
 
-void LayoutControllers::Add(Component& controller, Kind kind) { Entries().push_back({&controller, kind}); }
+void LayoutControllers::Add(Component& controller, Kind kind) {
+    Listed& listed = TheList();
+    listed.entries.push_back({&controller, kind});
+    listed.kept = false;
+}
 
 void LayoutControllers::Remove(Component& controller) {
     Listed* listed = ServiceRegistry::Find<Listed>();
@@ -56,19 +65,23 @@ void LayoutControllers::Remove(Component& controller) {
     auto& entries = listed->entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.controller == &controller; }),
                   entries.end());
+    listed->kept = false;
 }
 
 std::vector<Component*> LayoutControllers::InSceneOrder() {
+    Listed& listed = TheList();
+    if (listed.kept && listed.treeChanges == SceneObject::TreeChanges()) return listed.ordered;
     std::unordered_map<const SceneObject*, size_t> roots;
     for (SceneObject* root : SceneObject::Roots()) roots.emplace(root, roots.size());
     std::vector<std::pair<std::vector<size_t>, Component*>> met;
-    for (const Entry& entry : Entries())
+    for (const Entry& entry : listed.entries)
         if (auto key = WalkKey(entry, roots); !key.empty()) met.emplace_back(std::move(key), entry.controller);
     std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Component*> ordered;
-    ordered.reserve(met.size());
-    for (auto& [key, controller] : met) ordered.push_back(controller);
-    return ordered;
+    listed.ordered.clear();
+    for (auto& [key, controller] : met) listed.ordered.push_back(controller);
+    listed.treeChanges = SceneObject::TreeChanges();
+    listed.kept = true;
+    return listed.ordered;
 }
 
 }  // namespace platform

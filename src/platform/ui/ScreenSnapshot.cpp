@@ -56,7 +56,11 @@ public:
         if (entry.rect)
             entry.canvasRect = UiRaycast::CanvasRectWithin(*entry.rect, above && above->rect ? &above->canvasRect : nullptr);
         entry.root = above && above->root ? above->root : Canvas::EnabledOn(&object);
-        entry.path = above ? above->path + "/" + object.Name() : object.Name();
+        if (above) {
+            entry.path.reserve(above->path.size() + 1 + object.Name().size());
+            entry.path.append(above->path).append(1, '/');
+        }
+        entry.path.append(object.Name());
         if (above) entry.childClip = above->childClip;
         // Objects without a group of their own take the alpha of the nearest one above.
         const CanvasGroup* group = object.GetComponent<CanvasGroup>();

@@ -1,7 +1,9 @@
 #include "platform/ui/UiRaycast.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "platform/core/ServiceRegistry.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -23,12 +25,38 @@ struct Drawn {
     int sortingOrder;
 };
 
+// An enabled canvas met on the way down, with what of it the draw order depends on.
+struct SortingSeen {
+    const Canvas* canvas;
+    int sortingOrder;
+    bool overrideSorting;
+    bool operator==(const SortingSeen&) const = default;
+};
+
+// The last draw order worked out, with what it was worked out from: the tree's change count and
+// the sorting of every enabled canvas in it (plain fields, which the count does not follow).
+struct KeptDrawOrder {
+    std::uint64_t treeChanges = 0;
+    std::vector<SortingSeen> canvases;
+    std::vector<Graphic*> order;
+    bool kept = false;
+
+    bool Holds() const {
+        if (!kept || treeChanges != SceneObject::TreeChanges()) return false;
+        return std::all_of(canvases.begin(), canvases.end(), [](const SortingSeen& seen) {
+            return seen == SortingSeen{seen.canvas, seen.canvas->sortingOrder, seen.canvas->overrideSorting};
+        });
+    }
+};
+
 // The graphics of an active subtree in tree order, each with the sorting order of the canvas that
 // places it (Canvas::SortingOf), found on the way down: `root` and `sorting` are the outermost
 // and the nearest overriding canvas above `object`.
-void CollectDrawn(const SceneObject& object, const Canvas* root, const Canvas* sorting, std::vector<Drawn>& drawn) {
+void CollectDrawn(const SceneObject& object, const Canvas* root, const Canvas* sorting, std::vector<Drawn>& drawn,
+                  std::vector<SortingSeen>& canvases) {
     if (!object.ActiveSelf()) return;
     if (const Canvas* canvas = Canvas::EnabledOn(&object)) {
+        canvases.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
         if (!root) root = canvas;
         if (canvas->overrideSorting) sorting = canvas;
     }
@@ -36,7 +64,7 @@ void CollectDrawn(const SceneObject& object, const Canvas* root, const Canvas* s
         for (const auto& component : object.Components())
             if (auto* graphic = component->As<Graphic>(); graphic && graphic->IsActiveAndEnabled())
                 drawn.push_back({graphic, placing->sortingOrder});
-    for (const auto& child : object.Children()) CollectDrawn(*child, root, sorting, drawn);
+    for (const auto& child : object.Children()) CollectDrawn(*child, root, sorting, drawn, canvases);
 }
 
 UiRect Moved(const UiRect& r, float dx, float dy) { return {r.xMin + dx, r.yMin + dy, r.xMax + dx, r.yMax + dy}; }
@@ -81,15 +109,22 @@ bool UiRaycast::InsideMasks(const SceneObject* object, Vector2 screenPoint) {
     return true;
 }
 
+// Worked out again only when the tree or a canvas's sorting changed since the last time: the
+// console asks for it several times a frame and most frames change neither.
 std::vector<Graphic*> UiRaycast::DrawOrder() {
+    auto& kept = WorldState<KeptDrawOrder>();
+    if (kept.Holds()) return kept.order;
     std::vector<Drawn> drawn;
-    for (SceneObject* root : SceneObject::Roots()) CollectDrawn(*root, nullptr, nullptr, drawn);
+    kept.canvases.clear();
+    for (SceneObject* root : SceneObject::Roots()) CollectDrawn(*root, nullptr, nullptr, drawn, kept.canvases);
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const Drawn& a, const Drawn& b) { return a.sortingOrder < b.sortingOrder; });
-    std::vector<Graphic*> order;
-    order.reserve(drawn.size());
-    for (const Drawn& d : drawn) order.push_back(d.graphic);
-    return order;
+    kept.order.clear();
+    kept.order.reserve(drawn.size());
+    for (const Drawn& d : drawn) kept.order.push_back(d.graphic);
+    kept.treeChanges = SceneObject::TreeChanges();
+    kept.kept = true;
+    return kept.order;
 }
 
 bool UiRaycast::IsRaycastable(const Graphic& graphic) {

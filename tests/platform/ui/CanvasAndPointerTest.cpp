@@ -156,6 +156,46 @@ TEST_F(CanvasTest, RaycastOrderFollowsCanvasSortingSiblingsGroupsAndMasks) {
     EXPECT_EQ(Hits({150, 120}), (std::vector<std::string>{"Under"}));
 }
 
+// The draw order is read again after each change to what it depends on, and shows that change:
+// canvas sorting (plain fields), sibling order, parents, active flags, enabled graphics, nested
+// canvases, destroyed objects.
+TEST_F(CanvasTest, TheDrawOrderFollowsEachChangeMadeAfterItWasRead) {
+    auto* low = MakeCanvas("Low", 0);
+    auto* high = MakeCanvas("High", 10);
+    Image* a = Box("A", low, {0, 0}, {10, 10});
+    Image* b = Box("B", low, {0, 0}, {10, 10});
+    Image* c = Box("C", high, {0, 0}, {10, 10});
+    auto order = [] {
+        std::string names;
+        for (Graphic* g : UiRaycast::DrawOrder()) names += g->gameObject()->Name();
+        return names;
+    };
+    EXPECT_EQ(order(), "ABC");
+    high->GetComponent<Canvas>()->sortingOrder = -1;
+    EXPECT_EQ(order(), "CAB");
+    b->gameObject()->SetAsFirstSibling();
+    EXPECT_EQ(order(), "CBA");
+    b->SetEnabled(false);
+    EXPECT_EQ(order(), "CA");
+    b->SetEnabled(true);
+    a->gameObject()->SetActive(false);
+    EXPECT_EQ(order(), "CB");
+    a->gameObject()->SetActive(true);
+    a->gameObject()->SetParent(high);
+    EXPECT_EQ(order(), "CAB");
+    auto* own = b->gameObject()->AddComponent<Canvas>();
+    own->overrideSorting = true;
+    own->sortingOrder = -5;
+    EXPECT_EQ(order(), "BCA");
+    own->overrideSorting = false;
+    EXPECT_EQ(order(), "CAB");
+    SceneObject::DestroyImmediate(c->gameObject());
+    EXPECT_EQ(order(), "AB");
+    SceneObject::Destroy(a);
+    MainLoop::Step(1.0f / 60);
+    EXPECT_EQ(order(), "B");
+}
+
 TEST_F(CanvasTest, TapSendsDownUpAndClickToTheHandlersUnderThePointer) {
     std::vector<std::string> log;
     auto* canvas = MakeCanvas("Canvas", 0);
