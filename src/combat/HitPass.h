@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 
@@ -8,18 +9,25 @@ namespace game {
 class HitPass {
 public:
     HitPass() {
-        if (depth_++ == 0) ++serial_;
+        Passes& passes = World();
+        if (passes.depth++ == 0) ++passes.serial;
     }
-    ~HitPass() { --depth_; }
+    ~HitPass() { --World().depth; }
     HitPass(const HitPass&) = delete;
     HitPass& operator=(const HitPass&) = delete;
 
-    // The outermost running pass, a number no earlier pass had; 0 outside any pass.
-    static unsigned Current() { return depth_ ? serial_ : 0; }
+    // The outermost running pass, a number no earlier pass of this world had; 0 outside any pass.
+    static unsigned Current() {
+        const Passes& passes = World();
+        return passes.depth ? passes.serial : 0;
+    }
 
 private:
-    static inline unsigned depth_ = 0;
-    static inline unsigned serial_ = 0;
+    struct Passes {
+        unsigned depth = 0;
+        unsigned serial = 0;
+    };
+    static Passes& World() { return platform::WorldState<Passes>(); }
 };
 
 }  // namespace game

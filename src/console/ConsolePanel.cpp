@@ -1,8 +1,5 @@
 #include "console/ConsolePanel.h"
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "console/ConsoleBattlePanel.h"
 #include "console/ConsoleView.h"
 #include "platform/scene/SceneObject.h"
@@ -20,28 +17,20 @@ constexpr const char* kToastScreen = "Toast";
 
 bool IsToast(const platform::ScreenElement& e) { return ScreenNameOf(e.path) == kToastScreen; }
 
-// Whether the object lies on a screen the panel reads. An object's screen follows from names and
-// parents alone, so the answers are kept while the tree stays as it is: the panel asks about every
-// drawn graphic every few frames.
-bool OnReadScreen(const platform::SceneObject& object) {
-    static std::uint64_t treeChanges = 0;
-    static std::unordered_map<const platform::SceneObject*, bool> known;
-    if (treeChanges != platform::SceneObject::TreeChanges()) {
-        known.clear();
-        treeChanges = platform::SceneObject::TreeChanges();
-    }
-    auto [entry, added] = known.try_emplace(&object, false);
-    if (added) {
-        const std::string& screen = ScreenNameOf(object);
-        entry->second = screen == kToastScreen || screen == ConsoleBattlePanel::kCombatScreen;
-    }
-    return entry->second;
-}
 }  // namespace
 
 bool ConsolePanel::Reads(const platform::Graphic& graphic) {
     if (const auto* text = graphic.As<platform::Text>(); text && text->floating) return true;
-    return OnReadScreen(*graphic.gameObject());
+    if (treeChanges_ != platform::SceneObject::TreeChanges()) {
+        onReadScreen_.clear();
+        treeChanges_ = platform::SceneObject::TreeChanges();
+    }
+    auto [entry, added] = onReadScreen_.try_emplace(graphic.gameObject(), false);
+    if (added) {
+        const std::string& screen = ScreenNameOf(*graphic.gameObject());
+        entry->second = screen == kToastScreen || screen == ConsoleBattlePanel::kCombatScreen;
+    }
+    return entry->second;
 }
 
 void ConsolePanel::Note(const std::vector<platform::ScreenElement>& screen) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/ConsoleCombatLog.h"
@@ -20,7 +22,7 @@ public:
     void Note(const std::vector<platform::ScreenElement>& screen);
     // Whether Note reads the graphic's element: a floating text, or one of the toast or combat
     // screen (a snapshot of those alone is noted as the whole screen would be).
-    static bool Reads(const platform::Graphic& graphic);
+    bool Reads(const platform::Graphic& graphic);
     // The panel as lines ("toasts: ...", the open alert, the battle panel, "combat log, newest
     // first:" and its lines); none for what is empty.
     std::vector<std::string> Lines(const ConsoleView& view = {}) const;
@@ -38,6 +40,11 @@ private:
     std::deque<std::string> toasts_;
     std::size_t toastsNoted_ = 0;
     ConsoleCombatLog combatLog_;
+    // Whether each object asked about lies on a screen Reads reads, kept while the tree stays as it
+    // was at `treeChanges_`: an object's screen follows from names and parents alone, and the panel
+    // asks about every drawn graphic every few frames.
+    std::unordered_map<const platform::SceneObject*, bool> onReadScreen_;
+    std::uint64_t treeChanges_ = 0;
 };
 
 }  // namespace game

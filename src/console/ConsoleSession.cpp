@@ -217,7 +217,7 @@ std::string ConsoleSession::StatusLine() {
 void ConsoleSession::Frame(float delta) {
     if (paused_) return;
     platform::MainLoop::Step(delta);
-    if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take(ConsolePanel::Reads));
+    if (++frames_ % kNoteEvery == 0) panel_.Note(platform::ScreenSnapshot::Take([this](const platform::Graphic& graphic) { return panel_.Reads(graphic); }));
     if (!waiting_) answer_.Frame(Settled, panel_.ToastsNoted());
 }
 

@@ -109,6 +109,7 @@ TEST_F(ConsolePanelTest, ThePanelReadsFloatingTextsAndTheToastAndCombatScreensOn
         std::string screen;
         bool read;
     };
+    ConsolePanel panel;
     for (const Case& c : {Case{chain({"[App]", "UIConfig", "TopCanvas", "Toast", "Cell0", "Content0"}), false, "Toast", true},
                           Case{chain({"CombatCanvas", "CombatUI", "Skill"}), false, "CombatUI", true},
                           Case{chain({"[App]", "UIConfig", "TopCanvas", "MainUI", "Title"}), false, "MainUI", false},
@@ -119,8 +120,8 @@ TEST_F(ConsolePanelTest, ThePanelReadsFloatingTextsAndTheToastAndCombatScreensOn
         EXPECT_EQ(game::ScreenNameOf(path), c.screen) << path;
         auto* text = c.object->AddComponent<platform::Text>();
         text->floating = c.floating;
-        EXPECT_EQ(ConsolePanel::Reads(*text), c.read) << path;
+        EXPECT_EQ(panel.Reads(*text), c.read) << path;
     }
     const auto* image = chain({"Hall", "Icon"})->AddComponent<platform::Image>();
-    EXPECT_FALSE(ConsolePanel::Reads(*image));
+    EXPECT_FALSE(panel.Reads(*image));
 }

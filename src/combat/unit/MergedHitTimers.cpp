@@ -9,6 +9,7 @@
 #include "combat/unit/Unit.h"
 #include "framework/core/RecyclingAllocator.h"
 #include "framework/core/TimerManager.h"
+#include "platform/core/ServiceRegistry.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,7 @@ struct OpenBatch {
     unsigned pass = 0;
     size_t timers = 0;
 };
-OpenBatch open;
+OpenBatch& Open() { return platform::WorldState<OpenBatch>(); }
 
 Batch::~Batch() {
     Close();
@@ -86,7 +87,7 @@ Batch::~Batch() {
 }
 
 void Batch::Close() {
-    if (open.batch == this) open.batch = nullptr;
+    if (OpenBatch& open = Open(); open.batch == this) open.batch = nullptr;
 }
 
 void Batch::DropFirst() {
@@ -140,6 +141,7 @@ void StartTimer(TimerManager& timers, BatchPtr batch, float delay) {
 void MergedHitTimers::Start(Hit&& hit) {
     TimerManager& timers = TimerManager::Instance();
     const unsigned pass = HitPass::Current();
+    OpenBatch& open = Open();
     if (pass != 0 && open.batch && open.pass == pass && open.timers == timers.Count()) {
         open.batch->Append(std::move(hit));
         return;
