@@ -21,9 +21,9 @@ bool IsToast(const platform::ScreenElement& e) { return ScreenNameOf(e.path) == 
 
 bool ConsolePanel::Reads(const platform::Graphic& graphic) {
     if (const auto* text = graphic.As<platform::Text>(); text && text->floating) return true;
-    if (treeChanges_ != platform::SceneObject::TreeChanges()) {
+    if (!onReadScreenTree_.Holds()) {
         onReadScreen_.clear();
-        treeChanges_ = platform::SceneObject::TreeChanges();
+        onReadScreenTree_.Mark();
     }
     auto [entry, added] = onReadScreen_.try_emplace(graphic.gameObject(), false);
     if (added) {

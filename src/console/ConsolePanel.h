@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <deque>
 #include <set>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "console/ConsoleCombatLog.h"
 #include "console/ConsoleView.h"
+#include "platform/scene/TreeMark.h"
 #include "platform/ui/ScreenSnapshot.h"
 
 namespace game {
@@ -41,10 +41,10 @@ private:
     std::size_t toastsNoted_ = 0;
     ConsoleCombatLog combatLog_;
     // Whether each object asked about lies on a screen Reads reads, kept while the tree stays as it
-    // was at `treeChanges_`: an object's screen follows from names and parents alone, and the panel
-    // asks about every drawn graphic every few frames.
+    // was: an object's screen follows from names and parents alone, and the panel asks about every
+    // drawn graphic every few frames.
     std::unordered_map<const platform::SceneObject*, bool> onReadScreen_;
-    std::uint64_t treeChanges_ = 0;
+    platform::TreeMark onReadScreenTree_;
 };
 
 }  // namespace game

@@ -1,13 +1,13 @@
 #include "platform/ui/LayoutControllers.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/core/ServiceRegistry.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TreeMark.h"
 
 namespace platform {
 namespace {
@@ -18,12 +18,11 @@ struct Entry {
 
 // The controllers of the world, dropped with it. A controller that outlives the world (one kept
 // by a template of the parse cache) finds no list to leave. The last scene order worked out is
-// kept with the tree's change count it holds for, until the count or the list changes.
+// kept until the tree or the list changes.
 struct Listed {
     std::vector<Entry> entries;
     std::vector<Component*> ordered;
-    std::uint64_t treeChanges = 0;
-    bool kept = false;
+    TreeMark ordering;
 };
 
 Listed& TheList() { return WorldState<Listed>(); }
@@ -56,7 +55,7 @@ std::vector<size_t> WalkKey(const Entry& entry, const std::unordered_map<const S
 void LayoutControllers::Add(Component& controller, Kind kind) {
     Listed& listed = TheList();
     listed.entries.push_back({&controller, kind});
-    listed.kept = false;
+    listed.ordering.Drop();
 }
 
 void LayoutControllers::Remove(Component& controller) {
@@ -65,12 +64,12 @@ void LayoutControllers::Remove(Component& controller) {
     auto& entries = listed->entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.controller == &controller; }),
                   entries.end());
-    listed->kept = false;
+    listed->ordering.Drop();
 }
 
 std::vector<Component*> LayoutControllers::InSceneOrder() {
     Listed& listed = TheList();
-    if (listed.kept && listed.treeChanges == SceneObject::TreeChanges()) return listed.ordered;
+    if (listed.ordering.Holds()) return listed.ordered;
     std::unordered_map<const SceneObject*, size_t> roots;
     for (SceneObject* root : SceneObject::Roots()) roots.emplace(root, roots.size());
     std::vector<std::pair<std::vector<size_t>, Component*>> met;
@@ -79,8 +78,7 @@ std::vector<Component*> LayoutControllers::InSceneOrder() {
     std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     listed.ordered.clear();
     for (auto& [key, controller] : met) listed.ordered.push_back(controller);
-    listed.treeChanges = SceneObject::TreeChanges();
-    listed.kept = true;
+    listed.ordering.Mark();
     return listed.ordered;
 }
 

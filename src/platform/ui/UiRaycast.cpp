@@ -1,10 +1,9 @@
 #include "platform/ui/UiRaycast.h"
 
 #include <algorithm>
-#include <cstdint>
-
 #include "platform/core/ServiceRegistry.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TreeMark.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
@@ -33,16 +32,15 @@ struct SortingSeen {
     bool operator==(const SortingSeen&) const = default;
 };
 
-// The last draw order worked out, with what it was worked out from: the tree's change count and
-// the sorting of every enabled canvas in it (plain fields, which the count does not follow).
+// The last draw order worked out, with what it was worked out from: the tree and the sorting of
+// every enabled canvas in it (plain fields, which the tree's change count does not follow).
 struct KeptDrawOrder {
-    std::uint64_t treeChanges = 0;
+    TreeMark tree;
     std::vector<SortingSeen> canvases;
     std::vector<Graphic*> order;
-    bool kept = false;
 
     bool Holds() const {
-        if (!kept || treeChanges != SceneObject::TreeChanges()) return false;
+        if (!tree.Holds()) return false;
         return std::all_of(canvases.begin(), canvases.end(), [](const SortingSeen& seen) {
             return seen == SortingSeen{seen.canvas, seen.canvas->sortingOrder, seen.canvas->overrideSorting};
         });
@@ -122,8 +120,7 @@ std::vector<Graphic*> UiRaycast::DrawOrder() {
     kept.order.clear();
     kept.order.reserve(drawn.size());
     for (const Drawn& d : drawn) kept.order.push_back(d.graphic);
-    kept.treeChanges = SceneObject::TreeChanges();
-    kept.kept = true;
+    kept.tree.Mark();
     return kept.order;
 }
 
