@@ -105,10 +105,8 @@ private:
     void Goto(double time);
     // Shows `time` of the loop being played, short of its end.
     void Show(float time);
-    // The time since the start (without delay) once `delta` more has played, from `loopTime`.
-    double After(float loopTime, float delta) const {
-        return static_cast<double>(completedLoops_) * duration_ + loopTime + delta;
-    }
+    // The time since the start (without delay) once `delta` more has played.
+    double After(float delta) const { return static_cast<double>(completedLoops_) * duration_ + loopTime_ + delta; }
     void End(bool completed);
     // Runs the callback if there is one; the check is inline, as most tweens set few callbacks.
     void Fire(const Callback& callback) {
@@ -155,13 +153,13 @@ inline void Tween::Step(float scaledDelta, float unscaledDelta, int64_t frame) {
     if (started_ && completedLoops_ == 0) {
         const float at = loopTime_ + delta;
         if (at < quietUntil_) {
-            if (onUpdate_) return Goto(After(loopTime_, delta));
+            if (onUpdate_) return Goto(After(delta));
             loopTime_ = at;
             return;
         }
         if (static_cast<double>(loopTime_) + delta < duration_) return Show(at);
     }
-    Goto(After(loopTime_, delta));
+    Goto(After(delta));
 }
 
 }  // namespace platform
