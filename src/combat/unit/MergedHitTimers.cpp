@@ -16,19 +16,13 @@ namespace {
 
 using Hit = MergedHitTimers::Hit;
 
-// Destroys an object made by Make and gives its block back to the recycling allocator.
+// Deletes an object made by NewRecycled.
 struct Recycle {
     template <typename T>
     void operator()(T* object) const noexcept {
-        object->~T();
-        RecyclingAllocator<T>{}.deallocate(object, 1);
+        DeleteRecycled(object);
     }
 };
-
-template <typename T>
-T* Make() {
-    return ::new (static_cast<void*>(RecyclingAllocator<T>{}.allocate(1))) T();
-}
 
 // The hits one timer fires, first to last, kept in recycled blocks of a few, so that the hits of a
 // fight reach the heap only while its largest burst grows.
@@ -93,12 +87,12 @@ void Batch::Close() {
 void Batch::DropFirst() {
     Block* block = std::exchange(first_, first_->next);
     if (!first_) last_ = nullptr;
-    Recycle{}(block);
+    DeleteRecycled(block);
 }
 
 void Batch::Append(Hit&& hit) {
     if (!last_ || last_->end == Block::Capacity) {
-        Block* block = Make<Block>();
+        Block* block = NewRecycled<Block>();
         (last_ ? last_->next : first_) = block;
         last_ = block;
     }
@@ -146,7 +140,7 @@ void MergedHitTimers::Start(Hit&& hit) {
         open.batch->Append(std::move(hit));
         return;
     }
-    BatchPtr batch(Make<Batch>());
+    BatchPtr batch(NewRecycled<Batch>());
     batch->Append(std::move(hit));
     Batch* started = batch.get();
     StartTimer(timers, std::move(batch), Unit::MergeDelay);

@@ -90,4 +90,24 @@ std::shared_ptr<T> MakeRecycled(Args&&... args) {
     return std::allocate_shared<T>(RecyclingAllocator<T>{}, std::forward<Args>(args)...);
 }
 
+// new over the recycling allocator: a block goes back if making the object in it throws.
+template <typename T, typename... Args>
+T* NewRecycled(Args&&... args) {
+    RecyclingAllocator<T> blocks;
+    T* block = blocks.allocate(1);
+    try {
+        return ::new (static_cast<void*>(block)) T(std::forward<Args>(args)...);
+    } catch (...) {
+        blocks.deallocate(block, 1);
+        throw;
+    }
+}
+
+// delete of an object made by NewRecycled.
+template <typename T>
+void DeleteRecycled(T* object) noexcept {
+    object->~T();
+    RecyclingAllocator<T>{}.deallocate(object, 1);
+}
+
 }  // namespace game

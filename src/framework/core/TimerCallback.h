@@ -30,15 +30,7 @@ public:
             ::new (static_cast<void*>(storage_)) D(std::forward<F>(callable));
             ops_ = &InlineOps<D>;
         } else {
-            RecyclingAllocator<D> blocks;
-            D* block = blocks.allocate(1);
-            try {
-                ::new (static_cast<void*>(block)) D(std::forward<F>(callable));
-            } catch (...) {
-                blocks.deallocate(block, 1);
-                throw;
-            }
-            *reinterpret_cast<D**>(storage_) = block;
+            *reinterpret_cast<D**>(storage_) = NewRecycled<D>(std::forward<F>(callable));
             ops_ = &HeapOps<D>;
         }
     }
@@ -88,11 +80,7 @@ private:
     static constexpr Ops HeapOps{
         [](void* storage) { (**static_cast<D**>(storage))(); },
         [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
-        [](void* storage) noexcept {
-            D* block = *static_cast<D**>(storage);
-            block->~D();
-            RecyclingAllocator<D>{}.deallocate(block, 1);
-        },
+        [](void* storage) noexcept { DeleteRecycled(*static_cast<D**>(storage)); },
     };
 
     void Take(TimerCallback& other) noexcept {
